@@ -1,0 +1,37 @@
+// Pictures: the built-in ones by resource path, and those made from downloaded bytes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/math.h"
+
+namespace kv {
+
+struct Bitmap;
+
+struct Picture {
+  std::string path;  // The resource path; empty for a picture made at run time.
+  Vec2 size{0};      // In logical pixels.
+  Insets border;     // The nine-slice border, in logical pixels.
+  // Set for a picture made at run time; built-in ones are read from disk when first drawn.
+  std::shared_ptr<const Bitmap> pixels;
+};
+
+// A shared picture, or none.
+using Sprite = std::shared_ptr<const Picture>;
+
+// The picture made from assets/art/<path>.svg; none when there is no such picture.
+Sprite LoadPicture(std::string_view path);
+
+// Like LoadPicture, for scenes: a missing picture throws.
+Sprite RequirePicture(std::string_view path);
+
+// Decodes a PNG or JPEG file; none when the bytes are not one, or it is unreasonably large.
+Sprite DecodePicture(std::string_view bytes);
+
+// The part of a picture inside `area` (from its lower left corner), clamped to the picture.
+Sprite CropPicture(const Sprite& picture, const Rect& area);
+
+}  // namespace kv
