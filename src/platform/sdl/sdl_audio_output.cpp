@@ -1,0 +1,107 @@
+#include "platform/sdl/sdl_audio_output.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/base/log.h"
+
+namespace kv {
+namespace {
+
+// The format that the clips are made in, so that loading one converts nothing.
+constexpr int kSampleRate = 32000;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kAllChannels = -1;
+constexpr int kForever = -1;
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+bool OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
+    return true;
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
+void SdlAudioOutput::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
+
+SdlAudioOutput::SdlAudioOutput(std::filesystem::path clipFolder)
+    : clipFolder_(std::move(clipFolder)), open_(OpenDevice()) {
+  if (open_) {
+    Mix_AllocateChannels(kChannelCount);
+  } else {
+    LogWarning("No audio device, so the game is silent: {}", SDL_GetError());
+  }
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  if (!open_) return;
+  Mix_HaltChannel(kAllChannels);
+  clips_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+VoiceId SdlAudioOutput::Play(std::string_view clip, float volume, bool loop) {
+  Mix_Chunk* chunk = open_ ? Load(clip) : nullptr;
+  if (!chunk) return VoiceId::None;
+  const int channel = Mix_GroupAvailable(kAllChannels);
+  if (channel < 0) return VoiceId::None;
+  // The volume comes first, or the mixer's thread could play a buffer at the channel's old one.
+  Mix_Volume(channel, MixerVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, loop ? kForever : 0) < 0) return VoiceId::None;
+  if (paused_) Mix_Pause(channel);
+  return voiceOnChannel_.at(channel) = VoiceId{++voicesStarted_};
+}
+
+void SdlAudioOutput::Stop(VoiceId voice) {
+  if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+}
+
+void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
+  if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
+}
+
+bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
+  const auto channel = ChannelOf(voice);
+  return channel && Mix_Playing(*channel) != 0;
+}
+
+void SdlAudioOutput::SetMasterVolume(float volume) {
+  if (open_) Mix_MasterVolume(MixerVolume(volume));
+}
+
+void SdlAudioOutput::SetPaused(bool paused) {
+  paused_ = paused;
+  if (open_) (paused ? Mix_Pause : Mix_Resume)(kAllChannels);
+}
+
+Mix_Chunk* SdlAudioOutput::Load(std::string_view clip) {
+  const auto [entry, isNew] = clips_.try_emplace(std::string(clip));
+  if (isNew) {
+    entry->second.reset(Mix_LoadWAV((clipFolder_ / (entry->first + ".wav")).c_str()));
+    if (!entry->second) LogWarning("Cannot load the sound {}: {}", clip, Mix_GetError());
+  }
+  return entry->second.get();
+}
+
+std::optional<int> SdlAudioOutput::ChannelOf(VoiceId voice) const {
+  const auto found = std::ranges::find(voiceOnChannel_, voice);
+  if (voice == VoiceId::None || found == voiceOnChannel_.end()) return std::nullopt;
+  return static_cast<int>(found - voiceOnChannel_.begin());
+}
+
+}  // namespace kv
