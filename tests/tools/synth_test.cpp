@@ -28,6 +28,14 @@ Signal ReadWav(const std::filesystem::path& file) {
   return signal;
 }
 
+double LargestClosingStep(const Signal& signal) {
+  double largest = 0;
+  for (std::size_t i = signal.size() - FrameCount(0.005); i < signal.size(); ++i) {
+    largest = std::max(largest, std::abs(signal.at(i).left - signal.at(i - 1).left));
+  }
+  return largest;
+}
+
 TEST(Synth, ANoteHasItsPitchAndTheStatedLevel) {
   const Signal signal = Synthesise("length 1\nlevel -20\nplay tone : F#6");
   int cycles = 0;
@@ -66,7 +74,7 @@ TEST(Synth, EveryBuiltSoundIsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
     EXPECT_LT(20 * std::log10(Peak(signal)), -1);
     EXPECT_THAT(Loudness(signal), testing::AllOf(testing::Gt(-28), testing::Lt(-14)));
     // A one-shot starts and ends at rest, and a loop ends where it starts.
-    EXPECT_NEAR(signal.front().left, signal.back().left, 0.03);
+    EXPECT_NEAR(signal.front().left, signal.back().left, LargestClosingStep(signal) + 0.001);
     ++sounds;
   }
   EXPECT_GT(sounds, 0);

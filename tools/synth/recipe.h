@@ -18,14 +18,14 @@ enum class Wave { Sine, Triangle, Saw, Square, Noise, Pluck };
 struct Layer {
   Wave wave;
   double gain;
-  double ratio;                      // of the note's frequency
-  double attack, decay, release;     // decay: the time to fall to 1/e
-  double bend, bendTime;             // starts this far off the pitch and settles
-  double vibrato, tremolo, rate;     // both wobble `rate` times a second
-  double fm, fmDepth, fmDecay;       // fm: the modulator's frequency ratio
-  double lowpass, bandpass, q;       // Hz, and the resonance
-  double sweep;                      // moves the filter over the note's length
-  double voices, detune, stagger;    // a choir: how many, how far apart in pitch and in time
+  double ratio;                    // of the note's frequency
+  double attack, decay, release;   // decay: the time to fall to 1/e
+  double bend, bendTime;           // starts this far off the pitch and settles
+  double vibrato, tremolo, rate;   // both wobble `rate` times a second
+  double fm, fmDepth, fmDecay;     // fm: the modulator's frequency ratio
+  double lowpass, bandpass, q;     // Hz, and the resonance
+  double sweep;                    // moves the filter over the note's length
+  double voices, detune, stagger;  // a choir: how many, how far apart in pitch and in time
 };
 
 struct Note {
