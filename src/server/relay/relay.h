@@ -1,0 +1,75 @@
+// Seats players in rooms and passes their messages on. It knows no game rules and no sockets.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "protocol/codec.h"
+#include "server/relay/room_directory.h"
+
+namespace kv::server {
+
+// Whether `ticket` is a live session ticket of that user.
+using TicketCheck = std::function<bool(int userId, std::string_view ticket)>;
+
+// Carries the relay's packets, reliably and in order. It never calls back from inside a call.
+class RelayTransport {
+public:
+  virtual ~RelayTransport() = default;
+
+  virtual void Send(PeerId peer, protocol::PacketView packet) = 0;
+  // Ends the connection; nothing more of that peer may reach the relay.
+  virtual void Drop(PeerId peer) = 0;
+};
+
+class Relay {
+public:
+  Relay(RelayTransport& transport, TicketCheck checkTicket);
+
+  // Any bytes may be given: a peer that breaks the protocol is dropped.
+  void Receive(PeerId peer, protocol::PacketView packet);
+  // The connection was lost, which counts as leaving the room.
+  void Disconnected(PeerId peer);
+
+private:
+  struct Client {
+    PeerId peer = 0;
+    std::string version;
+    std::string nickname;
+    protocol::Properties properties;
+    Room* room = nullptr;
+
+    bool Holds(protocol::SeatId seat) const { return room && room->members.at(peer).seat == seat; }
+  };
+
+  void Greet(PeerId peer, const protocol::Request& request);
+  void Handle(Client& client, const protocol::Hello& request);
+  void Handle(Client& client, const protocol::Goodbye& request);
+  void Handle(Client& client, const protocol::SetProperties& request);
+  void Handle(Client& client, const protocol::CreateRoom& request);
+  void Handle(Client& client, const protocol::JoinRoom& request);
+  void Handle(Client& client, const protocol::JoinRandomRoom& request);
+  void Handle(Client& client, const protocol::LeaveRoom& request);
+  void Handle(Client& client, const protocol::FindFriends& request);
+  void Handle(Client& client, const protocol::SetRoomFlag& request);
+  void Handle(Client& client, const protocol::RoomEvent& request);
+
+  void ChangeRoom(Client& client, std::string_view ticket, protocol::Refused::What what,
+                  const std::function<Room*()>& findRoom);
+  bool OwnsTicket(const Client& client, std::string_view ticket) const;
+  void Seat(Client& client, Room& room);
+  void Unseat(Client& client);
+  void Drop(PeerId peer);
+  void Tell(PeerId peer, const protocol::Notice& notice);
+  void TellOthers(const Client& client, const protocol::Notice& notice);
+
+  RelayTransport& transport_;
+  TicketCheck checkTicket_;
+  RoomDirectory rooms_;
+  std::map<PeerId, Client> clients_;
+  std::uint32_t seatsGiven_ = 0;
+};
+
+}  // namespace kv::server

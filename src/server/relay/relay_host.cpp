@@ -1,0 +1,114 @@
+#include "server/relay/relay_host.h"
+
+#include <span>
+#include <stdexcept>
+
+#include <enet/enet.h>
+#include <enet/time.h>
+#include <event2/event.h>
+
+namespace kv::server {
+namespace {
+
+constexpr std::size_t kMaxPeers = 1024;
+constexpr std::size_t kChannels = 1;
+constexpr std::size_t kMaxWaitingBytesPerPeer = 4 * protocol::kMaxPacketLength;
+constexpr auto kSilenceLimitMs = static_cast<enet_uint32>(protocol::kSilenceLimit.count());
+
+// Only heartbeats and resends wait for this timer; a packet is passed on as soon as it arrives.
+constexpr timeval kUpkeepInterval = {.tv_sec = 0, .tv_usec = 50'000};
+
+using HostPtr = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
+using PacketPtr = std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)>;
+using EventPtr = std::unique_ptr<event, decltype(&event_free)>;
+
+// A peer's id is its place in the host's table.
+class UdpRelayHost final : public RelayHost, private RelayTransport {
+public:
+  UdpRelayHost(event_base& loop, HostPtr host, TicketCheck checkTicket)
+      : host_(std::move(host)),
+        relay_(*this, std::move(checkTicket)),
+        readable_(Watch(loop, host_->socket, EV_READ, nullptr)),
+        upkeep_(Watch(loop, -1, 0, &kUpkeepInterval)) {
+    host_->maximumPacketSize = protocol::kMaxPacketLength;
+    host_->maximumWaitingData = kMaxWaitingBytesPerPeer;
+  }
+
+  ~UdpRelayHost() override {
+    for (ENetPeer& peer : Peers()) enet_peer_disconnect_now(&peer, 0);
+  }
+
+  std::uint16_t Port() const override { return host_->address.port; }
+
+private:
+  void Send(PeerId peer, protocol::PacketView bytes) override {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (packet && enet_peer_send(&Peers()[peer], 0, packet) != 0) enet_packet_destroy(packet);
+  }
+
+  void Drop(PeerId peer) override { enet_peer_disconnect_now(&Peers()[peer], 0); }
+
+  EventPtr Watch(event_base& loop, evutil_socket_t socket, short what, const timeval* interval) {
+    const auto wake = [](evutil_socket_t, short, void* self) {
+      static_cast<UdpRelayHost*>(self)->Service();
+    };
+    EventPtr watch(event_new(&loop, socket, static_cast<short>(what | EV_PERSIST), wake, this),
+                   event_free);
+    if (!watch || event_add(watch.get(), interval) != 0) {
+      throw std::runtime_error("The relay cannot join the event loop");
+    }
+    return watch;
+  }
+
+  // Reads the socket once only, so that a flood cannot starve the loop's other users.
+  void Service() {
+    ENetEvent event;
+    if (enet_host_service(host_.get(), &event, 0) > 0) Handle(event);
+    while (enet_host_check_events(host_.get(), &event) > 0) Handle(event);
+    DropSilentPeers();
+    enet_host_flush(host_.get());
+  }
+
+  void Handle(const ENetEvent& event) {
+    const PeerId peer = event.peer->incomingPeerID;
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      const PacketPtr packet(event.packet, enet_packet_destroy);
+      relay_.Receive(peer, {packet->data, packet->dataLength});
+    } else {
+      relay_.Disconnected(peer);
+    }
+  }
+
+  // ENet looks at its own time-out only when a resend is due, which can be twice the limit away.
+  void DropSilentPeers() {
+    for (ENetPeer& peer : Peers()) {
+      if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
+      if (ENET_TIME_DIFFERENCE(host_->serviceTime, peer.lastReceiveTime) < kSilenceLimitMs) continue;
+      relay_.Disconnected(peer.incomingPeerID);
+      Drop(peer.incomingPeerID);
+    }
+  }
+
+  std::span<ENetPeer> Peers() { return {host_->peers, host_->peerCount}; }
+
+  HostPtr host_;
+  Relay relay_;
+  EventPtr readable_;
+  EventPtr upkeep_;
+};
+
+}  // namespace
+
+std::unique_ptr<RelayHost> RelayHost::Listen(event_base& loop, const std::string& address,
+                                             std::uint16_t port, TicketCheck checkTicket) {
+  static const bool started = enet_initialize() == 0;
+  ENetAddress where{.port = port};
+  if (!started || enet_address_set_host(&where, address.c_str()) != 0) return nullptr;
+  HostPtr host(enet_host_create(&where, kMaxPeers, kChannels, 0, 0), enet_host_destroy);
+  if (!host) return nullptr;
+  return std::make_unique<UdpRelayHost>(loop, std::move(host), std::move(checkTicket));
+}
+
+}  // namespace kv::server
