@@ -27,8 +27,8 @@ struct RealtimeLogin {
 
 enum class RealtimeState { Disconnected, Connecting, InLobby, InRoom };
 
-// Nothing here waits or uses a thread. A request that returns false was not sent, because the client
-// was not ready or a value is beyond the protocol's limits, and no report follows it.
+// Nothing here waits or uses a thread. A request that returns false was not sent, because the
+// client was not ready or a value is beyond the protocol's limits, and no report follows it.
 class RealtimeClient {
 public:
   explicit RealtimeClient(std::unique_ptr<RealtimeLink> link);

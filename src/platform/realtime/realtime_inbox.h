@@ -1,4 +1,5 @@
-// The real-time client's queue of what the relay said, and the state as of the last thing delivered.
+// The real-time client's queue of what the relay said, and the state as of the last thing
+// delivered.
 #pragma once
 
 #include <cstdint>

@@ -86,7 +86,8 @@ private:
   void Flush() {
     if (peer_->state != ENET_PEER_STATE_CONNECTED) return;
     for (const protocol::Packet& bytes : std::exchange(unsent_, {})) {
-      ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+      ENetPacket* packet =
+          enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
       if (packet && enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
     }
     enet_host_flush(host_.get());

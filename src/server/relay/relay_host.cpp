@@ -85,7 +85,8 @@ private:
   void DropSilentPeers() {
     for (ENetPeer& peer : Peers()) {
       if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
-      if (ENET_TIME_DIFFERENCE(host_->serviceTime, peer.lastReceiveTime) < kSilenceLimitMs) continue;
+      if (ENET_TIME_DIFFERENCE(host_->serviceTime, peer.lastReceiveTime) < kSilenceLimitMs)
+        continue;
       relay_.Disconnected(peer.incomingPeerID);
       Drop(peer.incomingPeerID);
     }
