@@ -10,7 +10,7 @@ namespace kv {
 class DrawList;
 struct Projection;
 
-enum class Blend { Normal, Add };
+enum class Blend { Normal, Add, Multiply };
 
 enum class Fit {
   Stretch,  // Nine-sliced when the picture has a border, which shrinks if it does not fit.

@@ -17,6 +17,7 @@ struct Picture {
   Insets border;     // The nine-slice border, in logical pixels.
   // Set for a picture made at run time; built-in ones are read from disk when first drawn.
   std::shared_ptr<const Bitmap> pixels;
+  Vec2 resolution{0};  // How many pixels it really has.
 };
 
 // A shared picture, or none.
@@ -33,5 +34,11 @@ Sprite DecodePicture(std::string_view bytes);
 
 // The part of a picture inside `area` (from its lower left corner), clamped to the picture.
 Sprite CropPicture(const Sprite& picture, const Rect& area);
+
+// A picture with one logical pixel for each of the bitmap's.
+Sprite MakePicture(std::shared_ptr<const Bitmap> pixels);
+
+// A built-in picture is read from disk on every call; if that fails it is logged, and blank.
+std::shared_ptr<const Bitmap> PixelsOf(const Picture& picture);
 
 }  // namespace kv

@@ -1,0 +1,145 @@
+#include "platform/render/draw_list.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include <glm/common.hpp>
+
+#include "platform/render/projection.h"
+
+namespace kv {
+namespace {
+
+// Renderers lose precision on corners this far out, which only a broken transform makes.
+constexpr float kFarthestCorner = 1e6f;
+
+// Triangles are textured without perspective, so a patch that leans away is drawn as a grid.
+constexpr float kMostDepthChange = 0.02f;
+constexpr int kGridCells = 6;
+
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+DrawList::Vertex ColoredVertex(const Paint& paint) {
+  const float alpha = Clamp01(paint.color.a);
+  return {.red = ToByte(Clamp01(paint.color.r) * alpha),
+          .green = ToByte(Clamp01(paint.color.g) * alpha),
+          .blue = ToByte(Clamp01(paint.color.b) * alpha),
+          .alpha = ToByte(paint.blend == Blend::Add ? 0 : alpha)};
+}
+
+float DepthAt(Vec2 local, const Projection& projection) {
+  return projection.origin.z + projection.xAxis.z * local.x + projection.yAxis.z * local.y;
+}
+
+bool LeansAway(const Rect& area, const Projection& projection) {
+  const Vec2 change = glm::abs(Vec2(projection.xAxis.z, projection.yAxis.z) * area.Size());
+  return change.x + change.y > kMostDepthChange * DepthAt(area.Center(), projection);
+}
+
+// False for NaN too.
+bool IsWithinReach(Vec2 point) {
+  return std::abs(point.x) < kFarthestCorner && std::abs(point.y) < kFarthestCorner;
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 screenSize, float pixelScale) {
+  screenSize_ = screenSize;
+  pixelScale_ = pixelScale;
+  vertices_.clear();
+  batches_.clear();
+  SetClip(std::nullopt);
+}
+
+void DrawList::SetClip(const std::optional<Rect>& clip) {
+  const Rect screen{{0, 0}, screenSize_};
+  visible_ = clip ? screen.Intersection(*clip) : screen;
+  pixelClip_ = {glm::round(ToPixels(visible_.At({0, 1}))),
+                glm::round(ToPixels(visible_.At({1, 0})))};
+}
+
+bool DrawList::Shows(const Rect& bounds) const {
+  return !pixelClip_.IsEmpty() && !visible_.Intersection(bounds).IsEmpty();
+}
+
+glm::ivec2 DrawList::PixelSize() const {
+  return glm::round(screenSize_ * pixelScale_);
+}
+
+void DrawList::AddPatch(const Paint& paint, const Patch& patch, const Projection& projection) {
+  if (patch.area.IsEmpty()) return;
+  if (!LeansAway(patch.area, projection)) return AddFlatPatch(paint, patch, projection);
+  const auto node = [&](int x, int y) { return patch.area.At(Vec2(x, y) / float{kGridCells}); };
+  for (int y = 0; y < kGridCells; ++y) {
+    for (int x = 0; x < kGridCells; ++x) {
+      AddFlatPatch(paint, patch.CutTo({node(x, y), node(x + 1, y + 1)}), projection);
+    }
+  }
+}
+
+void DrawList::AddFlatPatch(const Paint& paint, const Patch& patch, const Projection& projection) {
+  const auto& [min, max] = patch.area;
+  AddPolygon(paint, patch, std::array{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)},
+             projection);
+}
+
+void DrawList::AddPolygon(const Paint& paint, const Patch& patch, std::span<const Vec2> outline,
+                          const Projection& projection) {
+  if (ToByte(paint.color.a) == 0 || patch.area.IsEmpty() || outline.size() < 3) return;
+  const Vertex colored = ColoredVertex(paint);
+  std::array<Vertex, kMostCorners> corners;
+  Rect bounds{Vec2(kFarthestCorner), Vec2(-kFarthestCorner)};
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 point = projection.ToScreen(outline[i]);
+    if (DepthAt(outline[i], projection) < Projection::kNearestDepth) return;
+    if (!IsWithinReach(point)) return;
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    const Vec2 uv = patch.UvAt(outline[i]);
+    corners.at(i) = colored;
+    corners[i].position = ToPixels(point);
+    corners[i].uv = {Clamp01(uv.x), 1 - Clamp01(uv.y)};
+  }
+  if (!Shows(bounds)) return;
+
+  Batch& batch = BatchFor(paint);
+  for (std::size_t i = 2; i < outline.size(); ++i) {
+    vertices_.insert(vertices_.end(), {corners[0], corners[i - 1], corners[i]});
+  }
+  batch.vertexCount = vertices_.size() - batch.firstVertex;
+  batch.solidColors &= colored.alpha == 255 && !batch.multiply;
+  batch.coversScreen |= CoversScreen(std::span(corners).first(outline.size()));
+}
+
+DrawList::Batch& DrawList::BatchFor(const Paint& paint) {
+  const bool multiply = paint.blend == Blend::Multiply;
+  if (!batches_.empty()) {
+    Batch& last = batches_.back();
+    if (last.texture == paint.texture && last.multiply == multiply && last.clip == pixelClip_) {
+      return last;
+    }
+  }
+  return batches_.emplace_back(Batch{paint.texture, multiply, pixelClip_, vertices_.size()});
+}
+
+Vec2 DrawList::ToPixels(Vec2 logical) const {
+  return Vec2(logical.x, screenSize_.y - logical.y) * pixelScale_;
+}
+
+// A convex shape with a corner at or beyond each corner of the screen holds all of it.
+bool DrawList::CoversScreen(std::span<const Vertex> corners) const {
+  constexpr float kSlack = 0.25f;
+  if (visible_ != Rect{{0, 0}, screenSize_}) return false;
+  const Vec2 half = pixelClip_.Size() / 2.0f;
+  unsigned reached = 0;
+  for (const Vertex& corner : corners) {
+    const Vec2 offset = corner.position - half;
+    if (std::abs(offset.x) + kSlack < half.x || std::abs(offset.y) + kSlack < half.y) return false;
+    reached |= 1u << ((offset.x > 0 ? 1 : 0) + (offset.y > 0 ? 2 : 0));
+  }
+  return reached == 0b1111;
+}
+
+}  // namespace kv

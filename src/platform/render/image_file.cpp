@@ -1,0 +1,101 @@
+#include "platform/render/image_file.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "platform/sdl/sdl_pointer.h"
+
+namespace kv {
+namespace {
+
+constexpr int kLongestSide = 4096;
+constexpr std::size_t kPngHeaderSize = 24;
+
+int BigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+  std::uint32_t value = 0;
+  for (const unsigned char byte : bytes.substr(offset, count)) value = value << 8 | byte;
+  return static_cast<int>(value);
+}
+
+std::optional<glm::ivec2> PngSize(std::string_view bytes) {
+  if (bytes.size() < kPngHeaderSize || !bytes.starts_with("\x89PNG")) return std::nullopt;
+  if (bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  return glm::ivec2(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+// Walks the segments up to the frame header: baseline, extended or progressive.
+std::optional<glm::ivec2> JpegSize(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+  for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';) {
+    const int marker = BigEndian(bytes, at + 1, 1);
+    if (marker >= 0xC0 && marker <= 0xC2) {
+      return glm::ivec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    }
+    const bool padding = marker == 0xFF;
+    at += padding ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+  }
+  return std::nullopt;
+}
+
+bool IsReasonable(std::optional<glm::ivec2> size) {
+  return size && std::min(size->x, size->y) > 0 && std::max(size->x, size->y) <= kLongestSide;
+}
+
+SdlPointer<SDL_Surface> DecodeSurface(std::string_view bytes) {
+  const bool png = IsReasonable(PngSize(bytes));
+  if (!png && !IsReasonable(JpegSize(bytes))) return nullptr;
+  const SdlPointer<SDL_RWops> stream(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!stream) return nullptr;
+  return SdlPointer<SDL_Surface>(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+}
+
+Pixel Premultiplied(Pixel straight) {
+  const unsigned alpha = AlphaOf(straight);
+  if (alpha == 255) return straight;
+  const auto scaled = [alpha](unsigned channel) { return (channel * alpha + 127) / 255; };
+  return PackPixel(scaled(RedOf(straight)), scaled(GreenOf(straight)), scaled(BlueOf(straight)),
+                   alpha);
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodeImage(std::string_view bytes) {
+  SdlPointer<SDL_Surface> surface = DecodeSurface(bytes);
+  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!surface) return std::nullopt;
+  Bitmap bitmap({surface->w, surface->h});
+  const auto* row = static_cast<const Pixel*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch / sizeof(Pixel)) {
+    std::transform(row, row + surface->w, &bitmap.At(0, y), Premultiplied);
+  }
+  return bitmap;
+}
+
+std::optional<Bitmap> ReadImage(const std::filesystem::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return DecodeImage(bytes.view());
+}
+
+std::optional<glm::ivec2> ReadPngSize(const std::filesystem::path& file) {
+  std::string header(kPngHeaderSize, '\0');
+  std::ifstream(file, std::ios::binary).read(header.data(), kPngHeaderSize);
+  return PngSize(header);
+}
+
+void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  // SDL only reads the pixels, but has no surface of constant ones.
+  const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(bitmap.pixels.data()), bitmap.size.x, bitmap.size.y, 32,
+      bitmap.size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_ARGB8888));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,118 @@
+#include "platform/render/text/glyph_atlas.h"
+
+#include <cmath>
+
+namespace kv {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kMostPages = 5;
+constexpr int kMargin = 1;  // Clear pixels around a glyph, for the filter to fade into.
+
+// Small text is kept finer than it is drawn, so that it is crisp wherever it falls between pixels.
+constexpr float kOversampling = 1.6f;
+constexpr float kOversampledUpTo = 72;
+constexpr float kSmallestRaster = 16;
+constexpr float kLargestRaster = 256;
+constexpr float kSizesPerDoubling = 3;
+
+constexpr float kOutlineStepsPerPixel = 4;
+constexpr float kWidestOutline = 0.3f;
+
+bool IsOnEdge(const Bitmap& glyph, int x, int y) {
+  if (glyph.At(x, y) == 0) return false;
+  if (x == 0 || y == 0 || x == glyph.size.x - 1 || y == glyph.size.y - 1) return true;
+  return (glyph.At(x - 1, y) & glyph.At(x + 1, y) & glyph.At(x, y - 1) & glyph.At(x, y + 1)) !=
+         kOpaqueWhite;
+}
+
+void StampDisc(Bitmap& target, glm::ivec2 centre, float radius, int reach) {
+  for (int y = -reach; y <= reach; ++y) {
+    for (int x = -reach; x <= reach; ++x) {
+      Pixel& pixel = target.At(centre.x + x, centre.y + y);
+      if (pixel == kOpaqueWhite) continue;
+      const float cover = Clamp01(radius - std::sqrt(static_cast<float>(x * x + y * y)));
+      pixel = std::max(pixel, WhitePixel(static_cast<unsigned>(cover * 255)));
+    }
+  }
+}
+
+// Rolls a disc along the edge, which rounds every join and cannot leave holes as stroking can.
+GlyphImage Widened(const GlyphImage& plain, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  GlyphImage wide{Bitmap(plain.bitmap.size + 2 * reach),
+                  plain.upperLeft + glm::ivec2(-reach, reach)};
+  wide.bitmap.Paste(plain.bitmap, {reach, reach});
+  for (int y = 0; y < plain.bitmap.size.y; ++y) {
+    for (int x = 0; x < plain.bitmap.size.x; ++x) {
+      if (!IsOnEdge(plain.bitmap, x, y)) continue;
+      const float cover = static_cast<float>(AlphaOf(plain.bitmap.At(x, y))) / 255;
+      StampDisc(wide.bitmap, {x + reach, y + reach}, radius + cover, reach);
+    }
+  }
+  return wide;
+}
+
+}  // namespace
+
+int GlyphAtlas::RasterSize(float realSize) {
+  const float wanted = std::max(realSize, std::min(realSize * kOversampling, kOversampledUpTo));
+  const float bounded = std::min(kLargestRaster, std::max(kSmallestRaster, wanted));
+  const float step = std::ceil(std::log2(bounded) * kSizesPerDoubling);
+  return static_cast<int>(std::lround(std::exp2(step / kSizesPerDoubling)));
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& face, unsigned glyph, int rasterSize,
+                                          float outline) {
+  const float radius = std::min(Clamp01(outline), kWidestOutline) * static_cast<float>(rasterSize);
+  const float steps = std::round(radius * kOutlineStepsPerPixel);
+  const Key key{&face, glyph, rasterSize, static_cast<int>(steps)};
+  if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
+
+  GlyphImage image = face.Render(glyph, rasterSize);
+  if (image.bitmap.pixels.empty()) return entries_[key];
+  if (steps > 0) image = Widened(image, steps / kOutlineStepsPerPixel);
+  Entry entry = Store(image, rasterSize);
+  return entries_[key] = std::move(entry);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image, int rasterSize) {
+  const glm::ivec2 size = image.bitmap.size + 2 * kMargin;
+  if (size.x > kPageSide || size.y > kPageSide) return {};
+  const glm::ivec2 corner = Reserve(size);
+  pixels_->Paste(image.bitmap, corner + kMargin);
+
+  const auto scaled = [size](glm::ivec2 lowerLeft, int unit) {
+    return Rect{Vec2(lowerLeft) / Vec2(unit), Vec2(lowerLeft + size) / Vec2(unit)};
+  };
+  return {page_,
+          {scaled(image.upperLeft + glm::ivec2(-kMargin, kMargin - size.y), rasterSize),
+           scaled({corner.x, kPageSide - corner.y - size.y}, kPageSide)}};
+}
+
+glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
+  if (pen_.x + size.x > kPageSide) {
+    pen_ = {0, pen_.y + shelfHeight_};
+    shelfHeight_ = 0;
+  }
+  if (!page_ || pen_.y + size.y > kPageSide) StartPage();
+  const glm::ivec2 corner = pen_;
+  pen_.x += size.x;
+  shelfHeight_ = std::max(shelfHeight_, size.y);
+  return corner;
+}
+
+// A full atlas starts over. The frame being built holds on to the pages that it has drawn from.
+void GlyphAtlas::StartPage() {
+  if (pageCount_ == kMostPages) {
+    entries_.clear();
+    pageCount_ = 0;
+  }
+  ++pageCount_;
+  pixels_ = std::make_shared<Bitmap>(glm::ivec2(kPageSide));
+  page_ = MakePicture(pixels_);
+  pen_ = {0, 0};
+  shelfHeight_ = 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,206 @@
+#include "platform/render/text/typesetting.h"
+
+#include <limits>
+#include <span>
+
+#include <utf8proc.h>
+
+#include "platform/render/text/typeface.h"
+
+namespace kv {
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+constexpr char32_t kEllipsis = U'\u2026';
+// A box made from a layout's own size must hold it in spite of rounding.
+constexpr float kSlack = 0.01f;
+constexpr int kShrinkBisections = 7;
+
+using Letters = std::span<const Letter>;
+
+// Takes the first character off `text`; a byte that begins none is the replacement sign.
+char32_t TakeCharacter(std::string_view& text) {
+  utf8proc_int32_t character = 0;
+  const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                       std::ssize(text), &character);
+  text.remove_prefix(length > 0 ? length : 1);
+  return length > 0 ? character : kReplacement;
+}
+
+bool IsInvisible(char32_t character) {
+  const utf8proc_property_t* property = utf8proc_get_property(static_cast<int>(character));
+  return property->category == UTF8PROC_CATEGORY_CC || property->ignorable;
+}
+
+Letter MakeLetter(char32_t character, const TextStyle& style) {
+  const Typeface& own = Typeface::Of(style.weight);
+  const Typeface& face = own.FindGlyph(character) ? own : Typeface::Fallback();
+  const unsigned glyph =
+      face.FindGlyph(character).value_or(face.FindGlyph(kReplacement).value_or(0));
+  const float scale = own.CapHeight() / face.CapHeight();
+  return {character, &face, glyph, scale, face.Advance(glyph) * scale, style.letterSpacing};
+}
+
+void Append(std::vector<Letter>& letters, Letter letter) {
+  if (!letters.empty() && letters.back().face == letter.face) {
+    letter.gap += letter.face->Kerning(letters.back().character, letter.character) * letter.scale;
+  }
+  letters.push_back(letter);
+}
+
+std::vector<std::vector<Letter>> ReadParagraphs(std::string_view text, const TextStyle& style) {
+  std::vector<std::vector<Letter>> paragraphs(1);
+  while (!text.empty()) {
+    char32_t character = TakeCharacter(text);
+    if (character == '\t') character = ' ';
+    if (style.upperCase) character = utf8proc_toupper(static_cast<int>(character));
+    if (character == '\n') paragraphs.emplace_back();
+    if (!IsInvisible(character)) Append(paragraphs.back(), MakeLetter(character, style));
+  }
+  return paragraphs;
+}
+
+float WidthOf(Letters letters) {
+  if (letters.empty()) return 0;
+  float width = -letters.front().gap;
+  for (const Letter& letter : letters) width += letter.gap + letter.advance;
+  return width;
+}
+
+// How many of the first letters fit in `width`.
+std::size_t CountFitting(Letters letters, float width) {
+  if (letters.empty()) return 0;
+  float used = -letters.front().gap;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    used += letters[i].gap + letters[i].advance;
+    if (used > width) return i;
+  }
+  return letters.size();
+}
+
+Letters WithoutTrailingSpaces(Letters letters) {
+  while (!letters.empty() && letters.back().character == ' ') {
+    letters = letters.first(letters.size() - 1);
+  }
+  return letters;
+}
+
+enum class LongWords { Keep, Break };
+
+// How many letters go on the first line: up to the last space or hyphen that fits.
+std::size_t FindBreak(Letters letters, float width, LongWords longWords) {
+  const std::size_t fitting = CountFitting(letters, width);
+  if (fitting == letters.size()) return fitting;
+  for (std::size_t i = fitting; i > 0; --i) {
+    const bool afterHyphen =
+        i > 1 && letters[i - 1].character == '-' && letters[i - 2].character != ' ';
+    if (letters[i].character == ' ' || afterHyphen) return i;
+  }
+  return longWords == LongWords::Break ? std::max<std::size_t>(fitting, 1) : letters.size();
+}
+
+class Typesetter {
+public:
+  Typesetter(std::string_view text, const TextStyle& style, Vec2 box)
+      : paragraphs_(ReadParagraphs(text, style)),
+        style_(style),
+        box_(Limit(box.x), Limit(box.y)),
+        minSize_(std::min(style.size, std::max(style.minSize, 1.0f))) {}
+
+  // Shrinking reads better than a broken word, and that better than an ellipsis.
+  SetText Set() const {
+    for (const LongWords longWords : {LongWords::Keep, LongWords::Break}) {
+      if (const std::optional<float> size = LargestFittingSize(longWords)) {
+        return Finish(BreakLines(*size, longWords), *size);
+      }
+    }
+    return Finish(BreakLines(minSize_, LongWords::Break), minSize_);
+  }
+
+private:
+  static float Limit(float side) {
+    return side > 0 ? side + kSlack : std::numeric_limits<float>::infinity();
+  }
+
+  std::vector<Letters> BreakLines(float size, LongWords longWords) const {
+    std::vector<Letters> lines;
+    for (Letters rest : paragraphs_) {
+      do {
+        const std::size_t count =
+            style_.wrap ? FindBreak(rest, box_.x / size, longWords) : rest.size();
+        lines.push_back(count < rest.size() ? WithoutTrailingSpaces(rest.first(count)) : rest);
+        rest = rest.subspan(count);
+        while (!rest.empty() && rest.front().character == ' ') rest = rest.subspan(1);
+      } while (!rest.empty());
+    }
+    return lines;
+  }
+
+  bool FitsAcross(Letters line, float size) const {
+    return CountFitting(line, box_.x / size) == line.size();
+  }
+
+  bool FitsDown(std::size_t lines, float size) const {
+    return HeightOfLines(lines, style_) * size <= box_.y;
+  }
+
+  bool Fits(float size, LongWords longWords) const {
+    const std::vector<Letters> lines = BreakLines(size, longWords);
+    return FitsDown(lines.size(), size) &&
+           std::ranges::all_of(lines, [&](Letters line) { return FitsAcross(line, size); });
+  }
+
+  std::optional<float> LargestFittingSize(LongWords longWords) const {
+    if (Fits(style_.size, longWords)) return style_.size;
+    if (!Fits(minSize_, longWords)) return std::nullopt;
+    float fitting = minSize_;
+    float tooLarge = style_.size;
+    for (int i = 0; i < kShrinkBisections; ++i) {
+      const float middle = (fitting + tooLarge) / 2;
+      (Fits(middle, longWords) ? fitting : tooLarge) = middle;
+    }
+    return fitting;
+  }
+
+  TextLine EndInEllipsis(Letters letters, float size) const {
+    const Letter ellipsis = MakeLetter(kEllipsis, style_);
+    const float room = box_.x / size - ellipsis.advance - ellipsis.gap;
+    const Letters kept = WithoutTrailingSpaces(letters.first(CountFitting(letters, room)));
+    TextLine line{{kept.begin(), kept.end()}};
+    line.letters.push_back(ellipsis);
+    line.width = WidthOf(line.letters);
+    return line;
+  }
+
+  // The first line is always shown, however low the box.
+  SetText Finish(const std::vector<Letters>& lines, float size) const {
+    SetText text{.size = size};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const Letters line = lines[i];
+      const bool hidesRest = i + 1 < lines.size() && !FitsDown(i + 2, size);
+      const bool cut = hidesRest || !FitsAcross(line, size);
+      text.lines.push_back(cut ? EndInEllipsis(line, size)
+                               : TextLine{{line.begin(), line.end()}, WidthOf(line)});
+      text.cutOff |= cut;
+      if (hidesRest) break;
+    }
+    return text;
+  }
+
+  std::vector<std::vector<Letter>> paragraphs_;
+  const TextStyle& style_;
+  Vec2 box_;
+  float minSize_;
+};
+
+}  // namespace
+
+SetText Typeset(std::string_view text, const TextStyle& style, Vec2 box) {
+  return Typesetter(text, style, box).Set();
+}
+
+float HeightOfLines(std::size_t count, const TextStyle& style) {
+  return 1 + static_cast<float>(count - 1) * style.lineHeight;
+}
+
+}  // namespace kv

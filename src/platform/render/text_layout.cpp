@@ -1,0 +1,103 @@
+#include "platform/render/text_layout.h"
+
+#include <cmath>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/projection.h"
+#include "platform/render/text/glyph_atlas.h"
+#include "platform/render/text/typesetting.h"
+
+namespace kv {
+namespace {
+
+GlyphAtlas& Atlas() {
+  static GlyphAtlas atlas;
+  return atlas;
+}
+
+// The share of the spare room that lies before what is aligned.
+float ShareBefore(Align align) {
+  return align == Align::Start ? 0.0f : align == Align::Center ? 0.5f : 1.0f;
+}
+
+// One pass over all the letters: the shadow, the outline or the fill.
+struct Layer {
+  Color color;
+  float outline = 0;
+  float drop = 0;
+};
+
+}  // namespace
+
+struct TextLayout::Lines {
+  SetText text;
+  TextStyle style;
+  Vec2 extent{0};
+
+  // Every line's capitals sit in the middle of a band one size high.
+  Vec2 PenFor(std::size_t line, const Rect& rect) const {
+    const float spareWidth = rect.Size().x - text.lines[line].width * text.size;
+    const float top = rect.max.y - (rect.Size().y - extent.y) * ShareBefore(style.verticalAlign);
+    const float firstBaseline = (1 + Typeface::Of(style.weight).CapHeight()) / 2;
+    return {rect.min.x + spareWidth * ShareBefore(style.align),
+            top - (firstBaseline + static_cast<float>(line) * style.lineHeight) * text.size};
+  }
+
+  void DrawLayer(DrawList& list, const Rect& rect, const Projection& projection,
+                 const Layer& layer) const {
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+      const TextLine& line = text.lines[i];
+      const Vec2 pen = PenFor(i, rect) - Vec2(0, layer.drop * text.size);
+      const Rect reach{pen - text.size, pen + Vec2(line.width + 1, 2) * text.size};
+      if (line.letters.empty() || !list.Shows(projection.ScreenBounds(reach))) continue;
+      DrawLine(list, line, pen, projection, layer);
+    }
+  }
+
+  void DrawLine(DrawList& list, const TextLine& line, Vec2 pen, const Projection& projection,
+                const Layer& layer) const {
+    const int rasterSize =
+        GlyphAtlas::RasterSize(text.size * projection.Magnification() * list.PixelScale());
+    pen.x -= line.letters.front().gap * text.size;
+    for (const Letter& letter : line.letters) {
+      pen.x += letter.gap * text.size;
+      const auto& [page, patch] =
+          Atlas().Find(*letter.face, letter.glyph, rasterSize, layer.outline / letter.scale);
+      const float size = text.size * letter.scale;
+      const Rect area{pen + patch.area.min * size, pen + patch.area.max * size};
+      if (page) list.AddPatch({{page}, layer.color}, {area, patch.uv}, projection);
+      pen.x += letter.advance * text.size;
+    }
+  }
+};
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) {
+  if (!(style.size > 0)) return;
+  Lines lines{Typeset(text, style, box), style};
+  const float width = std::ranges::max_element(lines.text.lines, {}, &TextLine::width)->width;
+  lines.extent = Vec2(width, HeightOfLines(lines.text.lines.size(), style)) * lines.text.size;
+  lines_ = std::make_shared<const Lines>(std::move(lines));
+}
+
+Vec2 TextLayout::Size() const {
+  return lines_ ? lines_->extent : Vec2(0);
+}
+
+bool TextLayout::IsCutOff() const {
+  return lines_ && lines_->text.cutOff;
+}
+
+void TextLayout::Draw(DrawList& list, const Rect& rect, const Projection& projection, Color color,
+                      float opacity) const {
+  const float alpha = Clamp01(color.a * opacity);
+  if (!lines_ || alpha == 0) return;
+  const TextStyle& style = lines_->style;
+  // Shadow and outline lie on each other and show through fading letters, so they fade sooner.
+  const Color ink = style.outlineColor.Faded(alpha * alpha);
+  if (style.shadow > 0)
+    lines_->DrawLayer(list, rect, projection, {ink, style.outline, style.shadow});
+  if (style.outline > 0) lines_->DrawLayer(list, rect, projection, {ink, style.outline});
+  lines_->DrawLayer(list, rect, projection, {color.WithAlpha(alpha)});
+}
+
+}  // namespace kv

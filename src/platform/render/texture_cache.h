@@ -1,0 +1,58 @@
+// Keeps what a renderer makes of each texture, and forgets what has gone undrawn the longest.
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/texture.h"
+
+namespace kv {
+
+// A `Loaded` is default-constructible and tells its size with Bytes().
+template <typename Loaded>
+class TextureCache {
+public:
+  static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
+
+  explicit TextureCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+
+  // The texture's slot, for the caller to fill if it is new. It lasts at least until EndFrame.
+  Loaded& Use(const Texture& texture) {
+    Entry& entry = entries_[{texture.picture.get(), texture.halvings, texture.grey}];
+    // A new picture may lie at the address of one that is gone.
+    if (entry.picture.expired()) entry = {.picture = texture.picture};
+    entry.lastFrame = frame_;
+    return entry.loaded;
+  }
+
+  // What this frame drew is kept even over the budget, because the next will want it again.
+  void EndFrame() {
+    std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : entries_) bytes += entry.loaded.Bytes();
+    while (bytes > budget_) {
+      const auto oldest = std::ranges::min_element(
+          entries_, {}, [](const auto& item) { return item.second.lastFrame; });
+      if (oldest->second.lastFrame == frame_) break;
+      bytes -= oldest->second.loaded.Bytes();
+      entries_.erase(oldest);
+    }
+    ++frame_;
+  }
+
+  void Clear() { entries_.clear(); }
+
+private:
+  struct Entry {
+    std::weak_ptr<const Picture> picture;
+    Loaded loaded{};
+    std::uint64_t lastFrame = 0;
+  };
+
+  std::map<std::tuple<const Picture*, int, bool>, Entry> entries_;
+  std::size_t budget_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace kv
