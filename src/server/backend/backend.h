@@ -26,6 +26,8 @@ struct BackendOptions {
   std::optional<std::uint64_t> seed;
   // Lets the stand-in store, which charges nothing, pay for real-money products.
   bool acceptStandInReceipts = false;
+  // Answers every action with the maintenance status and changes nothing.
+  bool maintenance = false;
 };
 
 struct Balances {

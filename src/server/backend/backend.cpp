@@ -1,0 +1,203 @@
+#include "server/backend/backend.h"
+
+#include "server/backend/controllers/controllers.h"
+#include "server/backend/replies/start_up.h"
+#include "server/backend/rules/seasons.h"
+#include "server/backend/rules/visits.h"
+#include "server/backend/storage/database.h"
+#include "server/backend/storage/standings.h"
+#include "server/log.h"
+
+namespace kv::server {
+namespace {
+
+struct UnknownTicket : std::runtime_error {
+  UnknownTicket() : std::runtime_error("the ticket is unknown") {}
+};
+
+Time SystemTime() {
+  return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
+std::string ReplyText(Status status, const Json& body) {
+  Json reply{{"status", status}};
+  if (body.is_object()) reply.update(body);
+  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The game ignores the reason; it is there for whoever reads the traffic.
+std::string FailureText(Status status, std::string_view reason) {
+  return ReplyText(status, {{"reason", reason}});
+}
+
+// A ticket that is sent must be good, even where none is needed.
+void IdentifySender(Request& request, Access access) {
+  if (access == Access::Anyone && !request.form.Has("ticket")) return;
+  if (!request.form.Has("ticket")) throw UnknownTicket();
+  const auto userId = request.devices.UserOfTicket(request.form.Text("ticket", kIdentifier));
+  if (!userId) throw UnknownTicket();
+  request.sender = &request.accounts.Get(*userId);
+  NoteVisit(*request.sender, request.world);
+}
+
+}  // namespace
+
+struct Backend::State {
+  explicit State(BackendOptions given)
+      : options(std::move(given)),
+        content(LoadContent(options.contentFolder)),
+        database(options.databaseFile),
+        random(options.seed ? *options.seed : std::random_device{}()) {
+    if (!options.clock) options.clock = SystemTime;
+  }
+
+  // Runs `work` as one transaction, in the season that the clock says.
+  template <typename Work>
+  auto Transact(Work work) {
+    SQLite::Transaction transaction = database.Begin();
+    const Time now = options.clock();
+    const World world{content, random, now, CurrentSeason(now)};
+    Accounts accounts(database);
+    auto result = work(world, accounts);
+    accounts.SaveChanges();
+    transaction.commit();
+    return result;
+  }
+
+  // Gives the account as it is after `change`.
+  template <typename Change>
+  Account Edit(int userId, Change change) {
+    return Transact([&](const World&, Accounts& accounts) {
+      change(accounts.Get(userId));
+      return accounts.Get(userId);
+    });
+  }
+
+  Account Read(int userId) {
+    return Edit(userId, [](Account&) {});
+  }
+
+  Season CurrentSeason(Time now) {
+    const std::optional<Season> latest = LatestSeason(database);
+    if (latest && now < latest->endsAt) return *latest;
+    if (latest) EndSeason(*latest);
+    const Season next = latest ? SeasonAfter(*latest, content, now) : FirstSeason(content, now);
+    AddSeason(database, next);
+    return next;
+  }
+
+  void EndSeason(const Season& season) {
+    const int leastStars =
+        std::min(content.seasons.ranks.front().stars, content.seasons.starsKeptWhole);
+    for (const Standing& standing : StandingsFrom(database, leastStars)) {
+      Accounts accounts(database);
+      EndSeasonFor(accounts.Get(standing.userId), content, season, standing.position);
+      accounts.SaveChanges();
+    }
+  }
+
+  std::string Run(const Action& action, const Fields& fields) {
+    if (options.maintenance) return MaintenanceText(action);
+    return Transact([&](const World& world, Accounts& accounts) {
+      Request request{Form(fields), world, options, database, accounts, Devices(database)};
+      IdentifySender(request, action.access);
+      return ReplyText(Status::Ok, action.run(request));
+    });
+  }
+
+  // The game carries on with its start-up under maintenance, and needs its configuration for that.
+  std::string MaintenanceText(const Action& action) const {
+    const bool startsUp = action.access == Access::Anyone;
+    return ReplyText(Status::Maintenance, startsUp ? VisitorReply(content, kEnglish) : Json());
+  }
+
+  BackendOptions options;
+  Content content;
+  Database database;
+  Random random;
+};
+
+Backend::Backend(BackendOptions options) : state_(std::make_unique<State>(std::move(options))) {}
+
+Backend::~Backend() = default;
+
+std::string Backend::Handle(std::string_view controller, std::string_view action,
+                            const Fields& fields) {
+  const Action* found = FindAction(controller, action);
+  if (!found) return FailureText(Status::Error, "there is no such action");
+  const auto describe = [&](const std::exception& failure) {
+    return fmt::format("{}/{}: {}", controller, action, failure.what());
+  };
+  try {
+    return state_->Run(*found, fields);
+  } catch (const UnknownTicket& failure) {
+    return FailureText(Status::UnknownTicket, failure.what());
+  } catch (const Refusal& failure) {
+    LogDetail(describe(failure));
+    return FailureText(found->refusal, failure.what());
+  } catch (const BadRequest& failure) {
+    LogDetail(describe(failure));
+    return FailureText(Status::Error, failure.what());
+  } catch (const std::exception& failure) {
+    LogProblem(describe(failure));
+    return FailureText(Status::Error, "the server failed");
+  }
+}
+
+bool Backend::TicketBelongsTo(std::string_view ticket, int userId) {
+  return Devices(state_->database).UserOfTicket(ticket) == userId;
+}
+
+void Backend::SetMaintenance(bool on) {
+  state_->options.maintenance = on;
+}
+
+void Backend::ExpireTickets() {
+  Devices(state_->database).ExpireAllTickets();
+}
+
+void Backend::OverrideConfig(std::string_view key, int value) {
+  Content& content = state_->content;
+  const std::string name(key);
+  (content.dynamicSettings.contains(name) ? content.dynamicSettings : content.settings)[name] = value;
+}
+
+void Backend::OverrideAd(std::string_view placement, std::string_view member, int value) {
+  AdPlacement& ad = state_->content.ads.at(std::string(placement));
+  if (member == "active") {
+    ad.active = value > 0;
+  } else if (member == "daily_cap") {
+    ad.dailyCap = value;
+  } else if (member == "reward") {
+    ad.reward = value;
+  } else {
+    throw std::out_of_range(fmt::format("an ad placement has no {}", member));
+  }
+}
+
+Balances Backend::BalancesOf(int userId) {
+  return state_->Read(userId).balances;
+}
+
+void Backend::SetBalances(int userId, const Balances& balances) {
+  state_->Edit(userId, [&](Account& user) { user.balances = balances; });
+}
+
+std::optional<Holding> Backend::HoldingOf(int userId, int cardId) {
+  const Account user = state_->Read(userId);
+  const auto holding = user.cards.find(state_->content.cards.At(cardId).id);
+  return holding == user.cards.end() ? std::nullopt : std::optional(holding->second);
+}
+
+void Backend::SetHolding(int userId, int cardId, const Holding& holding) {
+  if (holding.level > state_->content.cards.At(cardId).TopLevel()) {
+    throw std::out_of_range(fmt::format("card {} has no level {}", cardId, holding.level));
+  }
+  state_->Edit(userId, [&](Account& user) { user.cards[cardId] = holding; });
+}
+
+std::vector<int> Backend::LineupOf(int userId) {
+  return state_->Read(userId).lineup;
+}
+
+}  // namespace kv::server

@@ -1,0 +1,88 @@
+// ADS: what watching a video earns.
+#include "server/backend/controllers/controllers.h"
+#include "server/backend/controllers/posted.h"
+#include "server/backend/replies/boxes.h"
+#include "server/backend/replies/header.h"
+#include "server/backend/replies/shop.h"
+#include "server/backend/rules/ads.h"
+#include "server/backend/rules/boxes.h"
+#include "server/backend/rules/matches.h"
+#include "server/backend/rules/shop.h"
+
+namespace kv::server {
+namespace {
+
+int Watch(const Request& request, const std::string& placement) {
+  return WatchAd(request.User(), request.world.content, placement);
+}
+
+// The switches tell the game when a placement is used up for the day.
+Json WithSwitches(const Request& request, Json reply) {
+  reply["ads_capping"] = AdSwitchesJson(request.User(), request.world.content);
+  return reply;
+}
+
+Json HeaderReply(const Request& request) {
+  return WithSwitches(request,
+                      {{"ADS", {{"userHeader", HeaderJson(request.User(), request.world)}}}});
+}
+
+Json CoinsVideoWatched(Request& request) {
+  Grant(request.User(), {.coins = Watch(request, "coins_vids")});
+  return HeaderReply(request);
+}
+
+Json CashVideoWatched(Request& request) {
+  Grant(request.User(), {.cash = Watch(request, "cash_vids")});
+  return HeaderReply(request);
+}
+
+// Earns nothing, so it is only counted and never refused.
+Json AfterMatchVideoWatched(Request& request) {
+  const std::string placement = "after_match_vids";
+  if (AdAvailable(request.User(), request.world.content, placement)) Watch(request, placement);
+  return WithSwitches(request, {});
+}
+
+Json MatchRewardVideoWatched(Request& request) {
+  Watch(request, "win_vids");
+  DoubleMatchCash(request.User());
+  return HeaderReply(request);
+}
+
+Json BoxTimerVideoWatched(Request& request) {
+  BoxSlot& slot = PostedBoxSlot(request);
+  ShortenUnlock(request.world, slot, Watch(request, "box_time_vids"));
+  Json reply = HeaderReply(request);
+  reply["ADS"]["boxes"] = BoxesJson(request.User(), request.world);
+  return reply;
+}
+
+Json ShopRefreshVideoWatched(Request& request) {
+  Watch(request, "shop_vids");
+  RerollCards(request.User(), request.world);
+  return WithSwitches(request, {{"ADS", CurrentShopJson(request.User(), request.world)}});
+}
+
+Json CardBuyVideoWatched(Request& request) {
+  const Card& card = PostedCard(request, "id", "type");
+  Watch(request, "buy_card_vids");
+  BuyCard(request.User(), request.world, card.id, CardDeal::ForVideo);
+  return WithSwitches(request, PurchaseReply(request.User(), request.world));
+}
+
+}  // namespace
+
+Actions AdsActions() {
+  return {
+      {"CoinsVideoWatched", CoinsVideoWatched},
+      {"CashVideoWatched", CashVideoWatched},
+      {"AfterMatchVideoWatched", AfterMatchVideoWatched},
+      {"MatchRewardVideoWatched", MatchRewardVideoWatched},
+      {"BoxTimerVideoWatched", BoxTimerVideoWatched},
+      {"ShopRefreshVideoWatched", ShopRefreshVideoWatched},
+      {"CardBuyVideoWatched", CardBuyVideoWatched, Status::CannotBuy},
+  };
+}
+
+}  // namespace kv::server

@@ -1,0 +1,39 @@
+// KVQConfig: starting up and renewing a session.
+#include "server/backend/controllers/controllers.h"
+#include "server/backend/controllers/posted.h"
+#include "server/backend/replies/start_up.h"
+#include "server/backend/rules/visits.h"
+
+namespace kv::server {
+namespace {
+
+// Without a "url" the game keeps the address that it reached us at.
+Json GetUrl(Request& request) {
+  request.form.Text("version", {0, kIdentifier.most});
+  return {{"KVQConfig", Json::object()}};
+}
+
+Json GetData(Request& request) {
+  Account* user = UserOfPostedDevice(request);
+  if (!user) return VisitorReply(request.world.content, kEnglish);
+  GiveComebackGift(*user, request.world);
+  NoteVisit(*user, request.world);
+  return StartUpReply(request, *user, request.devices.IssueTicket(PostedDevice(request)));
+}
+
+Json RefreshTicket(Request& request) {
+  Require(UserOfPostedDevice(request) != nullptr, "the device has no user");
+  return {{"KVQConfig", {{"ticket", request.devices.IssueTicket(PostedDevice(request))}}}};
+}
+
+}  // namespace
+
+Actions ConfigActions() {
+  return {
+      {.name = "getURL", .run = GetUrl, .access = Access::Anyone},
+      {.name = "getData", .run = GetData, .access = Access::Anyone},
+      {.name = "refreshTicket", .run = RefreshTicket, .access = Access::Anyone},
+  };
+}
+
+}  // namespace kv::server

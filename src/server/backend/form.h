@@ -1,0 +1,47 @@
+// The fields of a request. Each is read with its limits, and one that breaks them ends the action.
+#pragma once
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/backend/backend.h"
+
+namespace kv::server {
+
+// A request that the game would never send.
+struct BadRequest : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The length of a text, in UTF-16 units as the game's input fields count it.
+struct TextLimits {
+  int least = 0;
+  int most = 0;
+  bool multiline = false;  // Allows line breaks and tabs. Other control characters never pass.
+};
+
+inline constexpr TextLimits kIdentifier{1, 128};
+
+// Every read throws BadRequest for a field that is missing, malformed or out of bounds.
+class Form {
+ public:
+  explicit Form(const Fields& fields) : fields_(fields) {}
+
+  // Present and not empty.
+  bool Has(std::string_view name) const;
+
+  std::string Text(std::string_view name, TextLimits limits) const;
+  int Int(std::string_view name, int least = 0, int most = std::numeric_limits<int>::max()) const;
+  // Whole numbers, each followed by a comma.
+  std::vector<int> IntList(std::string_view name) const;
+
+ private:
+  const std::string* Find(std::string_view name) const;
+
+  const Fields& fields_;
+};
+
+}  // namespace kv::server

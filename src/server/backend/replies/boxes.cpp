@@ -1,0 +1,72 @@
+#include "server/backend/replies/boxes.h"
+
+#include "server/backend/rules/boxes.h"
+
+namespace kv::server {
+namespace {
+
+Json NameAndGuarantees(const BoxKind& box, const Texts& texts) {
+  return {{"name", texts.Get("box_names", box.id)},
+          {"min_rare", box.guaranteed.at(Rarity::Rare)},
+          {"min_epic", box.guaranteed.at(Rarity::Epic)},
+          {"min_legend", box.guaranteed.at(Rarity::Legendary)}};
+}
+
+Json SlotJson(const BoxSlot& slot, int number, const World& world, const Texts& texts) {
+  Json json{{"id", number},
+            {"status", StatusOf(slot, world.now)},
+            {"type", slot.kind},
+            {"arena", slot.division},
+            {"seconds", SecondsToUnlock(slot, world)}};
+  if (slot.kind == 0) {
+    json.update({{"name", ""}, {"cash", ""}, {"cards", 0}});
+    json.update({{"min_rare", 0}, {"min_epic", 0}, {"min_legend", 0}});
+    return json;
+  }
+  const BoxKind box = world.content.BoxIn(slot.division, slot.kind);
+  json.update({{"cash", fmt::format("{} - {}", box.cashMin, box.cashMax)}, {"cards", box.cards}});
+  json.update(NameAndGuarantees(box, texts));
+  return json;
+}
+
+Json MeterJson(const Meter& meter, const MeterBox& box, const World& world) {
+  return {{"counter", meter.count},
+          {"counter_max", box.needed},
+          {"timeLeft", world.SecondsUntil(meter.restsUntil)}};
+}
+
+}  // namespace
+
+Json BoxesJson(const Account& user, const World& world) {
+  const Texts& texts = world.content.TextsIn(user.language);
+  const FreeBoxes free = FreeBoxesOf(user, world);
+  int number = 0;
+  const auto slotJson = [&](const BoxSlot& slot) { return SlotJson(slot, ++number, world, texts); };
+  return {{"free_box_info", {{"amount", free.ready}, {"timeLeft", free.secondsToNext}}},
+          {"goal_box_info", MeterJson(user.goalMeter, world.content.boxes.goalBox, world)},
+          {"video_box_info", MeterJson(user.videoMeter, world.content.boxes.videoBox, world)},
+          {"match_box", ArrayOf(user.boxSlots, slotJson)}};
+}
+
+Json BoxPreviewJson(const Content& content, const Texts& texts, int kind, int division) {
+  const BoxKind box = content.BoxIn(division, kind);
+  Json json{{"id", kind},
+            {"level", division},
+            {"num_cards", box.cards},
+            {"cash_min", box.cashMin},
+            {"cash_max", box.cashMax}};
+  json.update(NameAndGuarantees(box, texts));
+  return json;
+}
+
+Json RewardJson(const Reward& reward, const Content& content) {
+  CardList cards =
+      content.cards.Where([&](const Card& card) { return reward.copiesByCard.contains(card.id); });
+  std::ranges::stable_sort(cards, {}, &Card::rarity);
+  const auto stackJson = [&](const Card* card) -> Json {
+    return {{"type", card->kind}, {"id", card->id}, {"quantity", reward.copiesByCard.at(card->id)}};
+  };
+  return {{"coins", reward.coins}, {"cash", reward.cash}, {"cards", ArrayOf(cards, stackJson)}};
+}
+
+}  // namespace kv::server

@@ -1,0 +1,41 @@
+// Card objects. One form serves the collection, lineups, replays and single cards.
+#pragma once
+
+#include "server/backend/replies/json.h"
+#include "server/backend/rules/account.h"
+
+namespace kv::server {
+
+class CardWriter {
+ public:
+  // `language` is the reader's, who need not be the cards' owner.
+  CardWriter(const Content& content, std::string_view language);
+
+  // As `owner` has it; a card that is not owned is at level 1.
+  Json Held(const Card& card, const Account& owner) const;
+  // With the owner's copies, but at another level.
+  Json AtLevel(const Card& card, const Account& owner, int level) const;
+  // In a lineup that no account holds, such as a replay's.
+  Json LinedUp(const Card& card, int level) const;
+
+  Json Lineup(const Account& owner, CardKind kind) const;
+  // Every card of a kind, owned or not. The lineup comes first, as the game takes its order from it.
+  Json Collection(const Account& owner, CardKind kind) const;
+
+ private:
+  struct Ownership {
+    bool owned = false;
+    bool linedUp = false;
+    int copies = 0;
+  };
+
+  Json WithPreview(const Card& card, Ownership ownership, int level) const;
+  Json Describe(const Card& card, Ownership ownership, int level) const;
+  std::string Text(const Card& card, int level, std::string_view part,
+                   const std::string& english) const;
+
+  const Content& content_;
+  const Texts& texts_;
+};
+
+}  // namespace kv::server

@@ -1,0 +1,55 @@
+// What an action works with, and how a controller lists its actions.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/backend/form.h"
+#include "server/backend/replies/json.h"
+#include "server/backend/rules/world.h"
+#include "server/backend/storage/accounts.h"
+#include "server/backend/storage/devices.h"
+
+namespace kv::server {
+
+enum class Status {
+  InvalidPayment = -6001,
+  Error = -100,
+  UnknownTicket = -5,
+  Maintenance = -1,
+  Ok = 0,
+  Refused = 1,
+  CannotOpen = 51,
+  CannotBuy = 52,
+};
+
+// Lives inside one transaction. Changed accounts are saved when the action returns.
+struct Request {
+  Form form;
+  const World& world;
+  const BackendOptions& options;
+  Database& database;
+  Accounts& accounts;
+  Devices devices;
+  // The owner of the ticket. Null only in actions that are open to anyone.
+  Account* sender = nullptr;
+
+  Account& User() const { return *sender; }
+  // In the sender's language.
+  const Texts& UserTexts() const { return world.content.TextsIn(sender->language); }
+};
+
+enum class Access { User, Anyone };
+
+struct Action {
+  std::string_view name;
+  // Gives the reply without its status, or throws Refusal or BadRequest.
+  Json (*run)(Request&);
+  Status refusal = Status::Refused;
+  Access access = Access::User;
+};
+
+using Actions = std::vector<Action>;
+
+}  // namespace kv::server

@@ -1,0 +1,62 @@
+#include "server/backend/rules/loot.h"
+
+namespace kv::server {
+namespace {
+
+using CopiesByRarity = std::map<Rarity, int>;
+
+CopiesByRarity RollRarities(const World& world, const BoxKind& box) {
+  CopiesByRarity copies = box.guaranteed;
+  int left = box.cards;
+  for (const auto& [rarity, count] : copies) left -= count;
+  // One copy is always common, which leaves room for a first substitute.
+  copies[Rarity::Common] = 1;
+  while (--left > 0) ++copies[world.random.PickWeighted(world.content.boxes.rarityWeights)];
+  return copies;
+}
+
+// Copies come in a few stacks, so that even a large box opens in a handful of steps.
+void DealStacks(Reward& reward, Random& random, CardList pool, int copies, int mostStacks) {
+  std::vector<int> stacks;
+  while (std::ssize(stacks) < std::min(copies, mostStacks) && !pool.empty()) {
+    stacks.push_back(random.Draw(pool)->id);
+    ++reward.copiesByCard[stacks.back()];
+  }
+  for (auto left = copies - std::ssize(stacks); left > 0; --left) {
+    ++reward.copiesByCard[random.Pick(stacks)];
+  }
+}
+
+// The lineup tutorial needs a player on the bench, so the first box always brings one.
+int PickFirstSubstitute(const Account& user, const World& world, int division) {
+  CardList pool = world.content.cards.Where([&](const Card& card) {
+    return card.kind == CardKind::Player && card.UnlockedIn(division) &&
+           !user.cards.contains(card.id);
+  });
+  const Rarity plainest = std::ranges::min(pool, {}, &Card::rarity)->rarity;
+  std::erase_if(pool, [&](const Card* card) { return card->rarity != plainest; });
+  return world.random.Pick(pool)->id;
+}
+
+}  // namespace
+
+Reward GrantBox(Account& user, const World& world, int kind, int division) {
+  const BoxKind box = world.content.BoxIn(division, kind);
+  Reward reward{.cash = world.random.Between(box.cashMin, box.cashMax)};
+  CopiesByRarity copies = RollRarities(world, box);
+  if (user.cards.size() == user.lineup.size()) {
+    --copies[Rarity::Common];
+    ++reward.copiesByCard[PickFirstSubstitute(user, world, division)];
+  }
+  for (const Rarity rarity : kRarities) {
+    const CardList pool = world.content.cards.Where(
+        [&](const Card& card) { return card.rarity == rarity && card.UnlockedIn(division); });
+    const int stepsAboveCommon = static_cast<int>(rarity) - static_cast<int>(Rarity::Common);
+    const int stacks = std::max(1, box.stacks - stepsAboveCommon);
+    DealStacks(reward, world.random, pool, copies[rarity], stacks);
+  }
+  Grant(user, reward);
+  return reward;
+}
+
+}  // namespace kv::server

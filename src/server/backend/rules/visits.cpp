@@ -1,0 +1,31 @@
+#include "server/backend/rules/visits.h"
+
+#include "server/backend/rules/boxes.h"
+#include "server/backend/rules/wallet.h"
+
+namespace kv::server {
+
+void Welcome(Account& user, const World& world) {
+  const Content& content = world.content;
+  user.lastSeen = world.now;
+  user.balances = {.coins = content.startingCoins, .cash = content.startingCash};
+  user.lineup = content.cards.starterLineup;
+  for (const int cardId : user.lineup) user.cards[cardId] = {};
+  user.freeBoxesSince = world.now - Time{kMostFreeBoxes} * content.boxes.freeBoxSeconds;
+}
+
+void GiveComebackGift(Account& user, const World& world) {
+  const Time daysAway = (world.now - user.lastSeen) / kSecondsPerDay;
+  int coins = 0;
+  for (const auto& [days, amount] : world.content.comebackCoinsByDaysAway) {
+    if (daysAway >= days) coins = amount;
+  }
+  if (coins > 0) GiveGift(user, {"comeback", Currency::Coins, coins});
+}
+
+void NoteVisit(Account& user, const World& world) {
+  if (world.now / kSecondsPerDay != user.lastSeen / kSecondsPerDay) user.today.clear();
+  user.lastSeen = world.now;
+}
+
+}  // namespace kv::server

@@ -1,0 +1,33 @@
+#include "server/backend/storage/database.h"
+
+#include "server/backend/storage/migrations.h"
+
+namespace kv::server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : connection_(file.empty() ? ":memory:" : file.string(),
+                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+  connection_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  connection_.exec("PRAGMA foreign_keys = ON");
+  Migrate();
+}
+
+void Database::Migrate() {
+  SQLite::Transaction transaction = Begin();
+  const std::span<const char* const> migrations = Migrations();
+  const auto version = Value<std::size_t>("PRAGMA user_version").value();
+  if (version > migrations.size()) {
+    throw std::runtime_error(
+        fmt::format("{} was written by a newer version of the server", connection_.getFilename()));
+  }
+  for (const char* migration : migrations.subspan(version)) connection_.exec(migration);
+  connection_.exec(fmt::format("PRAGMA user_version = {}", migrations.size()));
+  transaction.commit();
+}
+
+}  // namespace kv::server

@@ -1,0 +1,115 @@
+// The SQLite connection, with statements whose values are always bound parameters.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+namespace kv::server {
+
+// Columns and parameters are texts, whole numbers, booleans or enumerations.
+class Database {
+ public:
+  // Opens or creates the file and brings its schema up to date. An empty path stays in memory.
+  explicit Database(const std::filesystem::path& file);
+
+  // Rolls back unless it is committed. It takes the write lock at once, so another process that
+  // has the file open makes it wait instead of failing half-way.
+  SQLite::Transaction Begin() {
+    return SQLite::Transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
+  }
+
+  // Gives the number of rows changed.
+  template <typename... Values>
+  int Run(const char* sql, const Values&... values) {
+    return Prepare(sql, values...).exec();
+  }
+
+  // Gives the new row's id.
+  template <typename... Values>
+  int Insert(const char* sql, const Values&... values) {
+    Run(sql, values...);
+    return static_cast<int>(connection_.getLastInsertRowid());
+  }
+
+  template <typename... Columns, typename... Values>
+  std::vector<std::tuple<Columns...>> Rows(const char* sql, const Values&... values) {
+    SQLite::Statement statement = Prepare(sql, values...);
+    std::vector<std::tuple<Columns...>> rows;
+    while (statement.executeStep()) ReadRow(statement, rows.emplace_back());
+    return rows;
+  }
+
+  // Reads each row into a std::tie of variables, and calls `use` after each.
+  template <typename... Columns, typename Use, typename... Values>
+  void ForEach(std::tuple<Columns&...> row, Use use, const char* sql, const Values&... values) {
+    SQLite::Statement statement = Prepare(sql, values...);
+    while (statement.executeStep()) {
+      ReadRow(statement, row);
+      use();
+    }
+  }
+
+  // Reads the first row into a std::tie of variables; false when there is none.
+  template <typename... Columns, typename... Values>
+  bool ReadInto(std::tuple<Columns&...> row, const char* sql, const Values&... values) {
+    SQLite::Statement statement = Prepare(sql, values...);
+    if (!statement.executeStep()) return false;
+    ReadRow(statement, row);
+    return true;
+  }
+
+  template <typename Column, typename... Values>
+  std::optional<Column> Value(const char* sql, const Values&... values) {
+    Column value{};
+    if (!ReadInto(std::tie(value), sql, values...)) return std::nullopt;
+    return value;
+  }
+
+ private:
+  template <typename... Values>
+  SQLite::Statement Prepare(const char* sql, const Values&... values) {
+    SQLite::Statement statement(connection_, sql);
+    [[maybe_unused]] int index = 0;
+    (Bind(statement, ++index, values), ...);
+    return statement;
+  }
+
+  template <typename Value>
+  static void Bind(SQLite::Statement& statement, int index, const Value& value) {
+    if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
+      statement.bind(index, static_cast<std::int64_t>(value));
+    } else {
+      statement.bind(index, std::string(value));
+    }
+  }
+
+  template <typename Row>
+  static void ReadRow(SQLite::Statement& statement, Row& row) {
+    int index = 0;
+    std::apply([&](auto&... values) { (Read(statement.getColumn(index++), values), ...); }, row);
+  }
+
+  template <typename Value>
+  static void Read(const SQLite::Column& column, Value& value) {
+    if constexpr (std::is_same_v<Value, std::string>) {
+      value = column.getString();
+    } else {
+      value = static_cast<Value>(column.getInt64());
+    }
+  }
+
+  void Migrate();
+
+  SQLite::Database connection_;
+};
+
+}  // namespace kv::server

@@ -1,0 +1,32 @@
+#include "server/backend/storage/secrets.h"
+
+#include <sodium.h>
+
+namespace kv::server {
+namespace {
+
+using Bytes = std::array<unsigned char, crypto_hash_sha256_BYTES>;
+
+std::string Hex(const Bytes& bytes) {
+  std::string hex;
+  for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
+  return hex;
+}
+
+}  // namespace
+
+std::string NewSecret() {
+  if (sodium_init() < 0) throw std::runtime_error("the system gives no random numbers");
+  Bytes bytes{};
+  randombytes_buf(bytes.data(), bytes.size());
+  return Hex(bytes);
+}
+
+std::string HashOf(std::string_view secret) {
+  Bytes hash{};
+  crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(secret.data()),
+                     secret.size());
+  return Hex(hash);
+}
+
+}  // namespace kv::server
