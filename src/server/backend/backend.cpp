@@ -159,7 +159,8 @@ void Backend::ExpireTickets() {
 void Backend::OverrideConfig(std::string_view key, int value) {
   Content& content = state_->content;
   const std::string name(key);
-  (content.dynamicSettings.contains(name) ? content.dynamicSettings : content.settings)[name] = value;
+  (content.dynamicSettings.contains(name) ? content.dynamicSettings : content.settings)[name] =
+      value;
 }
 
 void Backend::OverrideAd(std::string_view placement, std::string_view member, int value) {

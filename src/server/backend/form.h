@@ -27,7 +27,7 @@ inline constexpr TextLimits kIdentifier{1, 128};
 
 // Every read throws BadRequest for a field that is missing, malformed or out of bounds.
 class Form {
- public:
+public:
   explicit Form(const Fields& fields) : fields_(fields) {}
 
   // Present and not empty.
@@ -38,7 +38,7 @@ class Form {
   // Whole numbers, each followed by a comma.
   std::vector<int> IntList(std::string_view name) const;
 
- private:
+private:
   const std::string* Find(std::string_view name) const;
 
   const Fields& fields_;

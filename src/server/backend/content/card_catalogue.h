@@ -16,9 +16,19 @@ inline constexpr int kTopDivision = 1;
 
 enum class CardKind { Player = 1, Magic = 2 };
 enum class Rarity { Common = 1, Rare, Epic, Legendary };
-enum class Target { Self, Friendly, Enemy, None, FriendlyKeeper, EnemyKeeper, AllFriendly, AllEnemy };
+enum class Target {
+  Self,
+  Friendly,
+  Enemy,
+  None,
+  FriendlyKeeper,
+  EnemyKeeper,
+  AllFriendly,
+  AllEnemy
+};
 
-inline constexpr std::array kRarities{Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+inline constexpr std::array kRarities{Rarity::Common, Rarity::Rare, Rarity::Epic,
+                                      Rarity::Legendary};
 
 struct CardLevel {
   int attack = 0;

@@ -19,7 +19,7 @@ struct ContentError : std::runtime_error {
 
 // Every operation throws ContentError when the value is not what it asks for.
 class Entry {
- public:
+public:
   static constexpr int kLargest = 1'000'000;
 
   static Entry Load(const std::filesystem::path& contentFolder, const std::filesystem::path& file);
@@ -38,7 +38,7 @@ class Entry {
 
   void Check(bool holds, std::string_view complaint) const;
 
- private:
+private:
   Entry(std::shared_ptr<const nlohmann::json> value, std::string place);
   Entry Child(const nlohmann::json& value, std::string_view step) const;
 

@@ -5,8 +5,9 @@ namespace {
 
 constexpr int kMostMana = 5;
 constexpr std::array<std::string_view, 11> kEffects{
-    "sk_silence", "sk_doublestrike", "sk_taunt",           "sk_haste",           "sk_attack", "sk_defense",
-    "sk_damage",  "sk_heal",         "sk_attack_overtime", "sk_defense_overtime", "sk_freeze"};
+    "sk_silence",         "sk_doublestrike",     "sk_taunt",  "sk_haste",
+    "sk_attack",          "sk_defense",          "sk_damage", "sk_heal",
+    "sk_attack_overtime", "sk_defense_overtime", "sk_freeze"};
 
 struct CardFile {
   CardKind kind;
@@ -103,8 +104,9 @@ void CheckTutorialPlayers(const CardCatalogue& cards, const Entry& file) {
     file.Check(std::ssize(playable) >= turn,
                fmt::format("needs {0} starters without a skill that cost at most {0}", turn));
   }
-  const CardList substitutes = cards.Where(
-      [&](const Card& card) { return !IsStarter(cards, card) && card.UnlockedIn(kLowestDivision); });
+  const CardList substitutes = cards.Where([&](const Card& card) {
+    return !IsStarter(cards, card) && card.UnlockedIn(kLowestDivision);
+  });
   file.Check(!substitutes.empty(), "needs a player of the lowest division who is no starter");
 }
 

@@ -51,8 +51,8 @@ void LoadDivisions(Content& content, const Entry& file) {
     const Entry stars = entry["stars"];
     content.divisions.push_back({
         .id = entry["id"].Int(id, id),
-        .stars = id == kLowestDivision ? stars.Int(0, 0)
-                                       : stars.Int(content.divisions.back().stars + 1),
+        .stars =
+            id == kLowestDivision ? stars.Int(0, 0) : stars.Int(content.divisions.back().stars + 1),
         .starsForALoss = entry["stars_for_a_loss"].Int(),
         .cashForAWin = entry["cash_for_a_win"].Int(),
         .dailyCash = entry["daily_cash"].Int(),

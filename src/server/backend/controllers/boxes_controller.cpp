@@ -13,9 +13,10 @@ namespace {
 enum class BoxSource { Match = 1, Free = 2, Goal = 3, Video = 5 };
 
 Json BoxesReply(const Request& request, Json header) {
-  return {{"Boxes",
-           {{"boxes", BoxesJson(request.User(), request.world)}, {"userHeader", std::move(header)}}},
-          {"ads_capping", AdSwitchesJson(request.User(), request.world.content)}};
+  return {
+      {"Boxes",
+       {{"boxes", BoxesJson(request.User(), request.world)}, {"userHeader", std::move(header)}}},
+      {"ads_capping", AdSwitchesJson(request.User(), request.world.content)}};
 }
 
 Json BoxesReply(const Request& request) {

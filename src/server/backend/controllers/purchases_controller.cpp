@@ -71,7 +71,8 @@ Payment Confirm(Request& request) {
           "that product was not reserved");
   if (payment->transactionId != transactionId) {
     Require(payment->transactionId.empty(), "the reservation is used up");
-    Require(MarkPaid(request.database, payment->reference, transactionId), "the receipt is used up");
+    Require(MarkPaid(request.database, payment->reference, transactionId),
+            "the receipt is used up");
   }
   return *payment;
 }

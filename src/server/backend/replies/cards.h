@@ -7,7 +7,7 @@
 namespace kv::server {
 
 class CardWriter {
- public:
+public:
   // `language` is the reader's, who need not be the cards' owner.
   CardWriter(const Content& content, std::string_view language);
 
@@ -19,10 +19,11 @@ class CardWriter {
   Json LinedUp(const Card& card, int level) const;
 
   Json Lineup(const Account& owner, CardKind kind) const;
-  // Every card of a kind, owned or not. The lineup comes first, as the game takes its order from it.
+  // Every card of a kind, owned or not. The lineup comes first, as the game takes its order from
+  // it.
   Json Collection(const Account& owner, CardKind kind) const;
 
- private:
+private:
   struct Ownership {
     bool owned = false;
     bool linedUp = false;

@@ -90,7 +90,8 @@ Json CurrentShopJson(Account& user, const World& world) {
 }
 
 Json PurchaseReply(Account& user, const World& world) {
-  return {{"Shop", {{"shop", CurrentShopJson(user, world)}, {"userHeader", HeaderJson(user, world)}}}};
+  return {
+      {"Shop", {{"shop", CurrentShopJson(user, world)}, {"userHeader", HeaderJson(user, world)}}}};
 }
 
 Json CoinPacksJson(const Content& content, const Texts& texts) {

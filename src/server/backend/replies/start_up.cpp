@@ -65,7 +65,8 @@ Json ClubJson(Request& /*request*/, Account& /*user*/) {
 Json UserJson(Request& request, Account& user) {
   const World& world = request.world;
   const Texts& texts = world.content.TextsIn(user.language);
-  Json json{{"id", user.id}, {"nombre", user.name}, {"id_fb", user.socialId}, {"goals", user.goals}};
+  Json json{
+      {"id", user.id}, {"nombre", user.name}, {"id_fb", user.socialId}, {"goals", user.goals}};
   json["club"] = ClubJson(request, user);
   json.update(HeaderJson(user, world));
   json["ads_capping"] = AdSwitchesJson(user, world.content);

@@ -5,7 +5,8 @@ namespace kv::server {
 bool AdAvailable(const Account& user, const Content& content, const std::string& placement) {
   const AdPlacement& ad = content.ads.at(placement);
   const auto watched = user.today.find(placement);
-  const bool usedUp = ad.dailyCap > 0 && watched != user.today.end() && watched->second >= ad.dailyCap;
+  const bool usedUp =
+      ad.dailyCap > 0 && watched != user.today.end() && watched->second >= ad.dailyCap;
   return ad.active && !usedUp;
 }
 

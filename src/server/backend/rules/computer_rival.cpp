@@ -38,7 +38,8 @@ int MatchingLevel(const Account& user, const Content& content, const Card& card)
 
 Rarity RarestOwned(const Account& user, const Content& content) {
   Rarity rarest = Rarity::Common;
-  for (const auto& [id, holding] : user.cards) rarest = std::max(rarest, content.cards.At(id).rarity);
+  for (const auto& [id, holding] : user.cards)
+    rarest = std::max(rarest, content.cards.At(id).rarity);
   return rarest;
 }
 

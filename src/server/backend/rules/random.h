@@ -10,7 +10,7 @@ namespace kv::server {
 
 // The standard distributions are avoided because their results differ between libraries.
 class Random {
- public:
+public:
   explicit Random(std::uint64_t seed) : engine_(seed) {}
 
   // Both ends included.
@@ -42,7 +42,7 @@ class Random {
     return entry->first;
   }
 
- private:
+private:
   template <typename Item>
   int IndexIn(const std::vector<Item>& items) {
     return items.empty() ? 0 : Between(0, static_cast<int>(items.size()) - 1);

@@ -72,8 +72,9 @@ std::map<Key, Item> ReadItems(Database& database, const char* table, int userId)
   int owner = 0;
   Key key{};
   Item item{};
-  database.ForEach(std::tuple_cat(std::tie(owner, key), Columns(item)), [&] { items[key] = item; },
-                   sql.c_str(), userId);
+  database.ForEach(
+      std::tuple_cat(std::tie(owner, key), Columns(item)), [&] { items[key] = item; }, sql.c_str(),
+      userId);
   return items;
 }
 

@@ -12,7 +12,7 @@ namespace kv::server {
 class Database;
 
 class Accounts {
- public:
+public:
   explicit Accounts(Database& database) : database_(database) {}
 
   // The reference lasts as long as this object. Null for an unknown id.
@@ -27,7 +27,7 @@ class Accounts {
   // Queries of the tables see changes only after this.
   void SaveChanges();
 
- private:
+private:
   struct Loaded {
     Account stored;
     Account current;

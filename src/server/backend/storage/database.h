@@ -17,7 +17,7 @@ namespace kv::server {
 
 // Columns and parameters are texts, whole numbers, booleans or enumerations.
 class Database {
- public:
+public:
   // Opens or creates the file and brings its schema up to date. An empty path stays in memory.
   explicit Database(const std::filesystem::path& file);
 
@@ -74,7 +74,7 @@ class Database {
     return value;
   }
 
- private:
+private:
   template <typename... Values>
   SQLite::Statement Prepare(const char* sql, const Values&... values) {
     SQLite::Statement statement(connection_, sql);

@@ -11,7 +11,7 @@ namespace kv::server {
 class Database;
 
 class Devices {
- public:
+public:
   explicit Devices(Database& database) : database_(database) {}
 
   std::optional<int> UserOfDevice(std::string_view deviceId);
@@ -24,7 +24,7 @@ class Devices {
   void Unbind(std::string_view ticket);
   void ExpireAllTickets();
 
- private:
+private:
   Database& database_;
 };
 

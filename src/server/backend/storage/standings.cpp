@@ -32,8 +32,8 @@ void AddSeason(Database& database, const Season& season) {
 
 std::vector<Standing> TopStandings(Database& database, int count) {
   return ReadStandings(
-      database, "SELECT id, name, stars FROM users WHERE name <> '' ORDER BY stars DESC, id LIMIT ?",
-      count);
+      database,
+      "SELECT id, name, stars FROM users WHERE name <> '' ORDER BY stars DESC, id LIMIT ?", count);
 }
 
 int PositionOf(Database& database, const Account& user) {
@@ -44,9 +44,9 @@ int PositionOf(Database& database, const Account& user) {
 }
 
 std::vector<Standing> StandingsFrom(Database& database, int leastStars) {
-  return ReadStandings(
-      database, "SELECT id, name, stars FROM users WHERE stars >= ? ORDER BY stars DESC, id",
-      leastStars);
+  return ReadStandings(database,
+                       "SELECT id, name, stars FROM users WHERE stars >= ? ORDER BY stars DESC, id",
+                       leastStars);
 }
 
 }  // namespace kv::server

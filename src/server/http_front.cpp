@@ -1,0 +1,106 @@
+#include "server/http_front.h"
+
+#include <cstring>
+
+#include <event2/buffer.h>
+#include <event2/http.h>
+#include <netinet/in.h>
+
+#include "server/backend/backend.h"
+
+namespace kv::server {
+namespace {
+
+// A percent-encoded match log is the largest form.
+constexpr int kMaxBodyBytes = 1 << 20;
+constexpr int kMaxHeaderBytes = 16 << 10;
+constexpr std::size_t kMaxFields = 64;
+constexpr int kIdleSeconds = 60;
+constexpr std::string_view kServicesSegment = "/services/";
+
+// Removes the text up to the first separator, and the separator too.
+std::string_view TakeUntil(std::string_view& text, char separator) {
+  const std::string_view head = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(head.size() + 1, text.size()));
+  return head;
+}
+
+// Keeps an encoded zero byte, for the backend to refuse, where libevent's form parser would cut
+// the value short.
+std::string Decode(std::string_view encoded) {
+  std::size_t size = 0;
+  const std::unique_ptr<char, decltype(&std::free)> decoded(
+      evhttp_uridecode(std::string(encoded).c_str(), 1, &size), std::free);
+  return decoded ? std::string(decoded.get(), size) : std::string();
+}
+
+std::optional<Fields> ParseForm(std::string_view body) {
+  if (body.find('\0') != std::string_view::npos) return std::nullopt;
+  Fields fields;
+  while (!body.empty()) {
+    if (fields.size() == kMaxFields) return std::nullopt;
+    std::string_view value = TakeUntil(body, '&');
+    const std::string_view name = TakeUntil(value, '=');
+    fields.emplace_back(Decode(name), Decode(value));
+  }
+  return fields;
+}
+
+std::string BodyOf(evhttp_request* request) {
+  evbuffer* input = evhttp_request_get_input_buffer(request);
+  std::string body(evbuffer_get_length(input), '\0');
+  evbuffer_copyout(input, body.data(), body.size());
+  return body;
+}
+
+// What follows "/services/" in the path; the game puts a version before that.
+std::optional<std::string_view> RouteOf(evhttp_request* request) {
+  const char* given = evhttp_uri_get_path(evhttp_request_get_evhttp_uri(request));
+  const std::string_view path = given ? given : "";
+  const std::size_t start = path.find(kServicesSegment);
+  if (start == std::string_view::npos) return std::nullopt;
+  return path.substr(start + kServicesSegment.size());
+}
+
+void SendJson(evhttp_request* request, const std::string& text) {
+  evhttp_add_header(evhttp_request_get_output_headers(request), "Content-Type", "application/json");
+  evbuffer_add(evhttp_request_get_output_buffer(request), text.data(), text.size());
+  evhttp_send_reply(request, HTTP_OK, "OK", nullptr);
+}
+
+void Serve(evhttp_request* request, void* backend) {
+  std::optional<std::string_view> route = RouteOf(request);
+  if (!route) return evhttp_send_error(request, HTTP_NOTFOUND, nullptr);
+  const std::optional<Fields> fields = ParseForm(BodyOf(request));
+  if (!fields) return evhttp_send_error(request, HTTP_BADREQUEST, nullptr);
+  const std::string_view controller = TakeUntil(*route, '/');
+  SendJson(request, static_cast<Backend*>(backend)->Handle(controller, *route, *fields));
+}
+
+std::uint16_t PortOf(evhttp_bound_socket* socket) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  getsockname(evhttp_bound_socket_get_fd(socket), reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+HttpFront::HttpFront(event_base& loop, Backend& backend, const std::string& host,
+                     std::uint16_t port)
+    : http_(evhttp_new(&loop), evhttp_free) {
+  evhttp_bound_socket* socket =
+      http_ ? evhttp_bind_socket_with_handle(http_.get(), host.c_str(), port) : nullptr;
+  if (!socket) {
+    throw std::runtime_error(
+        fmt::format("Cannot listen on {}:{}: {}", host, port, std::strerror(errno)));
+  }
+  port_ = PortOf(socket);
+  evhttp_set_allowed_methods(http_.get(), EVHTTP_REQ_POST);
+  evhttp_set_max_body_size(http_.get(), kMaxBodyBytes);
+  evhttp_set_max_headers_size(http_.get(), kMaxHeaderBytes);
+  evhttp_set_timeout(http_.get(), kIdleSeconds);
+  evhttp_set_gencb(http_.get(), Serve, &backend);
+}
+
+}  // namespace kv::server
