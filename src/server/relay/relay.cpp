@@ -1,6 +1,8 @@
 #include "server/relay/relay.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
+
+#include "server/log.h"
 
 namespace kv::server {
 namespace {
@@ -110,7 +112,7 @@ bool Relay::OwnsTicket(const Client& client, std::string_view ticket) const {
   try {
     return userId && checkTicket_(*userId, ticket);
   } catch (const std::exception& failure) {
-    spdlog::error("The relay could not check a ticket: {}", failure.what());
+    LogProblem(fmt::format("The relay could not check a ticket: {}", failure.what()));
     return false;
   }
 }
