@@ -1,0 +1,116 @@
+#include "server/backend/backend_fixture.h"
+
+namespace kv::server {
+namespace {
+
+using BackendBadInput = BackendFixture;
+
+struct WellFormed {
+  std::string route;
+  Fields fields;
+  bool needsTicket = true;
+};
+
+const Fields kShopCard{{"id", "1"}, {"type", "1"}};
+const Fields kConfirmation{
+    {"data", "p"}, {"receipt", "r"}, {"transactionID", "t"}, {"referencia", "r"}};
+
+// Every field that each action reads.
+const std::vector<WellFormed> kActions{
+    {"KVQConfig/getURL", {{"version", "1.0"}}, false},
+    {"KVQConfig/getData", {{"deviceuid", "d"}}, false},
+    {"KVQConfig/refreshTicket", {{"deviceuid", "d"}}, false},
+    {"Users/register",
+     {{"nombre", "n"}, {"deviceuid", "d"}, {"idioma", "en"}, {"tipo_login", "1"}},
+     false},
+    {"Users/setName", {{"name", "n"}}},
+    {"Users/selectLanguage", {{"language", "en"}}},
+    {"Users/setDeviceToken", {{"name", "t"}}},
+    {"Users/logout"},
+    {"Utils/setNewText", {{"section", "s"}, {"key", "k"}, {"text", "t"}}, false},
+    {"Utils/reportError", {{"data", "d"}}},
+    {"Matches/initializeMatch", {{"rivalID", "-1"}}},
+    {"Matches/startMatch"},
+    {"Matches/storeMatchResult",
+     {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}}},
+    {"Coleccion/storeLineups", {{"lineupCards", "1,"}, {"lineupMagic", "101,"}}},
+    {"Coleccion/upgradeCard", {{"cardID", "1"}, {"cardType", "1"}}},
+    {"Coleccion/getCardInfo", {{"cardID", "1"}, {"cardType", "1"}}},
+    {"Ranking/getRanking"},
+    {"Ranking/openRankingBox", {{"id_season", "1"}}},
+    {"Boxes/refresh"},
+    {"Boxes/startUnlock", {{"id", "1"}}},
+    {"Boxes/deleteCountDown", {{"id", "1"}}},
+    {"Boxes/openBox", {{"id", "1"}, {"type", "1"}}},
+    {"Boxes/videoSeen"},
+    {"Shop/getUserShop"},
+    {"Shop/buyCard", kShopCard},
+    {"Shop/buyAllCards", kShopCard},
+    {"Shop/buyBox", {{"type", "7"}}},
+    {"Shop/buyCash", {{"type", "1"}}},
+    {"Shop/buyOffer"},
+    {"InAPPPurchases/insertTemp", {{"data", R"({"orderId":"p"})"}}},
+    {"InAPPPurchases/insertTempOffer", {{"data", R"({"orderId":"p"})"}}},
+    {"InAPPPurchases/insertPago", kConfirmation},
+    {"InAPPPurchases/insertPagoOffer", kConfirmation},
+    {"ADS/CoinsVideoWatched"},
+    {"ADS/CashVideoWatched"},
+    {"ADS/AfterMatchVideoWatched"},
+    {"ADS/MatchRewardVideoWatched"},
+    {"ADS/BoxTimerVideoWatched", {{"id", "1"}}},
+    {"ADS/ShopRefreshVideoWatched"},
+    {"ADS/CardBuyVideoWatched", kShopCard},
+};
+
+TEST_F(BackendBadInput, NoActionTakesAMissingOversizedOrUnreadableField) {
+  const std::vector<std::string> spoilt{std::string(20'000, '1'), "\xC3(", std::string("1\0", 2)};
+  for (const WellFormed& action : kActions) {
+    for (std::size_t i = 0; i < action.fields.size(); ++i) {
+      Fields fields = action.fields;
+      for (const std::string& value : spoilt) {
+        fields[i].second = value;
+        Fails(kError, ann, action.route, fields);
+      }
+      fields.erase(fields.begin() + static_cast<int>(i));
+      Fails(kError, ann, action.route, fields);
+    }
+  }
+}
+
+TEST_F(BackendBadInput, NoActionTakesAnUnknownTicket) {
+  for (const WellFormed& action : kActions) {
+    Fails(kUnknownTicket, {.ticket = "forged"}, action.route, action.fields);
+    if (action.needsTicket) Fails(kUnknownTicket, {}, action.route, action.fields);
+  }
+}
+
+TEST_F(BackendBadInput, ValuesOutOfBoundsAreErrors) {
+  const auto result = [](const char* outcome, const char* goals) -> Fields {
+    return {{"result", outcome}, {"userScore", goals}, {"rivalScore", "0"}, {"rivalID", "-1"}};
+  };
+  const std::vector<WellFormed> requests{
+      {"Users/vanish"},
+      {"Nobody/register"},
+      {"Users/setName", {{"name", ""}}},
+      {"Users/setName", {{"name", "two\nlines"}}},
+      {"Users/setName", {{"name", std::string(19, 'a') + "🏆"}}},
+      {"Users/selectLanguage", {{"language", "../en"}}},
+      {"Matches/storeMatchResult", result("2", "1")},
+      {"Matches/storeMatchResult", result("1", "-1")},
+      {"Matches/storeMatchResult", result("1", "100")},
+      {"Matches/storeMatchResult", result("1", "1.5")},
+      {"Matches/storeMatchResult", result("1", "4294967297")},
+      {"Coleccion/storeLineups", {{"lineupCards", "1,,2,"}, {"lineupMagic", "101,"}}},
+      {"Coleccion/upgradeCard", {{"cardID", "1"}, {"cardType", "3"}}},
+      {"Boxes/startUnlock", {{"id", "0"}}},
+      {"Boxes/startUnlock", {{"id", "5"}}},
+      {"Boxes/openBox", {{"id", "1"}, {"type", "4"}}},
+      {"InAPPPurchases/insertTemp", {{"data", R"({"orderId":7})"}}},
+      {"InAPPPurchases/insertTemp", {{"data", "[[["}}},
+  };
+  for (const WellFormed& request : requests) Fails(kError, ann, request.route, request.fields);
+  Succeeds(ann, "Users/setName", {{"name", "ñññññññññaaaaaaaaa🏆"}});
+}
+
+}  // namespace
+}  // namespace kv::server

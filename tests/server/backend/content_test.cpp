@@ -1,0 +1,117 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "server/backend/backend_fixture.h"
+
+namespace kv::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackendContent : public BackendFixture {
+protected:
+  BackendContent() {
+    fs::copy(fs::canonical(options.contentFolder), copy, fs::copy_options::recursive);
+    options.contentFolder = copy;
+  }
+
+  Reply Read(const std::string& file) const { return Reply::parse(std::ifstream(copy / file)); }
+
+  void Write(const std::string& file, const std::string& text) const {
+    fs::create_directories((copy / file).parent_path());
+    std::ofstream(copy / file) << text;
+  }
+
+  std::string Complaint() const {
+    try {
+      LoadContent(copy);
+    } catch (const std::runtime_error& failure) {
+      return failure.what();
+    }
+    return "none";
+  }
+
+  const fs::path copy = folder / "content";
+};
+
+TEST_F(BackendContent, WhatWouldBreakTheGameIsRefusedByFileAndEntry) {
+  struct Case {
+    std::string file;
+    std::string pointer;
+    Reply value;
+    std::string complaint;
+  };
+  const std::string players = "cards/players.json";
+  const std::string magic = "cards/magic.json";
+  const std::vector<Case> cases{
+      {players, "/9/id", 77, "[id 77] id must be a whole number, 10"},
+      {players, "/9/mana", 6, "[id 10] mana must be a whole number, 0 to 5"},
+      {players, "/9/mana", 1.5, "[id 10] mana must be a whole number"},
+      {players, "/9/rarity", 4, "[id 10] levels must have 4 entries"},
+      {players, "/9/target", 3, "[id 10] has a target that can never be played"},
+      {players, "/9/starter", 1, "[id 10] starter is taken"},
+      {players, "/9/levels/1/defense", 0, "[id 10] levels [entry 2] defense must be"},
+      {players, "/9/levels/1/attack", 100, "[id 10] levels [entry 2] attack must be"},
+      {players, "/9/levels/0/skills/sk_fly", 1, "[id 10] levels [entry 1] skills sk_fly is no known"},
+      {players, "/0/unlock_level", 8, "[id 1] starter must be unlocked from the start"},
+      {magic, "/0/target", 0, "[id 101] has a target that can never be played"},
+      {magic, "/0/target", 4, "[id 101] levels [entry 1] skills sk_attack does nothing to a keeper"},
+      {magic, "/0/levels/0/defense", 1, "[id 101] levels [entry 1] must have no defence"},
+      {"config.json", "/settings/config_goalkeeper_basepoints", 4, "settings config_goalkeeper_b"},
+      {"config.json", "/settings/config_goalkeeper_increment", 2, "settings config_goalkeeper_i"},
+      {"config.json", "/settings/config_club_active", true, "settings config_club_active must be"},
+      {"levels.json", "/upgrades/rare/0/experience", 0, "upgrades rare [entry 1] experience"},
+      {"divisions.json", "/2/stars", 90, "[id 7] stars must be"},
+      {"boxes.json", "/kinds/0/unlock_seconds", kDay, "kinds [id 1] unlock_seconds must be"},
+      {"boxes.json", "/kinds/0/min_epic", 6, "kinds [id 1] must hold more cards than"},
+      {"shop.json", "/boxes/1/kind", 7, "boxes [entry 2] is on sale twice"},
+      {"shop.json", "/cash_packs", Reply::array(), "cash_packs must have 3 entries"},
+      {"ads.json", "/cash_vids/active", 1, "cash_vids cannot be active together with"},
+      {"news.json", "/items/2/id", 900, "items [id 900] needs the English text news_items/900"},
+      {"keepers.json", "/1", {{"id", 2}}, "[id 2] needs \"name\""},
+  };
+  for (const Case& test : cases) {
+    const Reply sound = Read(test.file);
+    Reply spoilt = sound;
+    spoilt[Reply::json_pointer(test.pointer)] = test.value;
+    Write(test.file, spoilt.dump());
+    EXPECT_THAT(Complaint(), testing::StartsWith(test.file + ": " + test.complaint));
+    Write(test.file, sound.dump());
+  }
+  EXPECT_EQ(Complaint(), "none");
+  Write("shop.json", "{");
+  EXPECT_THAT(Complaint(), testing::StartsWith("shop.json: "));
+}
+
+TEST_F(BackendContent, TranslationsAreMergedAndTheirHolesFilledWithEnglish) {
+  fs::remove_all(copy / "translations/fr");
+  Write("translations/fr/a.json", R"({"box_names": {"7": "Coffre"}})");
+  Write("translations/fr/b.json",
+        R"({"box_names": {"7": "Coffre"}, "cards": {"102_desc": "{sk_damage} dégâts"}})");
+  Restart();
+  Succeeds(ann, "Users/selectLanguage", {{"language", "fr"}});
+  Reply reply = StartUp(ann);
+
+  EXPECT_EQ(reply["usuario"]["shop"]["boxes"][0]["name"], "Coffre");
+  EXPECT_EQ(reply["KVQConfig"]["textos"]["box_names"]["8"], "Epic Box");
+  for (Reply card : {reply["magic_cards"][1], reply["magic_cards"][1]["next_level"]}) {
+    EXPECT_EQ(card["desc"], Field(card["skills"]["sk_damage"]) + " dégâts");
+  }
+
+  Write("translations/fr/c.json", R"({"box_names": {"7": "Boîte"}})");
+  EXPECT_EQ(Complaint(), "translations/fr/c.json: box_names 7 is \"Coffre\" in another file");
+}
+
+TEST_F(BackendContent, AnAnnouncementBecomesTheServerMessage) {
+  EXPECT_FALSE(StartUp(ann)["usuario"].contains("server_message"));
+  Write("news.json", R"({"items": [], "announcement": "cup"})");
+  Write("translations/en/cup.json",
+        R"({"announcement_titles": {"cup": "Cup"}, "announcements": {"cup": "Tonight"}})");
+  Restart();
+  EXPECT_EQ(StartUp(ann)["usuario"]["server_message"],
+            (Reply{{"title", "Cup"}, {"message", "Tonight"}}));
+}
+
+}  // namespace
+}  // namespace kv::server

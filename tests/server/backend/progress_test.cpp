@@ -1,0 +1,181 @@
+#include "server/backend/backend_fixture.h"
+
+namespace kv::server {
+namespace {
+
+using BackendMatches = BackendFixture;
+using BackendCollection = BackendFixture;
+using BackendSeasons = BackendFixture;
+
+constexpr int kWin = 1;
+constexpr int kDraw = 0;
+constexpr int kLoss = -1;
+
+Fields Lineup(const std::string& players, const std::string& magic = "101,102,103,104,") {
+  return {{"lineupCards", players}, {"lineupMagic", magic}};
+}
+
+TEST_F(BackendMatches, StarsAndDivisionsFollowTheResults) {
+  struct Case {
+    int stars, result, gained, division;
+  };
+  for (const Case& test : {Case{0, kLoss, 0, 9}, {60, kWin, 30, 8}, {90, kLoss, 0, 8},
+                           {240, kDraw, 0, 7}, {240, kLoss, -30, 8}, {1790, kWin, 30, 1}}) {
+    SCOPED_TRACE(test.stars);
+    backend->SetBalances(ann.id, {.stars = test.stars});
+    Reply match = Play(ann, test.result);
+
+    EXPECT_EQ(match["rewardStars"], test.gained);
+    EXPECT_EQ(match["rewardCash"] > 0, test.result == kWin);
+    EXPECT_EQ(match["rewardIDBox"] > 0, test.result == kWin);
+    EXPECT_EQ(match["userHeader"]["level_arena"], test.division);
+    EXPECT_EQ(match["userHeader"]["next_arena_stars"] == 9999999, test.division == 1);
+    const Balances expected{.cash = match["rewardCash"], .stars = test.stars + test.gained};
+    EXPECT_EQ(BalancesIn(match["userHeader"]), expected);
+    EXPECT_EQ(backend->BalancesOf(ann.id), expected);
+  }
+}
+
+TEST_F(BackendMatches, AResultIsCreditedOncePerMatch) {
+  const Fields win{{"result", "1"}, {"userScore", "2"}, {"rivalScore", "3"}, {"rivalID", "-1"}};
+  Reply first = Succeeds(ann, "Matches/storeMatchResult", win);
+  EXPECT_EQ(first["Matches"]["userBoxes"]["goal_box_info"]["counter"], 2);
+  EXPECT_EQ(first["Matches"]["userBoxes"]["match_box"][0]["status"], 1);
+  EXPECT_EQ(Succeeds(ann, "Matches/storeMatchResult", win), first);
+
+  Succeeds(ann, "Matches/initializeMatch", {{"rivalID", "-1"}});
+  EXPECT_EQ(Succeeds(ann, "Matches/storeMatchResult", win)["Matches"]["userHeader"]["stars"], 60);
+}
+
+TEST_F(BackendMatches, BoxesRunOutWithTheSlotsAndCashWithTheDay) {
+  const Division& top = content.DivisionById(kTopDivision);
+  backend->SetBalances(ann.id, {.stars = top.stars});
+  for (int wins = 1; wins <= top.dailyCash / top.cashForAWin + 2; ++wins) {
+    EXPECT_EQ(Play(ann, kWin)["rewardIDBox"], wins <= 4 ? wins : 0);
+  }
+  EXPECT_EQ(backend->BalancesOf(ann.id).cash, top.dailyCash);
+  now += kDay;
+  EXPECT_EQ(Play(ann, kWin)["rewardCash"], top.cashForAWin);
+}
+
+TEST_F(BackendMatches, ARivalUserComesWithExactlyTheCardsItsOwnGameHolds) {
+  TestUser bob = Register("Bob");
+  backend->SetHolding(bob.id, 20, {.level = 3});
+  backend->SetBalances(bob.id, {.experience = 77});
+  Succeeds(bob, "Coleccion/storeLineups", Lineup("20,8,7,6,5,4,3,2,", "104,103,102,101,"));
+  Reply own = StartUp(bob);
+  Reply seen = Succeeds(ann, "Matches/initializeMatch", {{"rivalID", Field(bob.id)}})["Matches"];
+
+  EXPECT_EQ(seen["rivalName"], "Bob");
+  EXPECT_EQ(seen["rivalExp"], 77);
+  EXPECT_EQ(seen["rivalCards"][0]["id"], 20);
+  EXPECT_EQ(seen["rivalCards"], Reply(own["cards"].begin(), own["cards"].begin() + 8));
+  EXPECT_EQ(seen["rivalMagicCards"],
+            Reply(own["magic_cards"].begin(), own["magic_cards"].begin() + 4));
+  Fails(kRefused, ann, "Matches/initializeMatch", {{"rivalID", "999"}});
+}
+
+TEST_F(BackendMatches, TheComputerFieldsAFullLineupOfTheUsersDivisionAndStrength) {
+  for (const Division& division : content.divisions) {
+    const bool atTopLevels = division.id % 2 == 0;
+    backend->SetBalances(ann.id, {.stars = division.stars});
+    for (const int id : content.cards.starterLineup) {
+      backend->SetHolding(ann.id, id, {atTopLevels ? content.cards.At(id).TopLevel() : 1});
+    }
+    Reply rival = Succeeds(ann, "Matches/initializeMatch", {{"rivalID", "-1"}})["Matches"];
+
+    EXPECT_EQ(rival["rivalCards"][0]["mana"], 1);
+    for (const auto& [kind, size] : {std::pair{"rivalCards", 8}, {"rivalMagicCards", 4}}) {
+      std::set<int> ids;
+      for (const Reply& card : rival[kind]) {
+        ids.insert(card.at("id").get<int>());
+        EXPECT_GE(card.at("unlock_level"), division.id);
+        EXPECT_EQ(card.at("level"), atTopLevels ? content.cards.At(card.at("id")).TopLevel() : 1);
+      }
+      EXPECT_EQ(rival[kind].size(), size);
+      EXPECT_EQ(ids.size(), size);
+    }
+  }
+}
+
+TEST_F(BackendCollection, ALineupIsEightAndFourDistinctOwnedCards) {
+  for (const Fields& lineup :
+       {Lineup("1,2,3,4,5,6,7,"), Lineup("1,2,3,4,5,6,7,7,"), Lineup("1,2,3,4,5,6,7,9,"),
+        Lineup("1,2,3,4,5,6,7,99,"), Lineup("1,2,3,4,5,6,7,101,", "8,102,103,104,"),
+        Lineup("1,2,3,4,5,6,7,8,", "101,102,103,")}) {
+    Fails(kRefused, ann, "Coleccion/storeLineups", lineup);
+  }
+  backend->SetHolding(ann.id, 9, {});
+  Succeeds(ann, "Coleccion/storeLineups", Lineup("9,2,3,4,5,6,7,8,"));
+  EXPECT_EQ(backend->LineupOf(ann.id), (std::vector{9, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104}));
+}
+
+TEST_F(BackendCollection, AnUpgradeTakesWhatTheCardSaidAndGivesItsPreview) {
+  const Fields card{{"cardID", "102"}, {"cardType", "2"}};
+  Reply levels = Succeeds(ann, "Coleccion/getCardInfo", card)["Coleccion"]["cardInfo"];
+  ASSERT_EQ(levels.size(), 10);
+  Reply before = levels[8];
+  const int copies = before["upgradeCardsReq"];
+  const int cash = before["upgradeCost"];
+
+  for (const auto& [copiesHeld, cashHeld] : {std::pair{copies - 1, cash}, {copies, cash - 1}}) {
+    backend->SetHolding(ann.id, 102, {9, copiesHeld});
+    backend->SetBalances(ann.id, {.cash = cashHeld});
+    Fails(kRefused, ann, "Coleccion/upgradeCard", card);
+  }
+  backend->SetHolding(ann.id, 102, {9, 3 * copies});
+  backend->SetBalances(ann.id, {.cash = 3 * cash});
+  Fails(kRefused, ann, "Coleccion/upgradeCard", {{"cardID", "102"}, {"cardType", "1"}});
+  Fails(kRefused, ann, "Coleccion/upgradeCard", {{"cardID", "105"}, {"cardType", "2"}});
+  Reply after = Succeeds(ann, "Coleccion/upgradeCard", card)["Coleccion"];
+
+  EXPECT_EQ(backend->HoldingOf(ann.id, 102), (Holding{10, 2 * copies}));
+  EXPECT_EQ(BalancesIn(after["userHeader"]),
+            (Balances{.cash = 2 * cash, .experience = before["upgradeExp"]}));
+  EXPECT_EQ(after["card"]["skills"], before["next_level"]["skills"]);
+  EXPECT_EQ(after["card"]["upgradeCost"], -1);
+  EXPECT_EQ(after["card"]["next_level"], Reply::object());
+  Fails(kRefused, ann, "Coleccion/upgradeCard", card);
+}
+
+TEST_F(BackendSeasons, TheLeaderboardListsNamedUsersByStars) {
+  const TestUser nameless = Register("");
+  backend->SetBalances(nameless.id, {.stars = 900});
+  backend->SetBalances(Register("Bob").id, {.stars = 500});
+  backend->SetBalances(Register("Cy").id, {.stars = 420});
+  backend->SetBalances(ann.id, {.stars = 420});
+  Reply ranking = Succeeds(ann, "Ranking/getRanking")["Ranking"];
+
+  std::string rows;
+  for (const Reply& row : ranking["ranking"]) rows += Field(row["position"]) + Field(row["nombre"]);
+  EXPECT_EQ(rows, "1Bob2Ann3Cy");
+  EXPECT_EQ(ranking["info"], (Reply{{"user_position", 2}, {"user_stars", 420}, {"max_range", 2}}));
+  EXPECT_EQ(ranking["ranges"][1]["owner"], 1);
+  EXPECT_EQ(StartUp(ann)["usuario"]["season"]["userRank"], 2);
+}
+
+TEST_F(BackendSeasons, AnEndedSeasonPaysOnceAndOnlyThoseWhoPlayedInIt) {
+  const TestUser unranked = Register("Bob");
+  const int keptWhole = content.seasons.starsKeptWhole;
+  backend->SetBalances(ann.id, {.stars = keptWhole + 400});
+  Fails(kCannotOpen, ann, "Ranking/openRankingBox", {{"id_season", "1"}});
+
+  now += content.seasons.seconds + kHour;
+  EXPECT_FALSE(Succeeds(unranked, "Boxes/refresh")["Boxes"]["userHeader"].contains("seasonReward"));
+  EXPECT_EQ(backend->BalancesOf(ann.id).stars, keptWhole + 200);
+  now += 3 * content.seasons.seconds;
+  Succeeds(ann, "Boxes/refresh");
+  Reply header = Succeeds(ann, "Boxes/refresh")["Boxes"]["userHeader"];
+  EXPECT_EQ(header["season"]["timer"], content.seasons.seconds - kHour);
+  EXPECT_EQ(header["seasonReward"], (Reply{{"level", 4}, {"id_season", 1}, {"id_box", 10},
+                                           {"rank_name", "Platinum"}, {"stars", keptWhole + 400},
+                                           {"ranking_position", 1}}));
+
+  Reply claim = Succeeds(ann, "Ranking/openRankingBox", {{"id_season", "1"}})["Ranking"];
+  EXPECT_EQ(claim["userHeader"]["cash"], claim["content"]["cash"]);
+  EXPECT_FALSE(claim["userHeader"].contains("seasonReward"));
+  Fails(kCannotOpen, ann, "Ranking/openRankingBox", {{"id_season", "1"}});
+}
+
+}  // namespace
+}  // namespace kv::server
