@@ -44,7 +44,7 @@ enum class Access { User, Anyone };
 
 struct Action {
   std::string_view name;
-  // Gives the reply without its status, or throws Refusal or BadRequest.
+  // Gives the reply, whose status is Ok unless it sets one, or throws Refusal or BadRequest.
   Json (*run)(Request&);
   Status refusal = Status::Refused;
   Access access = Access::User;

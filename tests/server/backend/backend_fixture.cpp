@@ -58,9 +58,9 @@ void BackendFixture::Fails(int status, const TestUser& user, const std::string& 
 
 TestUser BackendFixture::Register(const std::string& name) {
   const std::string device = "device of " + name;
-  const Reply reply = Succeeds(
-      {}, "Users/register",
-      {{"nombre", name}, {"deviceuid", device}, {"idioma", "en"}, {"tipo_login", "1"}});
+  const Reply reply =
+      Succeeds({}, "Users/register",
+               {{"nombre", name}, {"deviceuid", device}, {"idioma", "en"}, {"tipo_login", "1"}});
   return {reply.at("usuario").at("id"), device, reply.at("Users").at("ticket")};
 }
 

@@ -19,8 +19,12 @@ TEST_F(BackendMatches, StarsAndDivisionsFollowTheResults) {
   struct Case {
     int stars, result, gained, division;
   };
-  for (const Case& test : {Case{0, kLoss, 0, 9}, {60, kWin, 30, 8}, {90, kLoss, 0, 8},
-                           {240, kDraw, 0, 7}, {240, kLoss, -30, 8}, {1790, kWin, 30, 1}}) {
+  for (const Case& test : {Case{0, kLoss, 0, 9},
+                           {60, kWin, 30, 8},
+                           {90, kLoss, 0, 8},
+                           {240, kDraw, 0, 7},
+                           {240, kLoss, -30, 8},
+                           {1790, kWin, 30, 1}}) {
     SCOPED_TRACE(test.stars);
     backend->SetBalances(ann.id, {.stars = test.stars});
     Reply match = Play(ann, test.result);
@@ -167,8 +171,11 @@ TEST_F(BackendSeasons, AnEndedSeasonPaysOnceAndOnlyThoseWhoPlayedInIt) {
   Succeeds(ann, "Boxes/refresh");
   Reply header = Succeeds(ann, "Boxes/refresh")["Boxes"]["userHeader"];
   EXPECT_EQ(header["season"]["timer"], content.seasons.seconds - kHour);
-  EXPECT_EQ(header["seasonReward"], (Reply{{"level", 4}, {"id_season", 1}, {"id_box", 10},
-                                           {"rank_name", "Platinum"}, {"stars", keptWhole + 400},
+  EXPECT_EQ(header["seasonReward"], (Reply{{"level", 4},
+                                           {"id_season", 1},
+                                           {"id_box", 10},
+                                           {"rank_name", "Platinum"},
+                                           {"stars", keptWhole + 400},
                                            {"ranking_position", 1}}));
 
   Reply claim = Succeeds(ann, "Ranking/openRankingBox", {{"id_season", "1"}})["Ranking"];

@@ -88,7 +88,8 @@ TEST_F(BackendShop, CoinsBuyBoxesCashAndTheOffer) {
 
   buy("Shop/buyCash", {{"type", "2"}}, shop["cash"][1]["cost"]);
   EXPECT_EQ(shop["cash"][1]["cash"], Wallet().cash);
-  Reply box = buy("Shop/buyBox", {{"type", Field(shop["boxes"][2]["id"])}}, shop["boxes"][2]["cost"]);
+  Reply box =
+      buy("Shop/buyBox", {{"type", Field(shop["boxes"][2]["id"])}}, shop["boxes"][2]["cost"]);
   EXPECT_EQ(box["content"]["cash"], Wallet().cash);
   EXPECT_EQ(content.cards.At(box["content"]["cards"].back()["id"]).rarity, Rarity::Legendary);
   Reply offer = buy("Shop/buyOffer", {}, shop["offer"]["payment"]["amount"]);
@@ -171,6 +172,8 @@ TEST_F(BackendShop, VideosPayUpToTheirDailyCap) {
     EXPECT_EQ(reply["ads_capping"]["coins_vids"]["active"], watched < ad.dailyCap ? 1 : 0);
   }
   Fails(kRefused, ann, "ADS/CoinsVideoWatched");
+  EXPECT_EQ(Post("ADS/CoinsVideoWatched", {{"ticket", ann.ticket}})["ADS"]["userHeader"]["coins"],
+            ad.dailyCap * ad.reward);
   now += kDay;
   EXPECT_EQ(Succeeds(ann, "Boxes/refresh")["ads_capping"]["coins_vids"]["active"], 1);
 }

@@ -19,8 +19,11 @@ protected:
   }
 
   Reply RegisterSocially(const std::string& device) {
-    const Fields fields{{"nombre", "Typed"}, {"deviceuid", device}, {"idioma", "es"},
-                        {"tipo_login", "2"}, {"nombre", "First"}};
+    const Fields fields{{"nombre", "Typed"},
+                        {"deviceuid", device},
+                        {"idioma", "es"},
+                        {"tipo_login", "2"},
+                        {"nombre", "First"}};
     return Succeeds({}, "Users/register", Social("id_fb", fields));
   }
 
@@ -163,8 +166,14 @@ TEST_F(BackendUsers, ASocialIdAloneProvesNothing) {
   for (const char* route : {"Users/register", "Users/vincularFB", "Users/recuperarFB"}) {
     for (const std::string& forged : {std::string(), std::string("a guess"), socialId}) {
       Fails(kError, {}, route,
-            {{"fbID", socialId}, {"id_fb", socialId}, {"accessToken", forged}, {"device", "thief"},
-             {"deviceuid", "thief"}, {"nombre", ""}, {"idioma", "en"}, {"tipo_login", "2"}});
+            {{"fbID", socialId},
+             {"id_fb", socialId},
+             {"accessToken", forged},
+             {"device", "thief"},
+             {"deviceuid", "thief"},
+             {"nombre", ""},
+             {"idioma", "en"},
+             {"tipo_login", "2"}});
     }
   }
 }

@@ -27,14 +27,22 @@ Json HeaderReply(const Request& request) {
                       {{"ADS", {{"userHeader", HeaderJson(request.User(), request.world)}}}});
 }
 
+// Videos are chained, and the game applies only the header of the last claim. So a claim over the
+// cap, which earns nothing, still brings the header.
+Json ClaimHomeVideo(const Request& request, const std::string& placement, int& balance) {
+  const bool available = AdAvailable(request.User(), request.world.content, placement);
+  if (available) Credit(balance, Watch(request, placement));
+  Json reply = HeaderReply(request);
+  if (!available) reply["status"] = Status::Refused;
+  return reply;
+}
+
 Json CoinsVideoWatched(Request& request) {
-  Grant(request.User(), {.coins = Watch(request, "coins_vids")});
-  return HeaderReply(request);
+  return ClaimHomeVideo(request, "coins_vids", request.User().balances.coins);
 }
 
 Json CashVideoWatched(Request& request) {
-  Grant(request.User(), {.cash = Watch(request, "cash_vids")});
-  return HeaderReply(request);
+  return ClaimHomeVideo(request, "cash_vids", request.User().balances.cash);
 }
 
 // Earns nothing, so it is only counted and never refused.
