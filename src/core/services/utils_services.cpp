@@ -1,0 +1,16 @@
+#include "core/services/utils_services.h"
+
+namespace kv {
+
+void UtilsServices::SetNewText(std::string_view section, std::string_view key,
+                               std::string_view defaultText) {
+  Form form;
+  form.AddField("section", section).AddField("key", key).AddField("text", defaultText);
+  instance->GetService("Utils", "setNewText", form);
+}
+
+void UtilsServices::LogError(std::string_view data) {
+  GetService("Utils", "reportError", Form().AddField("data", data));
+}
+
+}  // namespace kv
