@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -53,7 +54,9 @@ void Engine::Draw(DrawList& list) const {
 }
 
 void Engine::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) != paused) world_->NotifyPause(paused);
+  if (std::exchange(paused_, paused) == paused) return;
+  Audio::SetPaused(paused);
+  world_->NotifyPause(paused);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include "platform/base/time.h"
+#include "platform/data/text.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"
@@ -15,15 +16,6 @@ constexpr float kCaretMargin = 4;
 
 bool IsContinuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// A character of four bytes takes two units.
-int Utf16Units(std::string_view text) {
-  int units = 0;
-  for (const char byte : text) {
-    units += IsContinuation(byte) ? 0 : static_cast<unsigned char>(byte) >= 0xF0 ? 2 : 1;
-  }
-  return units;
 }
 
 }  // namespace
@@ -96,7 +88,7 @@ void InputField::Insert(std::string_view typed) {
     const std::string_view character = typed.substr(0, length > 0 ? length : 1);
     typed.remove_prefix(character.size());
     if (length <= 0 || utf8proc_category(code) == UTF8PROC_CATEGORY_CC) continue;
-    if (characterLimit > 0 && Utf16Units(text_) + Utf16Units(character) > characterLimit) return;
+    if (characterLimit > 0 && Utf16Length(text_) + Utf16Length(character) > characterLimit) return;
     text_.insert(cursor_, character);
     cursor_ += character.size();
   }
