@@ -1,0 +1,122 @@
+#include "platform/sdl/presenter.h"
+
+#include "platform/base/log.h"
+
+namespace kv {
+namespace {
+
+// Colours are premultiplied, for which SDL has no ready-made modes.
+SDL_BlendMode BlendMode(bool multiply) {
+  return SDL_ComposeCustomBlendMode(multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(glm::ivec2 corner, glm::ivec2 size) {
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+void CopyPixels(const Bitmap& bitmap, SDL_Texture* texture) {
+  SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(),
+                    bitmap.size.x * static_cast<int>(sizeof(Pixel)));
+}
+
+}  // namespace
+
+Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window, -1, 0)) {
+  if (!renderer_) {
+    throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+  }
+  // SDL's own software renderer has neither these blend modes nor filtering.
+  if (SDL_SetRenderDrawBlendMode(renderer_.get(), BlendMode(false)) != 0) rasteriser_.emplace();
+}
+
+glm::ivec2 Presenter::OutputSize() const {
+  glm::ivec2 size(0);
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+  const SDL_Rect viewport = ToSdl(corner, list.PixelSize());
+  SDL_RenderSetViewport(renderer_.get(), &viewport);
+  if (rasteriser_) {
+    DrawInMemory(list);
+  } else {
+    for (const DrawList::Batch& batch : UncoveredBatches(list)) DrawBatch(list, batch);
+  }
+  SDL_RenderPresent(renderer_.get());
+  textures_.EndFrame();
+}
+
+std::span<const DrawList::Batch> Presenter::UncoveredBatches(const DrawList& list) {
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  for (std::size_t i = batches.size(); i-- > 0;) {
+    if (batches[i].coversScreen && IsOpaque(batches[i])) return batches.subspan(i);
+  }
+  return batches;
+}
+
+bool Presenter::IsOpaque(const DrawList::Batch& batch) {
+  return batch.solidColors && (!batch.texture.picture || Upload(batch.texture).opaque);
+}
+
+void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+  SDL_Texture* texture = batch.texture.picture ? Upload(batch.texture).texture.get() : nullptr;
+  if (batch.texture.picture && !texture) return;
+  const SDL_BlendMode mode = IsOpaque(batch) ? SDL_BLENDMODE_NONE : BlendMode(batch.multiply);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
+  }
+  const SDL_Rect clip = ToSdl(batch.clip.min, batch.clip.Size());
+  SDL_RenderSetClipRect(renderer_.get(), &clip);
+
+  const std::span<const DrawList::Vertex> vertices = list.VerticesOf(batch);
+  const DrawList::Vertex& first = vertices.front();
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&first.red), kStride, &first.uv.x,
+                        kStride, static_cast<int>(vertices.size()), nullptr, 0, 0);
+}
+
+void Presenter::DrawInMemory(const DrawList& list) {
+  const SdlPointer<SDL_Texture> frame = CreateTexture(rasteriser_->Draw(list));
+  SDL_RenderCopy(renderer_.get(), frame.get(), nullptr, nullptr);
+}
+
+const Presenter::Uploaded& Presenter::Upload(const Texture& texture) {
+  Uploaded& uploaded = textures_.Use(texture);
+  const unsigned revision = texture.picture->pixels ? texture.picture->pixels->revision : 0;
+  if (uploaded.pixelCount != 0 && uploaded.revision == revision) return uploaded;
+
+  const std::shared_ptr<const Bitmap> bitmap = texture.MakePixels();
+  if (uploaded.texture) {
+    CopyPixels(*bitmap, uploaded.texture.get());
+  } else {
+    uploaded.texture = CreateTexture(*bitmap);
+  }
+  uploaded.pixelCount = bitmap->pixels.size();
+  uploaded.revision = revision;
+  uploaded.opaque = uploaded.texture && bitmap->IsOpaque();
+  return uploaded;
+}
+
+SdlPointer<SDL_Texture> Presenter::CreateTexture(const Bitmap& bitmap) const {
+  SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_STATIC, bitmap.size.x,
+                                                    bitmap.size.y));
+  if (!texture) {
+    LogError("Cannot make a {}x{} texture: {}", bitmap.size.x, bitmap.size.y, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  CopyPixels(bitmap, texture.get());
+  return texture;
+}
+
+}  // namespace kv

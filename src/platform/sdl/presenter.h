@@ -1,0 +1,48 @@
+// Shows draw lists in an SDL window, keeping their textures on the graphics card.
+#pragma once
+
+#include <optional>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/rasteriser.h"
+#include "platform/render/texture_cache.h"
+#include "platform/sdl/sdl_pointer.h"
+
+namespace kv {
+
+class Presenter {
+public:
+  // Throws when nothing can draw in the window.
+  explicit Presenter(SDL_Window& window);
+
+  // The window's inside, in real pixels.
+  glm::ivec2 OutputSize() const;
+
+  // Shows the list with its upper left corner at `corner`, and black around it.
+  void Present(const DrawList& list, glm::ivec2 corner);
+
+  // For when the graphics card has lost them.
+  void ForgetTextures() { textures_.Clear(); }
+
+private:
+  struct Uploaded {
+    SdlPointer<SDL_Texture> texture;
+    std::size_t pixelCount = 0;
+    unsigned revision = 0;
+    bool opaque = false;
+    std::size_t Bytes() const { return pixelCount * sizeof(Pixel); }
+  };
+
+  std::span<const DrawList::Batch> UncoveredBatches(const DrawList& list);
+  bool IsOpaque(const DrawList::Batch& batch);
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+  void DrawInMemory(const DrawList& list);
+  const Uploaded& Upload(const Texture& texture);
+  SdlPointer<SDL_Texture> CreateTexture(const Bitmap& bitmap) const;
+
+  SdlPointer<SDL_Renderer> renderer_;
+  TextureCache<Uploaded> textures_;
+  std::optional<Rasteriser> rasteriser_;  // Stands in where there is no graphics driver.
+};
+
+}  // namespace kv

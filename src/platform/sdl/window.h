@@ -1,0 +1,42 @@
+// The game's window: it shows frames at its real pixel size and reports what the player does.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/input/input_event.h"
+
+namespace kv {
+
+class DrawList;
+
+struct WindowOptions {
+  std::string title;
+  std::string icon = "Kit/AppIcon";  // A picture's path.
+  bool fullScreen = false;
+};
+
+class Window {
+public:
+  // Throws, with one line fit for the player, when there is no display.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  // What happened since the last call. It also brings the two states below up to date.
+  std::vector<InputEvent> PollInput();
+  bool IsMinimised() const;
+  bool WasClosed() const;
+
+  // In real pixels, of which a dense display has more than the window's nominal size.
+  Vec2 PixelSize() const;
+
+  // Shows the frame in the middle of the window. Pointer events are relative to the last frame.
+  void Present(const DrawList& list);
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace kv

@@ -1,0 +1,72 @@
+#include "platform/render/picture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/install_folder.h"
+#include "platform/render/canvas_fixture.h"
+#include "platform/render/screenshot.h"
+
+namespace kv {
+namespace {
+
+using Pictures = CanvasFixture;
+
+std::string BytesOf(const std::filesystem::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+TEST_F(Pictures, BuiltInOnesAreFoundByPath) {
+  const Sprite icon = RequirePicture("Kit/AppIcon");
+  EXPECT_EQ(icon, LoadPicture("Kit/AppIcon"));
+  EXPECT_EQ(Vec2(PixelsOf(*icon)->size), icon->resolution);
+  EXPECT_FALSE(LoadPicture("Kit/../Kit/AppIcon"));
+  EXPECT_THROW(RequirePicture("Kit/Nothing"), std::runtime_error);
+}
+
+TEST_F(Pictures, AScreenshotDecodesAndCropsFromTheLowerLeft) {
+  DrawImage(list, {.solid = true}, {{0, 0}, {20, 10}}, {}, Color::Hex(0xFF0000));
+  const std::filesystem::path file = InstallFolder() / "picture_test" / "shot.png";
+  SaveScreenshot(list, file);
+  const Sprite shot = DecodePicture(BytesOf(file));
+  std::filesystem::remove_all(file.parent_path());
+  ASSERT_TRUE(shot);
+
+  const Sprite corner = CropPicture(shot, {{-5, -5}, {20, 10}});
+  EXPECT_EQ(corner->size, Vec2(20, 10));
+  EXPECT_THAT(corner->pixels->pixels, testing::Each(kRedPixel));
+  EXPECT_FALSE(CropPicture(shot, {{200, 0}, {300, 10}}));
+}
+
+TEST_F(Pictures, BadBytesAreNoPicture) {
+  const std::string png = BytesOf(AssetFolder() / "art/Kit/AppIcon.png");
+  for (const std::string& bytes : {std::string(), std::string("<html>Not found</html>"),
+                                   png.substr(0, png.size() / 2), std::string("\xFF\xD8\xFF\xE0")}) {
+    EXPECT_FALSE(DecodePicture(bytes));
+  }
+}
+
+TEST(TextureCache, ForgetsTheLeastRecentlyDrawnButNeverTheLastFrame) {
+  struct Loaded {
+    std::size_t bytes = 0;
+    std::size_t Bytes() const { return bytes; }
+  };
+  TextureCache<Loaded> cache(20);
+  const auto texture = [] { return Texture{std::make_shared<Picture>()}; };
+  const Texture old = texture(), recent = texture(), large = texture();
+  for (const Texture& drawn : {recent, old, recent, large}) {
+    cache.Use(drawn).bytes = 10;
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.Use(old).bytes, 0u);
+  EXPECT_EQ(cache.Use(recent).bytes, 10u);
+
+  cache.Use(large).bytes = 100;
+  cache.EndFrame();
+  EXPECT_EQ(cache.Use(large).bytes, 100u);
+}
+
+}  // namespace
+}  // namespace kv

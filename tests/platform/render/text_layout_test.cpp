@@ -1,0 +1,113 @@
+#include "platform/render/text_layout.h"
+
+#include <set>
+
+#include "platform/render/canvas_fixture.h"
+#include "platform/render/text/glyph_atlas.h"
+#include "platform/render/text/typesetting.h"
+
+namespace kv {
+namespace {
+
+using TextDrawing = CanvasFixture;
+using testing::ElementsAre;
+
+float WidthOf(std::string_view text) {
+  return TextLayout(text, {}, {0, 0}).Size().x;
+}
+
+std::vector<std::u32string> LinesOf(std::string_view text, const TextStyle& style, Vec2 box) {
+  std::vector<std::u32string> lines;
+  for (const TextLine& line : Typeset(text, style, box).lines) {
+    lines.emplace_back();
+    for (const Letter& letter : line.letters) lines.back() += letter.character;
+  }
+  return lines;
+}
+
+TEST(Typesetting, KernsPairsAndCountsTrailingSpaces) {
+  EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
+  EXPECT_GT(WidthOf("A "), WidthOf("A"));
+}
+
+TEST(Typesetting, BreaksAtSpacesHyphensAndNewlinesAndOnlyThenInsideWords) {
+  const TextStyle style{.minSize = 20, .wrap = true};
+  const Vec2 box(WidthOf("mmmm") + 1, 0);
+  EXPECT_THAT(LinesOf("mm  mmm\r\n\nmm-mmm", style, box),
+              ElementsAre(U"mm", U"mmm", U"", U"mm-", U"mmm"));
+  EXPECT_THAT(LinesOf("m mmmmmm", style, box), ElementsAre(U"m", U"mmmm", U"mm"));
+  EXPECT_THAT(LinesOf("mmmmm", {.wrap = true}, box), ElementsAre(U"mmmmm")) << "shrinks first";
+  EXPECT_EQ(LinesOf("mmm", style, {1, 0}).size(), 3u) << "a box narrower than a letter";
+}
+
+TEST(Typesetting, ShrinksBeforeItEndsInAnEllipsis) {
+  const float full = WidthOf("Goalkeeper");
+  const TextLayout shrunk("Goalkeeper", {}, {full * 0.7f, 0});
+  EXPECT_FALSE(shrunk.IsCutOff());
+  EXPECT_NEAR(shrunk.Size().x, full * 0.7f, 1);
+
+  const TextLayout cut("Goalkeeper", {}, {full * 0.4f, 0});
+  EXPECT_TRUE(cut.IsCutOff());
+  EXPECT_LE(cut.Size().x, full * 0.4f);
+
+  EXPECT_THAT(LinesOf("a\nb\nc", {.minSize = 20}, {100, 45}), ElementsAre(U"a", U"b…"));
+  EXPECT_FALSE(TextLayout("a", {}, {100, 2}).IsCutOff()) << "one line is always shown";
+}
+
+TEST(Typesetting, ATextFitsABoxOfItsOwnSize) {
+  const std::string text = "Deal three damage to a rival player and freeze the keeper";
+  const TextStyle style{.size = 17, .wrap = true, .letterSpacing = 0.03f};
+  const Vec2 size = TextLayout(text, style, {150, 0}).Size();
+  EXPECT_EQ(TextLayout(text, style, size).Size(), size);
+}
+
+TEST(Typesetting, AnyBytesAreHarmless) {
+  EXPECT_THAT(LinesOf("é\xFF\x01ж\u200D\xE2\x82", {.upperCase = true}, {0, 0}),
+              ElementsAre(U"É\uFFFDЖ\uFFFD\uFFFD"));
+  EXPECT_EQ(TextLayout("", {.wrap = true}, {10, 10}).Size().x, 0);
+}
+
+TEST_F(TextDrawing, CapitalsAreCentredAtEveryPixelScale) {
+  for (const float scale : {1.0f, 1.5f}) {
+    Clear(scale);
+    TextLayout("H", {.size = 60}, screen.Size()).Draw(list, screen, {}, kWhite, 1);
+    EXPECT_LE(glm::distance(BoundsOf(kOpaqueWhite).Center(), Vec2(50 * scale)), 1);
+  }
+}
+
+TEST_F(TextDrawing, OutlinesReachPastTheLettersAndLieBehindThemAll) {
+  TextStyle style{.size = 40, .letterSpacing = -0.05f};
+  TextLayout("HH", style, {0, 0}).Draw(list, screen, {}, kWhite, 1);
+  const Rect letters = BoundsOf(kOpaqueWhite);
+  const auto letterPixels = std::ranges::count(Frame().pixels, kOpaqueWhite);
+
+  Clear();
+  style.outline = 0.2f;
+  style.shadow = 0.1f;
+  style.outlineColor = Color::Hex(0xFF0000);
+  TextLayout("HH", style, {0, 0}).Draw(list, screen, {}, kWhite, 1);
+  const Rect ink = BoundsOf(kRedPixel);
+  EXPECT_GE(std::ranges::count(Frame().pixels, kOpaqueWhite), letterPixels);
+  EXPECT_NEAR(ink.max.y - letters.max.y, 8, 1);
+  EXPECT_NEAR(letters.min.y - ink.min.y, 12, 1);
+}
+
+TEST(GlyphAtlas, AScaleAnimationUsesFewSizes) {
+  std::set<int> sizes;
+  for (int size = 0; size < 2000; ++size) sizes.insert(GlyphAtlas::RasterSize(size * 0.5f));
+  EXPECT_LE(sizes.size(), 13u);
+}
+
+TEST(GlyphAtlas, LetsGoOfOldPagesWhenFull) {
+  GlyphAtlas atlas;
+  const Typeface& face = Typeface::Fallback();
+  const unsigned letter = *face.FindGlyph('A');
+  const std::weak_ptr<const Picture> first = atlas.Find(face, letter, 256, 0).page;
+  ASSERT_FALSE(first.expired());
+  for (unsigned glyph = 1; glyph < 300; ++glyph) atlas.Find(face, glyph, 256, 0);
+  EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(atlas.Find(face, letter, 256, 0).page);
+}
+
+}  // namespace
+}  // namespace kv
