@@ -19,21 +19,6 @@ float OutBounce(float t) {
 }
 
 template <typename T>
-T ValueAt(const std::vector<Keyframe<T>>& keys, float time) {
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
-  if (next == keys.begin()) return next->value;
-  const Keyframe<T>& last = *std::prev(next);
-  if constexpr (!std::is_same_v<T, bool>) {
-    if (next != keys.end()) {
-      // Not Lerp: some eases overshoot.
-      const float t = Eased(next->ease, (time - last.time) / (next->time - last.time));
-      return last.value + (next->value - last.value) * t;
-    }
-  }
-  return last.value;
-}
-
-template <typename T>
 void CheckKeys(const std::vector<Keyframe<T>>& keys) {
   if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Keyframe<T>::time)) {
     throw std::invalid_argument("A track needs keys, in the order of their times");

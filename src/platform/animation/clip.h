@@ -26,6 +26,22 @@ struct Keyframe {
 };
 using Keys = std::vector<Keyframe<float>>;
 
+// There must be keys, in the order of their times.
+template <typename T>
+T ValueAt(const std::vector<Keyframe<T>>& keys, float time) {
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
+  if (next == keys.begin()) return next->value;
+  const Keyframe<T>& last = *std::prev(next);
+  if constexpr (!std::is_same_v<T, bool>) {
+    if (next != keys.end()) {
+      // Not Lerp: some eases overshoot.
+      const float t = Eased(next->ease, (time - last.time) / (next->time - last.time));
+      return last.value + (next->value - last.value) * t;
+    }
+  }
+  return last.value;
+}
+
 //   Clip(0.3f).Scale(panel, {{0, 0.8f}, {0.3f, 1, Ease::OutBack}}).Call(0.3f, Bind(...))
 // A track holds its first key before it and its last key after it. One whose object is gone does
 // nothing.

@@ -92,7 +92,8 @@ struct Window::State {
     if (event.type != SDL_WINDOWEVENT) return;
     const Uint8 change = event.window.event;
     if (change == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
-    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) minimised = false;
+    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
+      minimised = false;
   }
 
   VideoSystem video;
@@ -137,6 +138,10 @@ bool Window::WasClosed() const {
 
 Vec2 Window::PixelSize() const {
   return glm::max(state_->presenter.OutputSize(), 1);
+}
+
+void Window::KeepDisplayAwake(bool awake) {
+  awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 void Window::Present(const DrawList& list) {

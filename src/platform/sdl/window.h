@@ -31,6 +31,8 @@ public:
   // In real pixels, of which a dense display has more than the window's nominal size.
   Vec2 PixelSize() const;
 
+  void KeepDisplayAwake(bool awake);
+
   // Shows the frame in the middle of the window. Pointer events are relative to the last frame.
   void Present(const DrawList& list);
 

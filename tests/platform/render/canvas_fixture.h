@@ -21,7 +21,8 @@ protected:
   // From the lower left, as the game counts.
   Pixel PixelAt(int x, int y) const { return Frame().At(x, kSide - 1 - y); }
 
-  // The smallest rectangle that holds every pixel of the colour, in real pixels from the lower left.
+  // The smallest rectangle that holds every pixel of the colour, in real pixels from the lower
+  // left.
   Rect BoundsOf(Pixel color) const {
     const Bitmap frame = Frame();
     Rect bounds{frame.size, {0, 0}};

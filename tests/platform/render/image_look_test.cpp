@@ -40,8 +40,10 @@ TEST_F(ImageDrawing, FillsUncoverTheirShareFromTheRightSide) {
                         Case{Fill::LeftToRight, kNaN, 0, {-1, -1}, {0, 50}}}) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.fill) << " at " << c.amount);
     Clear();
-    DrawImage(list, {.sprite = Framed(), .fill = c.fill, .fillAmount = c.amount}, screen, {}, kWhite);
-    EXPECT_NEAR(kSide * kSide - std::ranges::count(Frame().pixels, kOpaqueBlack), c.share * 100, 99);
+    DrawImage(list, {.sprite = Framed(), .fill = c.fill, .fillAmount = c.amount}, screen, {},
+              kWhite);
+    EXPECT_NEAR(kSide * kSide - std::ranges::count(Frame().pixels, kOpaqueBlack), c.share * 100,
+                99);
     EXPECT_TRUE(c.shown.x < 0 || PixelAt(c.shown.x, c.shown.y) != kOpaqueBlack);
     EXPECT_TRUE(c.hidden.x < 0 || PixelAt(c.hidden.x, c.hidden.y) == kOpaqueBlack);
   }
@@ -75,7 +77,8 @@ TEST_F(ImageDrawing, TranslucentSlicesMeetWithoutSeamsAtAnyAngle) {
   const Projection turned{{0.8f, 0.6f, 0}, {-0.6f, 0.8f, 0}, {50.5f, 50.5f, 1}};
   DrawImage(list, {.sprite = picture}, {{-30, -30}, {30, 30}}, turned, kWhite.WithAlpha(0.5f));
   const Bitmap middle = Frame().Cropped({30, 30}, {40, 40});
-  EXPECT_THAT(std::set(middle.pixels.begin(), middle.pixels.end()), testing::ElementsAre(0xFF808080));
+  EXPECT_THAT(std::set(middle.pixels.begin(), middle.pixels.end()),
+              testing::ElementsAre(0xFF808080));
 }
 
 TEST_F(ImageDrawing, AClearEdgeLeavesNoDarkFringe) {

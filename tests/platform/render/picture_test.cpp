@@ -42,8 +42,9 @@ TEST_F(Pictures, AScreenshotDecodesAndCropsFromTheLowerLeft) {
 
 TEST_F(Pictures, BadBytesAreNoPicture) {
   const std::string png = BytesOf(AssetFolder() / "art/Kit/AppIcon.png");
-  for (const std::string& bytes : {std::string(), std::string("<html>Not found</html>"),
-                                   png.substr(0, png.size() / 2), std::string("\xFF\xD8\xFF\xE0")}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("<html>Not found</html>"), png.substr(0, png.size() / 2),
+        std::string("\xFF\xD8\xFF\xE0")}) {
     EXPECT_FALSE(DecodePicture(bytes));
   }
 }

@@ -71,7 +71,8 @@ TEST_F(TextDrawing, CapitalsAreCentredAtEveryPixelScale) {
   for (const float scale : {1.0f, 1.5f}) {
     Clear(scale);
     TextLayout("H", {.size = 60}, screen.Size()).Draw(list, screen, {}, kWhite, 1);
-    EXPECT_LE(glm::distance(BoundsOf(kOpaqueWhite).Center(), Vec2(50 * scale)), 1);
+    EXPECT_NEAR(BoundsOf(kOpaqueWhite).Center().x, 50 * scale, 2);
+    EXPECT_NEAR(BoundsOf(kOpaqueWhite).Center().y, 50 * scale, 0.5f);
   }
 }
 

@@ -1,0 +1,77 @@
+#include "platform/sdl/window.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "platform/engine.h"
+#include "platform/render/draw_list.h"
+#include "platform/sdl/run_in_window.h"
+
+namespace kv {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+void Push(SDL_Event event) {
+  ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+void PushKey(SDL_Keycode code, bool repeat = false, Uint16 modifiers = 0) {
+  Push({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = code, .mod = modifiers}}});
+}
+
+Window OpenUnseenWindow() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  return Window({});
+}
+
+TEST(Window, WithoutADisplayItSaysSoRatherThanRunUnseen) {
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
+  const auto refuses = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display"));
+  EXPECT_THAT([] { Window({}); }, refuses);
+  setenv("DISPLAY", "nonsense", 1);
+  EXPECT_THAT([] { Window({}); }, refuses);
+}
+
+TEST(Window, InputArrivesInLogicalPixelsAndKeys) {
+  Window window = OpenUnseenWindow();
+  DrawList list;
+  list.Begin({600, 360}, 2);  // Leaves 40 pixels at either side.
+  window.Present(list);
+  window.PollInput();
+
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 240, .y = 20}});
+  PushKey(SDLK_ESCAPE);
+  PushKey(SDLK_ESCAPE, true);
+  SDL_SetClipboardText("Zoë");
+  PushKey(SDLK_v, false, KMOD_LCTRL);
+
+  const std::vector<InputEvent> input = window.PollInput();
+  ASSERT_EQ(input.size(), 3u);
+  EXPECT_EQ(std::pair(input[0].kind, input[0].position),
+            std::pair(Kind::PointerDown, Vec2(100, 350)));
+  EXPECT_EQ(std::pair(input[1].kind, input[1].key), std::pair(Kind::KeyDown, Key::Back));
+  EXPECT_EQ(input[2].text, "Zoë");
+}
+
+TEST(Window, MinimisingPausesButLosingFocusDoesNotAndClosingEndsTheLoop) {
+  Window window = OpenUnseenWindow();
+  ManualClock clock;
+  Engine engine(clock, 1);
+  const std::array changes{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                           SDL_WINDOWEVENT_RESTORED};
+  std::vector<bool> paused;
+  engine.AddPump([&] {
+    const std::size_t frame = paused.size();
+    paused.push_back(engine.IsPaused());
+    if (frame >= changes.size()) return Push({.type = SDL_QUIT});
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(changes.at(frame))}});
+  });
+  RunInWindow(engine, window);
+  EXPECT_THAT(paused, testing::ElementsAre(false, false, true, false, false));
+}
+
+}  // namespace
+}  // namespace kv
