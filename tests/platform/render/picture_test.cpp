@@ -3,9 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL_image.h>
+
 #include "platform/base/install_folder.h"
 #include "platform/render/canvas_fixture.h"
 #include "platform/render/screenshot.h"
+#include "platform/sdl/sdl_pointer.h"
 
 namespace kv {
 namespace {
@@ -46,6 +49,22 @@ TEST_F(Pictures, BadBytesAreNoPicture) {
        {std::string(), std::string("<html>Not found</html>"), png.substr(0, png.size() / 2),
         std::string("\xFF\xD8\xFF\xE0")}) {
     EXPECT_FALSE(DecodePicture(bytes));
+  }
+}
+
+TEST_F(Pictures, BothFormatsDecodeUnlessUnreasonablyLarge) {
+  for (const bool jpeg : {false, true}) {
+    for (const int width : {4096, 4097}) {
+      const SdlPointer<SDL_Surface> surface(
+          SDL_CreateRGBSurfaceWithFormat(0, width, 3, 24, SDL_PIXELFORMAT_RGB24));
+      std::string bytes(1 << 16, '\0');
+      const SdlPointer<SDL_RWops> file(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+      ASSERT_EQ(jpeg ? IMG_SaveJPG_RW(surface.get(), file.get(), 0, 90)
+                     : IMG_SavePNG_RW(surface.get(), file.get(), 0),
+                0);
+      const Sprite picture = DecodePicture(bytes);
+      EXPECT_EQ(picture ? picture->size : Vec2(0), width == 4096 ? Vec2(4096, 3) : Vec2(0)) << jpeg;
+    }
   }
 }
 
