@@ -1,0 +1,19 @@
+#include "core/translations/translater.h"
+
+#include "core/user/config.h"
+#include "platform/data/text.h"
+
+namespace kv {
+
+std::string Translater::Translate(std::string_view text) {
+  if (Config::language != "ar" || text == kNullText) return std::string(text);
+  std::string reversed;
+  for (const std::string& line : Split(text, '\n')) {
+    if (line.empty()) continue;
+    if (!reversed.empty()) reversed += '\n';
+    reversed += ReverseCodePoints(line);
+  }
+  return reversed;
+}
+
+}  // namespace kv
