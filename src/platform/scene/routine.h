@@ -97,8 +97,10 @@ public:
 
   promise_type() = default;
 
-  // A member routine ends with its object, even when another component started it.
-  template <std::derived_from<Tracked> Self, typename... Args>
+  // A member routine ends with its object, even when another component started it. g++ 12
+  // deduces `Self` as a reference.
+  template <typename Self, typename... Args>
+  requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
   explicit promise_type(Self& self, Args&...) : self_(self.GetStamp()) {}
 
   Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
