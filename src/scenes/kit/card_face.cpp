@@ -4,7 +4,8 @@
 #include "core/pictures/card_image_helper.h"
 #include "match/skills/skill.h"
 #include "scenes/kit/card_trim.h"
-#include "scenes/kit/theme.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/kit/text.h"
 
 namespace kv::kit {
 namespace {
@@ -22,8 +23,8 @@ struct Arrangement {
   float skillSize;
 };
 
-constexpr Arrangement kCompact{.portraitY = 21,
-                               .portraitScale = 0.87f,
+constexpr Arrangement kCompact{.portraitY = 26,
+                               .portraitScale = 0.82f,
                                .ribbonY = -42,
                                .nameSize = 22,
                                .manaPlace = {-58, 92},
@@ -32,8 +33,8 @@ constexpr Arrangement kCompact{.portraitY = 21,
                                .skillPlace = {0, -79},
                                .skillSize = 42};
 
-constexpr Arrangement kFull{.portraitY = 31,
-                            .portraitScale = 0.77f,
+constexpr Arrangement kFull{.portraitY = 35,
+                            .portraitScale = 0.72f,
                             .ribbonY = -24,
                             .nameSize = 20,
                             .manaPlace = {-64, 96},
@@ -45,80 +46,66 @@ constexpr Arrangement kFull{.portraitY = 31,
 constexpr Vec2 kFrameSize{168, 232};
 constexpr Vec2 kHaloSize{200, 264};
 constexpr Vec2 kPortraitSize{144, 194};
-constexpr Vec2 kIllustrationSize{144, 160};
 constexpr Vec2 kRibbonSize{172, 32};
 constexpr float kBadgeSize = 60;
-constexpr float kWindowTop = 104;
-constexpr float kWindowBottom = -102;
+constexpr float kFrameWidth = 8;
 
 // Cards are scaled as a whole, so their texts may shrink further than those of a screen.
 constexpr Font kName = Font{{.minSize = 12, .weight = FontWeight::Black}, kInk}.Upper();
 constexpr Font kDescription{{.size = 15, .minSize = 9, .wrap = true, .lineHeight = 1.05f}};
 
-Object& AddPiece(Object& parent, std::string name, Vec2 place, Vec2 size) {
-  Object& piece = parent.AddChild(std::move(name));
-  piece.anchoredPosition = place;
-  piece.SetSize(size);
-  return piece;
+Place Centred(Vec2 size, float y = 0) {
+  return At(0, y, size.x, size.y);
 }
 
-Label& AddText(Object& piece, const Font& font) {
-  Label& label = piece.Add<Label>("", font.style);
-  label.color = font.color;
-  return label;
+Place Square(Vec2 centre, float side) {
+  return At(centre.x, centre.y, side, side);
 }
 
-Image& AddBadge(Object& layers, std::string name, std::string_view picture, Vec2 place,
-                float scale) {
-  Object& badge = AddPiece(layers, std::move(name), place, Vec2(kBadgeSize));
-  badge.SetScale(scale);
-  return badge.Add<Image>(RequirePicture(picture));
+Image& AddNumberBadge(Object& layers, std::string name, std::string_view picture, Vec2 centre,
+                      float scale) {
+  Image& badge = AddImage(layers, std::move(name), Square(centre, kBadgeSize), picture);
+  badge.GetObject().SetScale(scale);
+  return badge;
 }
 
 Label& AddNumber(const Image& badge) {
-  return AddText(AddPiece(badge.GetObject(), "Number", {0, 0}, {36, 40}), kNumber.Sized(30));
+  return AddText(badge, "Number", Sized(34, 40), kNumber.Sized(30));
 }
 
 void AddPictures(CardFace& card, Object& layers, const Arrangement& at) {
-  card.shadow =
-      AddPiece(layers, "Shadow", {0, -6}, kHaloSize).Add<Image>(RequirePicture("Cards/shadow"));
-  card.rarityBg = AddPiece(layers, "RarityBg", {0, 0}, kFrameSize).Add<Image>();
-  card.bg = layers.AddChild("Bg").Add<Image>();
-  card.shirt = layers.AddChild("Shirt").Add<Image>();
-  card.face =
-      AddPiece(layers, "Face", {0, at.portraitY}, kPortraitSize * at.portraitScale).Add<Image>();
-  const Vec2 illustrationPlace{0, kWindowTop - kIllustrationSize.y / 2};
-  card.magicImage =
-      AddPiece(layers, "MagicImage", illustrationPlace, kIllustrationSize).Add<Image>();
+  card.shadow = AddImage(layers, "Shadow", Centred(kHaloSize, -6), "Cards/shadow");
+  card.rarityBg = AddImage(layers, "RarityBg", Centred(kFrameSize));
+  card.bg = AddImage(layers, "Bg", Stretch());
+  card.shirt = AddImage(layers, "Shirt", Stretch());
+  card.face = AddImage(layers, "Face", Centred(kPortraitSize * at.portraitScale, at.portraitY));
+  card.magicImage = AddImage(layers, "MagicImage", AlongTop(kFrameWidth, 160, kFrameWidth));
 }
 
 void AddFrame(CardFace& card, Object& layers, const Arrangement& at) {
-  const Vec2 panelSize{kIllustrationSize.x, at.ribbonY - kWindowBottom};
-  card.panel = AddPiece(layers, "Panel", {0, at.ribbonY - panelSize.y / 2}, panelSize).Add<Image>();
-  card.rarityBorder = AddPiece(layers, "RarityBorder", {0, 0}, kFrameSize).Add<Image>();
-  card.magicBorder = AddPiece(layers, "MagicBorder", {0, 0}, kFrameSize).Add<Image>();
-  card.ribbon = AddPiece(layers, "Ribbon", {0, at.ribbonY}, kRibbonSize).Add<Image>();
-  card.name =
-      AddText(AddPiece(layers, "Name", {0, at.ribbonY}, {146, 26}), kName.Sized(at.nameSize));
+  const float panelTop = kCardSize.y / 2 - at.ribbonY;
+  card.panel = AddImage(layers, "Panel", Stretch(kFrameWidth, panelTop, kFrameWidth, kFrameWidth));
+  card.rarityBorder = AddImage(layers, "RarityBorder", Centred(kFrameSize));
+  card.magicBorder = AddImage(layers, "MagicBorder", Centred(kFrameSize));
+  card.ribbon = AddImage(layers, "Ribbon", Centred(kRibbonSize, at.ribbonY));
+  card.name = AddText(layers, "Name", At(0, at.ribbonY, 142, 26), kName.Sized(at.nameSize));
 }
 
 void AddDescriptions(CardFace& card, Object& layers, bool shown) {
-  Object& texts = layers.AddChild("Texts");
-  const auto add = [&](std::string name, const Font& font) -> Label& {
-    return AddText(AddPiece(texts, std::move(name), {0, -64}, {130, 44}), font);
-  };
-  card.description = add("Description", kDescription);
-  card.otherDescription = add("OtherDescription", kDescription);
-  card.team = add("Team", kDescription.Tinted(kMist));
+  Object& texts = AddBox(layers, "Texts", At(0, -62, 128, 42));
+  card.description = AddText(texts, "Description", Stretch(), kDescription);
+  card.otherDescription = AddText(texts, "OtherDescription", Stretch(), kDescription);
+  card.team = AddText(texts, "Team", Stretch(), kDescription.Tinted(kMist));
   texts.SetActive(shown);
 }
 
 void AddBadges(CardFace& card, Object& layers, const Arrangement& at) {
-  card.skillIcon = AddPiece(layers, "SkillIcon", at.skillPlace, Vec2(at.skillSize)).Add<Image>();
+  card.skillIcon = AddImage(layers, "SkillIcon", Square(at.skillPlace, at.skillSize));
   const Vec2 attackPlace{-at.defensePlace.x, at.defensePlace.y};
-  card.manaBg = AddBadge(layers, "Mana", "Cards/mana", at.manaPlace, at.badgeScale);
-  card.attackBg = AddBadge(layers, "Attack", "Cards/attack", attackPlace, at.badgeScale);
-  card.defenseBg = AddBadge(layers, "Defense", "Cards/defense", at.defensePlace, at.badgeScale);
+  card.manaBg = AddNumberBadge(layers, "Mana", "Cards/mana", at.manaPlace, at.badgeScale);
+  card.attackBg = AddNumberBadge(layers, "Attack", "Cards/attack", attackPlace, at.badgeScale);
+  card.defenseBg =
+      AddNumberBadge(layers, "Defense", "Cards/defense", at.defensePlace, at.badgeScale);
   card.mana = AddNumber(*card.manaBg);
   card.attack = AddNumber(*card.attackBg);
   card.defense = AddNumber(*card.defenseBg);
@@ -128,13 +115,19 @@ Object& LayersOf(const CardFace& card) {
   return *card.rarityBg->GetObject().Parent();
 }
 
+Object& HideBehind(Image& piece, const Image& sibling) {
+  Object& object = Hidden(piece).GetObject();
+  object.SetSiblingIndex(sibling.GetObject().SiblingIndex());
+  return object;
+}
+
 }  // namespace
 
-CardFace AddCardFace(Object& parent, CardLayout layout, float width) {
+CardFace AddCardFace(Parent parent, CardLayout layout, float width) {
   const float scale = width / kCardSize.x;
   CardFace card;
-  card.root = AddPiece(parent, "CardFace", {0, 0}, kCardSize * scale);
-  Object& layers = AddPiece(*card.root, "Layers", {0, 0}, kCardSize);
+  card.root = AddBox(parent, "CardFace", Centred(kCardSize * scale));
+  Object& layers = AddBox(*card.root, "Layers", Centred(kCardSize));
   layers.SetScale(scale);
 
   const Arrangement& at = layout == CardLayout::Full ? kFull : kCompact;
@@ -158,19 +151,13 @@ void ShowCard(const CardFace& face, const CardData& card) {
 }
 
 Object& AddCardGlow(const CardFace& face, Color color) {
-  Object& glow = AddPiece(LayersOf(face), "Glow", {0, 0}, kHaloSize);
-  glow.Add<Image>(RequirePicture("Cards/glow")).color = color;
-  glow.SetSiblingIndex(face.rarityBg->GetObject().SiblingIndex());
-  glow.SetActive(false);
-  return glow;
+  return HideBehind(AddImage(LayersOf(face), "Glow", Centred(kHaloSize), "Cards/glow", color),
+                    *face.rarityBg);
 }
 
 Object& AddCardVeil(const CardFace& face) {
-  Object& veil = AddPiece(LayersOf(face), "Veil", {0, 0}, kFrameSize);
-  veil.Add<Image>(RequirePicture("Cards/veil"));
-  veil.SetSiblingIndex(face.skillIcon->GetObject().SiblingIndex());
-  veil.SetActive(false);
-  return veil;
+  return HideBehind(AddImage(LayersOf(face), "Veil", Centred(kFrameSize), "Cards/veil"),
+                    *face.skillIcon);
 }
 
 }  // namespace kv::kit

@@ -4,9 +4,9 @@
 // shows a card's picture, the name, the ribbon, the panel and the frames follow by themselves.
 #pragma once
 
-#include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "scenes/kit/place.h"
 
 namespace kv {
 struct CardData;
@@ -56,7 +56,7 @@ struct CardFace {
 };
 
 // An empty face in the centre of `parent`.
-CardFace AddCardFace(Object& parent, CardLayout layout, float width = kCardSize.x);
+CardFace AddCardFace(Parent parent, CardLayout layout, float width = kCardSize.x);
 
 // Fills the whole face, for screens whose logic does not.
 void ShowCard(const CardFace& face, const CardData& card);
