@@ -1,0 +1,36 @@
+// Owns the user's club state for the whole run.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "clubs/clan_data.h"
+#include "platform/data/json.h"
+#include "platform/scene/component.h"
+
+namespace kv {
+
+class ClubConnectionManager : public Component {
+public:
+  // Preferences: the club last seen, and whether a request to join waits for its captain.
+  static constexpr std::string_view kClubIdKey = "clan_id";
+  static constexpr std::string_view kPendingJoinKey = "CheckForJoinClub";
+
+  static inline Handle<ClubConnectionManager> instance;
+  static inline std::shared_ptr<ClanData> clanData;  // Empty outside a club.
+  static inline Json dataRaw;                        // The last club node given to Init.
+  static inline bool checkForJoin = false;
+
+  void OnCreate() override;
+
+  static Handle<ClubConnectionManager> GetInstance();
+
+  // Takes a club node with its messages. One without an id leaves the record as it is.
+  static void Init(const Json& dataRawParam);
+  static void OnGetMessages(const Json& messages);
+
+  // Leaves nothing of the club to the next account on this device.
+  static void ForgetClub();
+};
+
+}  // namespace kv

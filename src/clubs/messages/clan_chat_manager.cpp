@@ -1,0 +1,44 @@
+#include "clubs/messages/clan_chat_manager.h"
+
+#include <algorithm>
+
+#include "clubs/chat_event_manager.h"
+
+namespace kv {
+
+void ClanChatManager::AddMessage(const ClanMessageRef& message) {
+  if (!message) return;
+  const ClanMessageRef added = message;  // The argument may be the store's own element.
+  RemoveMessageIfExists(*added);
+  messageList.push_back(added);
+  SendMessageAddedEvent(added);
+}
+
+void ClanChatManager::SendMessageAddedEvent(const ClanMessageRef& message) {
+  ChatEventManager::ClanMessageReceivedEvent(message);
+}
+
+void ClanChatManager::RemoveMessageIfExists(const ClanMessage& message) {
+  std::erase_if(messageList, [id = message.messageId](const ClanMessageRef& stored) {
+    return stored->messageId == id;
+  });
+}
+
+void ClanChatManager::RemoveMessageIfExists(int id, ChatMessageType type) {
+  std::erase_if(messageList, [&](const ClanMessageRef& stored) {
+    return stored->messageId == id && stored->Type() == type;
+  });
+}
+
+int ClanChatManager::GetLatestMessageTimestamp() {
+  int latest = 0;
+  for (const ClanMessageRef& message : messageList) latest = std::max(latest, message->time);
+  return latest;
+}
+
+int ClanChatManager::GetNumMessagesAboveTimestamp(int timestamp) {
+  return static_cast<int>(std::ranges::count_if(
+      messageList, [&](const ClanMessageRef& message) { return message->time > timestamp; }));
+}
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+#include "home/news/news_manager.h"
+
+#include <algorithm>
+
+#include "platform/data/json.h"
+#include "platform/data/preferences.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kLastSeenKey = "last_news_max_id";
+
+NewsType ReadType(const Json& node) {
+  const auto type = static_cast<NewsType>(node.Int());
+  return type >= NewsType::News && type <= NewsType::Offer ? type : NewsType::News;
+}
+
+}  // namespace
+
+void NewsManager::Init(const Json& rawData) {
+  if (!rawData) return;
+  newsList.clear();
+  for (const Json& item : rawData) {
+    if (const auto id = item["id"].TryInt()) {
+      newsList.push_back({*id, item["text"].Text(), item["link"].Text(), ReadType(item["type"])});
+    }
+  }
+  GetNumUnreadNews();
+}
+
+int NewsManager::GetNumUnreadNews() {
+  const int lastSeen = Preferences::GetInt(kLastSeenKey);
+  int unread = 0;
+  for (NewsData& item : newsList) {
+    if (item.id <= lastSeen) continue;
+    item.isNew = true;
+    ++unread;
+  }
+  return unread;
+}
+
+void NewsManager::SetReadNews() {
+  int greatest = 0;
+  for (const NewsData& item : newsList) greatest = std::max(greatest, item.id);
+  Preferences::SetInt(kLastSeenKey, greatest);
+}
+
+}  // namespace kv

@@ -1,0 +1,23 @@
+#include "home/seasons/reward_overlay_manager.h"
+
+#include "platform/data/json.h"
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace kv {
+
+void RewardOverlayManager::Init(const Json& dataRaw) {
+  if (!dataRaw) return;
+  subtitle->text = dataRaw["title"].Text();
+  amountText->text = "x" + dataRaw["amount"].Text();
+  rewardImage->sprite = dataRaw["type"].Text() == "1" ? coins : cash;
+  SetShown(true);
+}
+
+void RewardOverlayManager::SetShown(bool shown) {
+  holder->SetActive(shown);
+  bg->SetActive(shown);
+}
+
+}  // namespace kv

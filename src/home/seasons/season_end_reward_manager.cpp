@@ -1,0 +1,35 @@
+#include "home/seasons/season_end_reward_manager.h"
+
+#include "clubs/club_connection_manager.h"
+#include "core/user/user.h"
+#include "integrations/analytics/google_analytics_kvq.h"
+#include "platform/data/json.h"
+#include "platform/scene/object.h"
+#include "platform/ui/label.h"
+
+namespace kv {
+
+void SeasonEndRewardManager::Init(const Json& dataRaw) {
+  if (!dataRaw) return;
+  myRank = dataRaw["level"].RequiredInt();
+  idSeason = dataRaw["id_season"].RequiredInt();
+  rankName->text = dataRaw["rank_name"].Text();
+  starsAmountText->text = dataRaw["stars"].Text();
+  rewardBoxType = static_cast<BoxType>(dataRaw["id_box"].RequiredInt());
+  rankingPosition = dataRaw["ranking_position"].Int();
+
+  const auto& club = ClubConnectionManager::clanData;
+  userName->text = User::name;
+  clubName->text = club ? club->name : "";
+  SetShown(true);
+
+  GoogleAnalyticsKVQ::SeasonRank(myRank);
+  GoogleAnalyticsKVQ::SeasonRankingPosition(rankingPosition);
+}
+
+void SeasonEndRewardManager::SetShown(bool shown) {
+  holder->SetActive(shown);
+  bg->SetActive(shown);
+}
+
+}  // namespace kv

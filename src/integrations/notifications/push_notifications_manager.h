@@ -1,0 +1,47 @@
+// Schedules the reminders that bring the user back: boxes, the shop, the season, a long absence.
+// None is ever cancelled.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/component.h"
+
+namespace kv {
+
+class PushNotificationsManager : public Component {
+public:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override { RemindOfLockedBox(); }
+
+  static void Notificacion(std::int64_t segundos, std::string titulo, std::string texto);
+
+  static void Push24h();
+  static void Push48h();
+  static void Push14d();
+  static void Push28d();
+  static void LocalPushesSchedeule();
+  static void NoBoxUnlockingPush();
+  // Warns 7 days, 3 days and 1 day before the season ends, and announces the next one.
+  void PushDaysEndSeason(int secondsLeft);
+
+  // For a device that can be reached by remote notifications.
+  void DidFinishRegisterForRemoteNotificationEvent(const std::string& deviceToken,
+                                                   std::string_view error);
+
+private:
+  static Routine IniciarPushes();
+  static void InitPushes();
+  static Routine RegisterTokenService(std::string token);
+  static void RemindOfLockedBox();
+
+  void OnMatchBoxBuilt(int seconds);
+  void OnFreeBoxBuilt(int time);
+  void OnGoalBoxBuilt(int time);
+  void OnShopDataSet(int time);
+};
+
+}  // namespace kv
