@@ -1,6 +1,8 @@
 #include "home/seasons/season_end_reward_manager.h"
 
 #include "clubs/club_connection_manager.h"
+#include "core/pictures/card_image_helper.h"
+#include "platform/ui/image.h"
 #include "core/user/user.h"
 #include "integrations/analytics/google_analytics_kvq.h"
 #include "platform/data/json.h"
@@ -21,10 +23,15 @@ void SeasonEndRewardManager::Init(const Json& dataRaw) {
   const auto& club = ClubConnectionManager::clanData;
   userName->text = User::name;
   clubName->text = club ? club->name : "";
+  SetRewardImage();
   SetShown(true);
 
   GoogleAnalyticsKVQ::SeasonRank(myRank);
   GoogleAnalyticsKVQ::SeasonRankingPosition(rankingPosition);
+}
+
+void SeasonEndRewardManager::SetRewardImage() {
+  rewardImage->sprite = CardImageHelper::GetBox(rewardBoxType);
 }
 
 void SeasonEndRewardManager::SetShown(bool shown) {

@@ -31,6 +31,7 @@ public:
 
   // Does nothing when the header's "seasonReward" is absent.
   void Init(const Json& dataRaw);
+  void SetRewardImage();
   void Close() { SetShown(false); }
 
 private:

@@ -2,7 +2,6 @@
 // It sits on an active object and hides its children.
 #pragma once
 
-#include "platform/data/json.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,17 +52,12 @@ public:
   // Replaces `rivalPicture`; or, given a callback, only tells it the picture's address.
   void LoadRivalImage(const std::string& rivalId, const AddressCallback& callback = {});
 
-  static std::string GetPictureURL(std::string_view facebookID, std::optional<int> width = {},
-                                   std::optional<int> height = {}, std::string_view type = {});
-  // Empty when the reply holds none.
-  static std::string DeserializePictureURLString(std::string_view reply);
-
 private:
   void AuthCallback();
   void UseCurrentAccount();
   void LoginCallbackName(const GraphResult& result);
 
-  static void QueryPictureAddress(std::string_view facebookID, const AddressCallback& callback);
+  static void QueryPictureAddress(const std::string& facebookID, const AddressCallback& callback);
   void DownloadPicture(const LoadPictureCallback& callback, const std::string& address);
   static Routine LoadPictureEnumerator(std::string address, LoadPictureCallback callback);
   void SetUserPicture(const std::string& owner, const Sprite& image);

@@ -1,0 +1,48 @@
+#include "integrations/ads/rewarded_video_pop_up_controller.h"
+
+#include <utility>
+
+#include "core/services/services.h"
+#include "integrations/ads/ads_config.h"
+#include "integrations/ads/home_ads_controller.h"
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace kv {
+
+void RewardedVideoPopUpController::Init() {
+  isClaimOwed_ = true;
+  const bool paysCash = AdsConfig::isFreeCashHomeActive;
+  claimAndViewHolder->SetActive(paysCash || AdsConfig::isFreeCoinsHomeActive);
+  resourceImage->sprite = paysCash ? cashResourceImage : coinsResourceImage;
+  amountText->SetNumber(HomeAdsController::sumReward);
+  bgDark->SetActive(true);
+  holder->SetActive(true);
+}
+
+void RewardedVideoPopUpController::Close() {
+  bgDark->SetActive(false);
+  holder->SetActive(false);
+}
+
+void RewardedVideoPopUpController::Claim() {
+  if (std::exchange(isClaimOwed_, false)) {
+    Services::instance->ClaimRewardedVideo(HomeAdsController::sumReward, true);
+  } else {
+    Close();
+  }
+}
+
+void RewardedVideoPopUpController::ClaimAndViewNext() {
+  if (std::exchange(isClaimOwed_, false)) {
+    Services::instance->ClaimRewardedVideo(HomeAdsController::sumReward, false);
+  }
+  if (AdsConfig::isFreeCashHomeActive) {
+    HomeAdsController::instance->ViewCashVideo();
+  } else {
+    HomeAdsController::instance->ViewCoinsVideo();
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,143 @@
+#include "integrations/notifications/push_notifications_manager.h"
+
+#include "core/services/services.h"
+#include "core/translations/i18n_dictionary.h"
+#include "core/user/user.h"
+#include "economy/boxes/boxes_manager.h"
+#include "economy/shop/shop_event_manager.h"
+#include "integrations/analytics/analytic_boxes_event_manager.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/outside/notification_scheduler.h"
+#include "platform/scene/object.h"
+
+namespace kv {
+namespace {
+
+constexpr std::int64_t kDay = 86'400;
+constexpr std::int64_t kForgotToUnlockSeconds = 180;
+constexpr float kTokenDelaySeconds = 5;
+constexpr char kChannelId[] = "channel_id";
+constexpr int kDefaultImportance = 3;
+constexpr std::string_view kBoxReadyText = "You have a box ready to open!";
+
+// What is due already needs no reminder.
+void Remind(std::int64_t seconds, std::string_view key, std::string_view fallback) {
+  if (seconds <= 0) return;
+  PushNotificationsManager::Notificacion(seconds, "Kickvale",
+                                         I18NDictionary::Get("pushes", key, fallback));
+}
+
+}  // namespace
+
+void PushNotificationsManager::OnCreate() {
+  GetObject().KeepAcrossScenes();
+  StartRoutine(IniciarPushes());
+  LocalPushesSchedeule();
+}
+
+void PushNotificationsManager::OnEnable() {
+  using Self = PushNotificationsManager;
+  Listen(AnalyticBoxesEventManager::BoxMatchDidBuild, &Self::OnMatchBoxBuilt);
+  Listen(AnalyticBoxesEventManager::BoxFreeDidBuild, &Self::OnFreeBoxBuilt);
+  Listen(AnalyticBoxesEventManager::BoxGoalDidBuild, &Self::OnGoalBoxBuilt);
+  Listen(ShopEventManager::ShopDataSet, &Self::OnShopDataSet);
+}
+
+void PushNotificationsManager::OnPause(bool paused) {
+  if (paused) RemindOfLockedBox();
+}
+
+Routine PushNotificationsManager::IniciarPushes() {
+  while (Services::userTicket.empty()) co_await Seconds(1);
+  InitPushes();
+}
+
+void PushNotificationsManager::InitPushes() {
+  NotificationScheduler::Get().RegisterChannel(
+      {kChannelId, "Default Channel", kDefaultImportance, "Generic notifications"});
+}
+
+void PushNotificationsManager::Notificacion(std::int64_t segundos, std::string titulo,
+                                            std::string texto) {
+  NotificationScheduler::Get().Send({std::move(titulo), std::move(texto), Time::Utc() + segundos},
+                                    kChannelId);
+}
+
+void PushNotificationsManager::LocalPushesSchedeule() {
+  Push14d();
+  Push28d();
+}
+
+void PushNotificationsManager::Push24h() {
+  Remind(kDay, "retention_24h", "You've got boxes to open! Go and find out what they hold.");
+}
+
+void PushNotificationsManager::Push48h() {
+  Remind(2 * kDay, "retention_48h",
+         "Hey! Where have you been? Your players miss you and you've got boxes to open.");
+}
+
+void PushNotificationsManager::Push14d() {
+  Remind(14 * kDay, "retention14d",
+         "Hey! Where have you been? Come back and receive 100 coins to get up and running again.");
+}
+
+void PushNotificationsManager::Push28d() {
+  Remind(28 * kDay, "retention28d",
+         "Hey! Where have you been? Come back and receive 200 coins to get up and running again.");
+}
+
+void PushNotificationsManager::OnMatchBoxBuilt(int seconds) {
+  Remind(seconds, "box_ready", kBoxReadyText);
+}
+
+void PushNotificationsManager::OnFreeBoxBuilt(int time) {
+  Remind(time, "free_box_ready", kBoxReadyText);
+}
+
+void PushNotificationsManager::OnGoalBoxBuilt(int time) {
+  Remind(time, "goal_box", "Your goal box is ready for you to start scoring goals!");
+}
+
+void PushNotificationsManager::OnShopDataSet(int time) {
+  Remind(time, "shop_changed", "New cards in the shop!");
+}
+
+void PushNotificationsManager::RemindOfLockedBox() {
+  const Handle<BoxesManager> boxes = BoxesManager::instance;
+  if (boxes && !boxes->IsAnyBoxInProgress() && boxes->IsAnyBoxAvailableToStartUnlock()) {
+    NoBoxUnlockingPush();
+  }
+}
+
+void PushNotificationsManager::NoBoxUnlockingPush() {
+  Remind(kForgotToUnlockSeconds, "forgot_to_unlock",
+         "Whoops, it seems like you forgot to unlock a box.");
+}
+
+void PushNotificationsManager::PushDaysEndSeason(int secondsLeft) {
+  Remind(secondsLeft - 7 * kDay, "season_7_days",
+         "Season will end in 7 days. Play and improve your reward!.");
+  Remind(secondsLeft - 3 * kDay, "season_3_days", "Season will end in 3 days. Time to step up!.");
+  Remind(secondsLeft - kDay, "season_1_day",
+         "Just 24h left until the end of the season. Go get them!");
+  Remind(secondsLeft, "season_start", "NEW SEASON! NEW REWARDS! Start playing now!");
+}
+
+void PushNotificationsManager::DidFinishRegisterForRemoteNotificationEvent(
+    const std::string& deviceToken, std::string_view error) {
+  LogInfo("Error push register: {}", error);
+  if (deviceToken.empty()) return;
+  LogInfo("Registering push routine");
+  StartRoutine(RegisterTokenService(deviceToken));
+  User::deviceToken = deviceToken;
+}
+
+Routine PushNotificationsManager::RegisterTokenService(std::string token) {
+  co_await Seconds(kTokenDelaySeconds);
+  LogInfo("Registering push routine ------- DONE");
+  Services::instance->StoreDeviceToken(token);
+}
+
+}  // namespace kv
