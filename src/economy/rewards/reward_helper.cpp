@@ -66,9 +66,17 @@ bool RewardHelper::ConsumeRewards(const RewardList& rewards) {
   return true;
 }
 
-int RewardHelper::GetCoinsReward(const RewardList& rewards) { return FirstAmount<CoinsReward>(rewards); }
-int RewardHelper::GetCashReward(const RewardList& rewards) { return FirstAmount<CashReward>(rewards); }
-int RewardHelper::GetNumPlayerCards(const RewardList& rewards) { return Count<CardReward>(rewards); }
-int RewardHelper::GetNumMagicCards(const RewardList& rewards) { return Count<MagicCardReward>(rewards); }
+int RewardHelper::GetCoinsReward(const RewardList& rewards) {
+  return FirstAmount<CoinsReward>(rewards);
+}
+int RewardHelper::GetCashReward(const RewardList& rewards) {
+  return FirstAmount<CashReward>(rewards);
+}
+int RewardHelper::GetNumPlayerCards(const RewardList& rewards) {
+  return Count<CardReward>(rewards);
+}
+int RewardHelper::GetNumMagicCards(const RewardList& rewards) {
+  return Count<MagicCardReward>(rewards);
+}
 
 }  // namespace kv

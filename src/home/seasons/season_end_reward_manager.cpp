@@ -2,11 +2,11 @@
 
 #include "clubs/club_connection_manager.h"
 #include "core/pictures/card_image_helper.h"
-#include "platform/ui/image.h"
 #include "core/user/user.h"
 #include "integrations/analytics/google_analytics_kvq.h"
 #include "platform/data/json.h"
 #include "platform/scene/object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace kv {

@@ -31,9 +31,15 @@ void ChartboostKVQ::OnSectionLoaded(MenuSection& section) {
   if (dynamic_cast<HomeSection*>(&section)) ShowBackHome();
 }
 
-void ChartboostKVQ::ShowBackHome() { ShowOnceTaught("back home"); }
-void ChartboostKVQ::ShowFreeBox() { ShowOnceTaught("free box"); }
-void ChartboostKVQ::ShowFinishGame() { ShowOnceTaught("finish game"); }
+void ChartboostKVQ::ShowBackHome() {
+  ShowOnceTaught("back home");
+}
+void ChartboostKVQ::ShowFreeBox() {
+  ShowOnceTaught("free box");
+}
+void ChartboostKVQ::ShowFinishGame() {
+  ShowOnceTaught("finish game");
+}
 
 void ChartboostKVQ::ShowIntersitial() {
   if (!active) return;
@@ -41,6 +47,8 @@ void ChartboostKVQ::ShowIntersitial() {
   InterstitialClient::Get().LoadAndShow();
 }
 
-void ChartboostKVQ::ResetInterstitial() { Preferences::SetInt(kRequestedKey, 0); }
+void ChartboostKVQ::ResetInterstitial() {
+  Preferences::SetInt(kRequestedKey, 0);
+}
 
 }  // namespace kv

@@ -5,10 +5,10 @@
 #include "core/events/event_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
-#include "core/pictures/remote_image_repository.h"
 #include "core/services/services.h"
 #include "core/user/user.h"
 #include "platform/base/log.h"
+#include "platform/data/text.h"
 #include "platform/net/url.h"
 #include "platform/outside/social_network.h"
 #include "platform/scene/object.h"
@@ -45,7 +45,9 @@ void FacebookFacade::Activate() {
   if (IsInitialized()) SocialNetwork::Get().ActivateApp();
 }
 
-bool FacebookFacade::IsInitialized() { return SocialNetwork::Get().IsInitialised(); }
+bool FacebookFacade::IsInitialized() {
+  return SocialNetwork::Get().IsInitialised();
+}
 
 bool FacebookFacade::IsLoggedIn() {
   return IsInitialized() && SocialNetwork::Get().CurrentToken().has_value();
@@ -121,13 +123,31 @@ void FacebookFacade::LoadRivalImage(const std::string& rivalId, const AddressCal
   QueryPictureAddress(rivalId, Bind(this, &FacebookFacade::DownloadPicture, keep));
 }
 
+std::string FacebookFacade::GetPictureURL(std::string_view facebookID, std::optional<int> width,
+                                          std::optional<int> height, std::string_view type) {
+  // The id may come from another player's device.
+  std::string query = fmt::format("/{}/picture?g", PercentEncode(facebookID));
+  if (width) query += fmt::format("&width={}", *width);
+  if (height) query += fmt::format("&height={}", *height);
+  if (!type.empty()) query += fmt::format("&type={}", type);
+  return query + "&redirect=false";
+}
+
+std::string FacebookFacade::DeserializePictureURLString(std::string_view reply) {
+  return DeserializePictureURLObject(Json::Parse(reply));
+}
+
+std::string FacebookFacade::DeserializePictureURLObject(const Json& reply) {
+  if (!reply["data"].IsObject()) LogWarning("Error loading pic");
+  return reply["data"]["url"].Text();
+}
+
 void FacebookFacade::QueryPictureAddress(const std::string& facebookID,
                                          const AddressCallback& callback) {
-  const std::string query =
-      RemoteImageRepository::GetPictureURL(facebookID, kPictureSize, kPictureSize);
+  const std::string query = GetPictureURL(facebookID, kPictureSize, kPictureSize);
   SocialNetwork::Get().Query(query, [callback](const GraphResult& result) {
     if (result.rawText.empty()) return;
-    const std::string address = RemoteImageRepository::DeserializePictureURLString(result.rawText);
+    const std::string address = DeserializePictureURLString(result.rawText);
     if (!address.empty()) callback(address);
   });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 
 namespace kv {
 
+class Json;
 struct GraphResult;
 
 class FacebookFacade : public Component {
@@ -51,6 +53,13 @@ public:
 
   // Replaces `rivalPicture`; or, given a callback, only tells it the picture's address.
   void LoadRivalImage(const std::string& rivalId, const AddressCallback& callback = {});
+
+  // The graph query for a profile picture's address.
+  static std::string GetPictureURL(std::string_view facebookID, std::optional<int> width = {},
+                                   std::optional<int> height = {}, std::string_view type = {});
+  // The address in the answer to it; empty when there is none.
+  static std::string DeserializePictureURLString(std::string_view reply);
+  static std::string DeserializePictureURLObject(const Json& reply);
 
 private:
   void AuthCallback();
