@@ -6,7 +6,7 @@
 #include "home/divisions/division_section_manager.h"
 #include "platform/data/json.h"
 #include "platform/data/preferences.h"
-#include "platform/system/device.h"
+#include "platform/scene/camera.h"
 
 namespace kv {
 namespace {
@@ -35,7 +35,7 @@ void ReadPointTable(Config::PointTable& table, const Json& entries, std::string_
 }  // namespace
 
 void Config::Init(const Json& data) {
-  Device::neverSleep = true;
+  Screen::keepAwake = true;
   ReadMatchKeys(data);
   ReadSwitches(data);
   ReadClubAndAdKeys(data);

@@ -15,9 +15,6 @@ public:
   static inline std::string systemLanguage = "English";  // By its English name.
   static inline std::string appVersion = "0.0.0";
 
-  // Whether the screen is to stay on while the player is idle.
-  static inline bool neverSleep = false;
-
   // The English name of the language that the environment asks for, or "Unknown".
   static std::string DetectSystemLanguage();
 
