@@ -2,8 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/base/handle.h"
+#include "platform/realtime/realtime_types.h"
 
 namespace kv {
+
+class PlayerToken;
+struct CardData;
 
 struct MatchEvent {
   static constexpr std::uint8_t EvCard = 1;
@@ -41,5 +48,19 @@ struct EventKey {
   static constexpr std::uint8_t kIsPlayer = 1;
   static constexpr std::uint8_t kDrawnCard = 2;
 };
+
+// Stands for the id of the target when there is none.
+inline constexpr int kNoTarget = 0;
+
+int TargetId(Handle<PlayerToken> target);
+
+EventValues SubjectValues(int subject);
+// `token` is what the card became, if that is known.
+EventValues PlayerCardValues(const CardData& card, Handle<PlayerToken> token);
+// A magic card or a skill.
+EventValues AimedValues(int cardId, int targetId);
+EventValues AttackValues(int attackerId, int defenderId);
+
+std::optional<int> ValueAt(const EventValues& values, std::uint8_t key);
 
 }  // namespace kv

@@ -67,7 +67,7 @@ public:
   std::string GetRivalPais() const;
   std::string GetRivalID();  // "-1" for the computer.
   KeeperData GetRivalKeeper();
-  bool GetFriendsFacebook(const std::vector<std::string>& ids) const;
+  static bool GetFriendsFacebook(const std::vector<std::string>& ids);
 
   // The user's moves. Each is recorded, and sent unless the rival is the computer.
   void SendCardPlayedEv(Card& card, Handle<Cell> cell, Handle<PlayerToken> target);
@@ -100,10 +100,14 @@ private:
   void OnRoomEvent(std::uint8_t code, const EventPayload& payload, int senderId) override;
 
   std::string SearchFilter(int tryNumber) const;
+  // The room is valid and holds both players.
   bool IsPaired() const;
   void WaitForRival();
   void BeginMatch(int turnPhase);
   void CancelInvalidRoom();
+  void EnterRoomOfMatch();
+  void EnterMatchWhenPaired();
+  static void WithdrawInvitation(int inviterId);
   static const RoomPlayer* Rival();
 
   void ShakeHands(std::uint8_t code);

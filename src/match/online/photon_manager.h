@@ -26,8 +26,6 @@ public:
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnStart() override;
-  void OnPause(bool paused) override;
   void OnDestroy() override;
 
   // Connects the first time, and later reconnects unless the connection is ready.

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "core/cards/card_ref.h"
+#include "match/online/match_event.h"
 #include "platform/data/json.h"
-#include "platform/realtime/realtime_types.h"
 #include "platform/scene/component.h"
 
 namespace kv {
 
+class Card;
 class Cell;
 class Player;
 class PlayerToken;
@@ -60,11 +61,17 @@ public:
   static void SendSkillDelayed(int skillHolder, int target);
   static void SendAttackEv(int attacker, int defender);
   static void SendAttackKeeperEv(int attacker);
-  static void SendTurnEndedEv();
+  static void SendCardPlayedEv(const Card& card, Handle<Cell> cell, Handle<PlayerToken> target);
+  static void SendFlippedCoinEv(int turn);
+  static void SendChatMessage(int reply);
+  static void SendTurnEndedEv() { SerializeRemoteEvent(MatchEvent::EvEndTurn); }
+  static void SendSurrenderEv() { SerializeRemoteEvent(MatchEvent::EvSurrender); }
+  static void SendMulliganEndEv() { SerializeRemoteEvent(MatchEvent::EvMulliganEnd); }
+  static void SendRivalAFKEv() { SerializeRemoteEvent(MatchEvent::EvRivalAFK); }
 
 private:
-  static void SerializeEvent(int sender, std::uint8_t code, const EventPayload& content);
-  static Routine SerializeSkillRoutine(int sender, int skillHolder, int target);
+  static void SerializeEvent(bool byUser, std::uint8_t code, const EventPayload& content);
+  static Routine SerializeSkillRoutine(bool byUser, int skillHolder, int target);
   void OnEndTurn(Player& player, int turnNumber);
   void OnGameEnd();
 };

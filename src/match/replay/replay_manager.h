@@ -49,6 +49,8 @@ public:
   void ReproduceEvent(const std::string& eventRaw);
 
 private:
+  // False when there is no log, or one whose lineups cannot be read.
+  bool SetUp();
   void BuildLineups();
   void BuildEventList(const std::string& text);
   void BuildWaitList(const std::string& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/scene/scene_events.h"
 
 namespace kv {
 namespace {
@@ -48,6 +49,7 @@ void World::LoadRequestedScenes() {
   for (const Request& request : std::exchange(requests_, {})) {
     Guarded("loading " + request.name, [&] { Load(request); });
     request.progress->done_ = true;
+    Guarded("announcing " + request.name, [] { SceneEvents::Loaded.Raise(); });
     StartComponents();
   }
 }

@@ -1,0 +1,124 @@
+#include "match/online/photon_manager.h"
+
+#include "core/events/event_manager.h"
+#include "core/events/loading_event_manager.h"
+#include "core/services/services.h"
+#include "core/user/config.h"
+#include "core/user/user.h"
+#include "integrations/social/facebook_facade.h"
+#include "match/online/network_manager.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/data/text.h"
+#include "platform/data/text_resource.h"
+#include "platform/realtime/realtime_client.h"
+#include "platform/scene/scene_events.h"
+#include "platform/scene/scenes.h"
+#include "platform/system/device.h"
+
+namespace kv {
+namespace {
+
+constexpr char kRegion[] = "eu";
+constexpr char kVersionResource[] = "Xml/photon";
+
+Properties PublicProfile() {
+  return {
+      {"league", User::userDivision}, {"stars", User::stars}, {"fbId", FacebookFacade::userFBId},
+      {"name", User::name},           {"userId", User::id},   {"pais", "ES"}};
+}
+
+std::string ReadVersionText() {
+  if (const auto text = LoadTextResource(kVersionResource)) {
+    return ReplaceAll(ReplaceAll(*text, "\r", ""), "\n", "");
+  }
+  LogError("The real-time version is missing: create the text resource {}", kVersionResource);
+  return "Photon Version default";
+}
+
+std::string_view NameOf(GameEnvironment environment) {
+  switch (environment) {
+    case GameEnvironment::ZOREL:
+      return "ZOREL";
+    case GameEnvironment::DEV:
+      return "DEV";
+    case GameEnvironment::STAGING:
+      return "STAGING";
+    case GameEnvironment::RELEASE:
+      return "RELEASE";
+  }
+  return {};
+}
+
+}  // namespace
+
+void PhotonManager::OnCreate() {
+  instance = this;
+}
+
+void PhotonManager::OnEnable() {
+  constexpr auto republish = &PhotonManager::UpdateUserCustomProperties;
+  Listen(EventManager::UserPhotoLoaded, republish);
+  Listen(LoadingEventManager::GetDataDidFinish, republish);
+  Listen(EventManager::LevelUp, republish);
+  Listen(EventManager::DivisionUp, republish);
+  Listen(EventManager::DivisionDown, republish);
+  Listen(EventManager::UserInfoUpdated, republish);
+  Listen(EventManager::KeeperUpdated, republish);
+  Listen(SceneEvents::Loaded, &PhotonManager::LevelLoaded);
+  Listen(EventManager::SceneLoadingStarted, &PhotonManager::LevelStartedLoading);
+}
+
+void PhotonManager::OnDestroy() {
+  if (!client) return;
+  client->SetRoomOpen(false);
+  client->Disconnect();
+}
+
+void PhotonManager::Init() {
+  if (!isInitialized) {
+    isInitialized = true;
+    Connect();
+  } else if (!IsStatusOK()) {
+    LogInfo("RECONNECTING");
+    client->Reconnect();
+  }
+}
+
+void PhotonManager::Connect() {
+  client->SetProperties(PublicProfile());
+  ver = ReadVersionText();
+  const std::string_view environment = NameOf(Services::instance->entorno);
+  client->Connect({.region = kRegion,
+                   .version = fmt::format("{}_{}_{}", ver, environment, Device::appVersion),
+                   .userId = std::to_string(User::id),
+                   .nickname = User::name,
+                   .currentTicket = [] { return Services::userTicket; }});
+}
+
+void PhotonManager::UpdateUserCustomProperties() {
+  if (User::id <= 0) return;
+  Properties properties = PublicProfile();
+  properties.insert({{"keeperId", User::keeper.id},
+                     {"keeperName", User::keeper.keeperName},
+                     {"keeperDefense", User::keeper.defense}});
+  client->SetProperties(properties);
+}
+
+bool PhotonManager::IsStatusOK() {
+  return client && client->IsReady();
+}
+
+void PhotonManager::FindFriendsData(const std::vector<std::string>& ids) {
+  const bool asked = NetworkManager::GetFriendsFacebook(ids);
+  LogInfo("Asked for the friends' online state: {}", asked);
+  isFriendsLoaded = isFriendsLoaded || asked;
+}
+
+void PhotonManager::SetMessageQueueRunning(bool running) {
+  if (!client) return;
+  LogDebug("QUEUE TO {} (ready: {})", running ? "TRUE" : "FALSE", client->IsReady());
+  client->SetPaused(!running);
+}
+
+}  // namespace kv
