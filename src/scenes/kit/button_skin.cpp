@@ -12,7 +12,7 @@ constexpr float kSinkSeconds = 0.06f;
 constexpr float kRiseSeconds = 0.14f;
 constexpr float kSinkDistance = 5;
 constexpr float kSquashedScale = 0.94f;
-constexpr float kDisabledOpacity = 0.65f;
+constexpr float kDisabledOpacity = 0.8f;
 
 }  // namespace
 
