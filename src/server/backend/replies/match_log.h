@@ -1,0 +1,39 @@
+// The log of a match that a user shares: checked on its way in, and completed on its way out.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/backend/form.h"
+#include "server/backend/replies/json.h"
+#include "server/backend/rules/world.h"
+
+namespace kv::server {
+
+class MatchLog {
+public:
+  // For the form field that carries it. Real logs are a few thousand characters long.
+  static constexpr TextLimits kLimits{2, 64 * 1024};
+  static constexpr int kComputerId = -1;
+
+  // Reads what the game posts, or what `Stored` gave. Throws BadRequest for what is no log, and
+  // Refusal for lineups that a viewer could not play. The moves are left to the viewer to judge.
+  MatchLog(std::string_view text, const Content& content);
+
+  // One line of JSON with the known members only.
+  std::string Stored() const { return log_.dump(); }
+  // The same with whole cards in the lineups, in the viewer's language.
+  Json ForViewer(std::string_view language) const;
+
+  int Division() const;
+  std::string UserName() const;
+  std::string RivalName() const;
+  // On the sender's word, so there may be no such user.
+  int RivalId() const;
+
+private:
+  const Content& content_;
+  Json log_;
+};
+
+}  // namespace kv::server

@@ -1,0 +1,28 @@
+// kickvale-server as a process of its own, on a port that the system picks.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <sys/types.h>
+
+namespace kv {
+
+// Like fork, but the child never outlives the test, and a failure throws.
+pid_t ForkChild();
+
+class ServerProgram {
+public:
+  explicit ServerProgram(const std::string& dataFolder);
+  // Stops it, and fails the test unless it stops cleanly.
+  ~ServerProgram();
+
+  int port = 0;
+
+private:
+  pid_t process_ = 0;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> output_{nullptr, std::fclose};
+};
+
+}  // namespace kv
