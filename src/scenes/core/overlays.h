@@ -1,0 +1,18 @@
+// The templates of the modal overlays.
+#pragma once
+
+#include "core/overlays/ui_overlay_kvq.h"
+#include "scenes/kit/panels.h"
+
+namespace kv {
+
+void RegisterOverlays();
+
+// The overlay canvas outlives scenes; this makes an overlay go when its scene does.
+void LeaveWithScene(Object& overlay);
+
+// Makes the object of `overlay` a pop-up in which the coach speaks, and wires its title, message
+// and accept button. The button has no handler yet.
+kit::PopupParts MakeSpeakerPopup(UIOverlayKVQ& overlay, Vec2 size, const kit::Words& title = {});
+
+}  // namespace kv

@@ -1,0 +1,11 @@
+// The coach, who waves, blinks and talks in the pop-ups that explain the game.
+#pragma once
+
+#include "scenes/kit/place.h"
+
+namespace kv {
+
+// A bust whose flat lower edge stands on the bottom of `place`, which is best 10 wide to 11 high.
+Object& AddSpeaker(kit::Parent parent, const kit::Place& place);
+
+}  // namespace kv
