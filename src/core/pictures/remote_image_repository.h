@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/render/picture.h"
@@ -11,7 +10,7 @@
 
 namespace kv {
 
-class Json;
+struct GraphResult;
 
 class RemoteImageRepository : public Component {
 public:
@@ -27,19 +26,11 @@ public:
   static void GetRemoteImage(const std::string& url, Callback callback);
   static void GetRemoteImageFromFacebookID(const std::string& fb_id, Callback callback);
 
-  // The social network's graph path of a profile picture.
-  static std::string GetPictureURL(const std::string& facebookID, std::optional<int> width = {},
-                                   std::optional<int> height = {},
-                                   const std::optional<std::string>& type = {});
-  // The address in the answer to that query; empty when it has none.
-  static std::string DeserializePictureURLString(const std::string& response);
-  static std::string DeserializePictureURLObject(const Json& pictureObj);
-
 protected:
   void OnDeactivate() override { routineInProgress_ = false; }
 
 private:
-  void OnProfileAnswer(const std::string& fb_id, const Callback& callback, const std::string& text);
+  void OnProfileAnswer(const std::string& fb_id, const Callback& callback, const GraphResult& answer);
   Routine Fetch(std::string url, Callback callback, std::string fb_id);
 
   bool routineInProgress_ = false;

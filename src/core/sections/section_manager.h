@@ -1,6 +1,8 @@
 // Switches between the sections of the home screen, by swipe, button and back key.
 #pragma once
 
+#include <optional>
+
 #include "core/sections/menu_section.h"
 
 namespace kv {
@@ -40,10 +42,12 @@ public:
   void OnBuyCash() { LoadSection(shop); }
 
 private:
+  // One section further along the row `first`, home, `last`.
+  void Step(Handle<MenuSection> first, Handle<MenuSection> last);
   void OnBackKey();
   void DetectSwipe();
 
-  Vec2 firstPressPos_{0};
+  std::optional<Vec2> firstPressPos_;  // None for a press that began in another scene.
 };
 
 }  // namespace kv

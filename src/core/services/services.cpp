@@ -6,6 +6,7 @@
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/services/mask_ticket.h"
 #include "integrations/ads/ads_config.h"
+#include "integrations/crash_reports/crashlytics_kvq.h"
 #include "platform/base/log.h"
 #include "platform/data/preferences.h"
 #include "platform/data/text.h"
@@ -116,6 +117,7 @@ void Services::ApplyEnvelope(const Download& download, const Completion& complet
 
 void Services::ReportBackendError(const std::string& message) const {
   ShowError(message);
+  if (const auto reports = Find<CrashlyticsKVQ>()) reports->LogBackendError(lastRequest, lastResponse);
 }
 
 void Services::ShowError(const std::string& message, Action callback) {

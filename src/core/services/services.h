@@ -106,10 +106,14 @@ public:
   void GetSeasonData();
 
 protected:
+  // Unlike no completion at all, this lets the reply's ad switches and update notice take effect.
+  static void IgnoreReply(const Json& /*response*/) {}
+
   void OnDeactivate() final;
 
 private:
   static void addLicense();
+  static Form LicensedForm();
   static void AddCommonFields(Form& form);
   Routine WaitForRequest(DownloadRef download, Completion completion, int request);
   void ApplyEnvelope(const Download& download, const Completion& completion);

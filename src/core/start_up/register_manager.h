@@ -38,6 +38,8 @@ public:
 private:
   void OnRegisterDidFinish();
   void OnFacebookLoginDidFinish();
+
+  bool isLeaving_ = false;
 };
 
 }  // namespace kv

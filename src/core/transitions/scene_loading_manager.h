@@ -26,6 +26,9 @@ private:
   Routine LoadGameScene(std::string sceneName);
   void OnVersusAnimStarted();
   void OnCancelLookingForOpponent(bool error);
+
+  RoutineHandle transition_;
+  RoutineHandle fadeOut_;
 };
 
 }  // namespace kv

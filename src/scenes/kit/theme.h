@@ -77,4 +77,20 @@ inline constexpr float kGap = 12;      // Between neighbours.
 inline constexpr float kPadding = 20;  // Inside a panel.
 inline constexpr float kButtonHeight = 64;
 
+// The sorting orders of canvases, from the back to the front.
+namespace order {
+inline constexpr int kBackdrop = -1000;
+inline constexpr int kScreen = 0;  // A screen arranges its own sprites and canvases below kHeader.
+inline constexpr int kHeader = 1000;
+inline constexpr int kPopUp = 1100;
+inline constexpr int kCelebration = 1200;  // Box openings, level-ups and rewards.
+inline constexpr int kFlight = 1300;       // Resources on their way into the header.
+inline constexpr int kTutorial = 1400;
+inline constexpr int kNamePanel = 1500;
+inline constexpr int kFade = 2000;
+inline constexpr int kSearch = 2100;  // The opponent search shows over the black-out.
+inline constexpr int kOverlay = 3000;
+inline constexpr int kOutsideService = 4000;  // The store, videos and sign-in cover the game.
+}  // namespace order
+
 }  // namespace kv::kit

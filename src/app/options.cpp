@@ -1,0 +1,60 @@
+#include "app/options.h"
+
+#include <regex>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace kv {
+namespace {
+
+constexpr int kDefaultPort = 7460;
+constexpr int kHighestPort = 65535;
+
+}  // namespace
+
+ServerAddress ServerAddress::Parse(const std::string& text) {
+  const std::regex form(R"((https?://)?([\w.-]{1,253})(:(\d{1,5}))?/?)");
+  std::smatch parts;
+  const bool isWellFormed = std::regex_match(text, parts, form);
+  const int port = isWellFormed && parts[4].matched ? std::stoi(parts[4]) : kDefaultPort;
+  if (!isWellFormed || port == 0 || port > kHighestPort) {
+    throw std::invalid_argument(fmt::format("--server takes HOST:PORT, not {}", text));
+  }
+  const std::string host = parts[2];
+  // A web address without a port means its scheme's; the relay still has its own.
+  return {.backendUrl = parts[1].matched ? parts.str(1) + host + parts.str(3)
+                                         : fmt::format("http://{}:{}", host, port),
+          .relayHost = host,
+          .relayPort = static_cast<std::uint16_t>(port)};
+}
+
+Options Options::Parse(int argc, const char* const* argv) {
+  Options options;
+  std::string server;
+  CLI::App command("Kickvale, the football card game", "kickvale");
+  command.add_option("--profile", options.profileFolder, "The folder of your saved game")
+      ->type_name("DIR");
+  const CLI::Option* serverOption =
+      command.add_option("--server", server, "Play on the kickvale-server at HOST:PORT")
+          ->type_name("ADDRESS");
+  command.add_flag("--fullscreen", options.fullScreen, "Fill the screen");
+  command.set_version_flag("--version", "Kickvale " + GameVersion());
+  try {
+    command.parse(argc, argv);
+    if (serverOption->count() > 0) options.server = ServerAddress::Parse(server);
+  } catch (const CLI::CallForHelp&) {
+    options.answer = command.help();
+  } catch (const CLI::CallForVersion& version) {
+    options.answer = fmt::format("{}\n", version.what());
+  } catch (const CLI::ParseError& mistake) {
+    throw std::invalid_argument(fmt::format("{} (see --help)", mistake.what()));
+  }
+  return options;
+}
+
+std::string GameVersion() {
+  return KICKVALE_VERSION;
+}
+
+}  // namespace kv

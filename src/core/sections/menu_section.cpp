@@ -1,0 +1,72 @@
+#include "core/sections/menu_section.h"
+
+#include "core/events/event_manager.h"
+#include "core/sections/section_manager.h"
+#include "core/user/user.h"
+#include "home/home_manager.h"
+#include "integrations/analytics/analytic_screens_event_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/scenes.h"
+#include "@lineup_tutorial_manager.h"
+
+namespace kv {
+
+void MenuSection::Init() {
+  sectionManager = Find<SectionManager>();
+  holder = GetObject().Parent();
+  anim = GetObject().Get<Animator>();
+}
+
+void MenuSection::MoveIn() {
+  holder->SetLocalPosition(sectionPositionOfHolder);
+  SetPanelActive(true);
+  if (anim) anim->SetTrigger(moveInTrigger);
+}
+
+void MenuSection::MoveOut() {
+  SetPanelActive(false);
+}
+
+void MenuSection::SetPanelActive(bool active) {
+  panel->SetActive(active);
+}
+
+void HomeSection::Init() {
+  MenuSection::Init();
+  EventManager::SectionLoadedEvent(*this);
+  AnalyticScreensEventManager::HomeEvent();
+  CheckIfRegisterNeeded();
+}
+
+void HomeSection::MoveIn() {
+  divisionStadiumHolder->SetActive(true);
+  CheckTutorialLineup();
+  MenuSection::MoveIn();
+}
+
+void HomeSection::MoveOut() {
+  lineupTutorialPopUp->SetActive(false);
+  divisionStadiumHolder->SetActive(false);
+  MenuSection::MoveOut();
+}
+
+void HomeSection::CheckIfRegisterNeeded() {
+  if (!User::name.empty() || !User::idFB.empty()) return;
+  AnalyticScreensEventManager::UserRegisterEvent();
+  registerPopUp->SetActive(true);
+}
+
+void HomeSection::CheckTutorialLineup() {
+  if (!HomeManager::doLineupTutorial) return;
+  lineupTutorialPopUp->SetActive(true);
+  SectionManager::canSwipeSection = false;
+  LogDebug("Disabled swipe");
+}
+
+void LineupSection::MoveIn() {
+  MenuSection::MoveIn();
+  LineupTutorialManager::instance->InitTutorial();
+}
+
+}  // namespace kv

@@ -1,0 +1,17 @@
+#include "scenes/clubs/clubs_scenes.h"
+
+#include "scenes/core/home_shell.h"
+
+namespace kv {
+
+void RegisterClubsScenes() {
+}
+
+void AddClubsSurvivors(Object& /*survivors*/) {
+}
+
+void AddClubsToHome(const HomeShell& shell) {
+  AddHomeButton(shell, shell.chat.panel);
+}
+
+}  // namespace kv

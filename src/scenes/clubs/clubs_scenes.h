@@ -1,0 +1,16 @@
+// What the game's scenes hold of clubs and their chat.
+#pragma once
+
+namespace kv {
+
+class Object;
+struct HomeShell;
+
+void RegisterClubsScenes();
+
+// Adds the components that are made at start-up to an object that survives every scene.
+void AddClubsSurvivors(Object& survivors);
+
+void AddClubsToHome(const HomeShell& shell);
+
+}  // namespace kv

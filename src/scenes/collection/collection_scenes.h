@@ -1,0 +1,12 @@
+// What the game's scenes hold of the lineup and the collection.
+#pragma once
+
+namespace kv {
+
+struct HomeShell;
+
+void RegisterCollectionScenes();
+
+void AddCollectionToHome(const HomeShell& shell);
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+#include "scenes/economy/economy_scenes.h"
+
+#include "scenes/core/home_shell.h"
+#include "@boxes_manager.h"
+#include "@iap_manager.h"
+
+namespace kv {
+
+void RegisterEconomyScenes() {
+}
+
+void AddEconomySurvivors(Object& survivors) {
+  survivors.Add<BoxesManager>();
+  survivors.Add<IAPManager>();
+}
+
+void AddEconomyToHome(const HomeShell& shell) {
+  AddHomeButton(shell, shell.shop.panel);
+}
+
+}  // namespace kv

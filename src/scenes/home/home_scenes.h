@@ -1,0 +1,16 @@
+// What the game's scenes hold of the home section, the header and the divisions.
+#pragma once
+
+namespace kv {
+
+class Object;
+struct HomeShell;
+
+void RegisterHomeScenes();
+
+// Adds the components that are made at start-up to an object that survives every scene.
+void AddHomeSurvivors(Object& survivors);
+
+void AddHomeScreen(const HomeShell& shell);
+
+}  // namespace kv

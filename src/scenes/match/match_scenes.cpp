@@ -1,0 +1,15 @@
+#include "scenes/match/match_scenes.h"
+
+#include "platform/scene/object.h"
+#include "@photon_manager.h"
+
+namespace kv {
+
+void RegisterMatchScenes() {
+}
+
+void AddMatchSurvivors(Object& survivors) {
+  survivors.Add<PhotonManager>();
+}
+
+}  // namespace kv

@@ -1,0 +1,25 @@
+#include "scenes/tutorial/tutorial_scenes.h"
+
+#include "platform/scene/scenes.h"
+#include "scenes/kit/kit.h"
+#include "@lineup_tutorial_manager.h"
+#include "scenes/core/home_shell.h"
+
+namespace kv {
+namespace {
+
+void BuildTutorial(Object& scene) {
+  kit::AddBackdrop(kit::AddCanvas(scene, "Canvas"));
+}
+
+}  // namespace
+
+void RegisterTutorialScenes() {
+  Scenes::Register("Tutorial", BuildTutorial);
+}
+
+void AddTutorialToHome(const HomeShell& shell) {
+  shell.tutorial.Add<LineupTutorialManager>();
+}
+
+}  // namespace kv
