@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "clubs/club_connection_manager.h"
-#include "@clan_chat_manager.h"
+#include "clubs/messages/clan_chat_manager.h"
 #include "core/overlays/ui_overlay_kvq.h"
 #include "core/services/services.h"
 #include "core/user/config.h"
@@ -17,7 +17,7 @@ namespace kv {
 namespace {
 
 // The preferences of a player who has been through every tutorial.
-constexpr std::array kTutorialsDone{"tutorial_started"};
+constexpr std::array kTutorialsDone{"tutorial_started", "lineup_tutorial_done", "box_tutorial"};
 
 server::BackendOptions BackendOn(const Clock& clock, std::uint64_t seed) {
   server::BackendOptions options = EmbeddedBackendOptions();
@@ -51,7 +51,7 @@ Handle<UIOverlayKVQ> TopOverlaySaying(std::string_view text) {
 GameDriver::GameDriver(std::uint64_t seed)
     : Stage(seed),
       seed_(seed),
-      profile_(folder_.Path() / "profile"),
+      profile_(folder_ / "profile"),
       backend_(BackendOn(GetClock(), seed)),
       network_(std::make_shared<DirectTransport>(backend_)),
       relay_([this](int userId, std::string_view ticket) {

@@ -8,7 +8,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
-#include "@lineup_tutorial_manager.h"
+#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 

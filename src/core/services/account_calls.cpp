@@ -1,4 +1,5 @@
 // The calls of Services that create, name, link, recover and leave an account.
+#include "clubs/club_connection_manager.h"
 #include "core/events/event_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
@@ -9,7 +10,7 @@
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "home/home_event_manager.h"
-#include "@settings_pop_up_manager.h"
+#include "home/settings_pop_up_manager.h"
 #include "integrations/analytics/onboarding_event_manager.h"
 #include "integrations/social/facebook_facade.h"
 #include "platform/base/log.h"
@@ -131,6 +132,7 @@ void Services::Logout() {
 
 void Services::LogoutCB(const Json& /*response*/) {
   userTicket.clear();
+  ClubConnectionManager::ForgetClub();
   EventManager::SceneLoadingStartedEvent();
   Scenes::Load("Register");
 }

@@ -1,8 +1,8 @@
 #include "scenes/economy/economy_scenes.h"
 
 #include "scenes/core/home_shell.h"
-#include "@boxes_manager.h"
-#include "@iap_manager.h"
+#include "economy/boxes/boxes_manager.h"
+#include "economy/shop/iap_manager.h"
 
 namespace kv {
 

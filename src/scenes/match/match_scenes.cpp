@@ -1,7 +1,7 @@
 #include "scenes/match/match_scenes.h"
 
 #include "platform/scene/object.h"
-#include "@photon_manager.h"
+#include "match/online/photon_manager.h"
 
 namespace kv {
 

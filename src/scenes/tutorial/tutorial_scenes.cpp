@@ -2,7 +2,7 @@
 
 #include "platform/scene/scenes.h"
 #include "scenes/kit/kit.h"
-#include "@lineup_tutorial_manager.h"
+#include "tutorial/lineup_tutorial_manager.h"
 #include "scenes/core/home_shell.h"
 
 namespace kv {

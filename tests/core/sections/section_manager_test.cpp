@@ -1,0 +1,82 @@
+#include "core/sections/section_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/events/event_manager.h"
+#include "core/overlays/ui_overlay_kvq.h"
+#include "core/user/config.h"
+#include "home/home_event_manager.h"
+#include "support/event_recorder.h"
+#include "support/game_driver.h"
+
+namespace kv {
+namespace {
+
+class Sections : public testing::Test {
+protected:
+  Sections() { game.ArriveHome(); }
+
+  void Swipe(Vec2 by) { game.Drag({640, 600}, Vec2(640, 600) + by); }
+  static std::string Current() { return SectionManager::currentSection->GetObject().name; }
+
+  GameDriver game;
+};
+
+TEST_F(Sections, SidewaysSwipesWalkTheRow) {
+  const std::pair<Vec2, const char*> steps[] = {
+      {{-99, 0}, "HomeSection"},     {{-150, 90}, "HomeSection"},  {{250, -101}, "HomeSection"},
+      {{-150, 80}, "LineupSection"}, {{-150, 0}, "LineupSection"}, {{150, 0}, "HomeSection"},
+      {{150, 0}, "ShopSection"},     {{150, 0}, "ShopSection"},    {{-150, 0}, "HomeSection"}};
+  for (const auto& [swipe, section] : steps) {
+    Swipe(swipe);
+    EXPECT_EQ(Current(), section) << swipe.x << ", " << swipe.y;
+  }
+  const EventRecorder swipes(HomeEventManager::LeftSwipe);
+  SectionManager::canSwipeSection = false;
+  Swipe({-150, 0});
+  EXPECT_EQ(Current(), "HomeSection");
+  EXPECT_EQ(swipes.Count(), 1);
+}
+
+TEST_F(Sections, OnlyTheCurrentPanelShowsAndTheShopChimesOnce) {
+  const EventRecorder chimes(HomeEventManager::Clock);
+  game.Tap("ShopButton");
+  EventManager::BuyCashEvent();
+  EXPECT_TRUE(FindObject("ShopSection/Panel"));
+  EXPECT_FALSE(FindObject("HomeSection/Panel"));
+  EXPECT_EQ(chimes.Count(), 1);
+}
+
+TEST_F(Sections, ClubsOpenFromTheirDivision) {
+  Config::minDivisionClubs = 7;
+  Find<SectionManager>()->LoadSection(Find<SectionManager>()->chat);
+  game.Run(1);
+  game.Screenshot("overlay_info");
+  game.AcceptOverlay("Division 7");
+  EXPECT_EQ(Current(), "HomeSection");
+
+  Config::minDivisionClubs = 9;
+  Find<SectionManager>()->LoadSection(Find<SectionManager>()->chat);
+  EXPECT_EQ(Current(), "ChatSection");
+}
+
+TEST_F(Sections, TheBackKeyLeadsHomeAndThenAsksToQuit) {
+  game.Tap("LineupButton");
+  game.PressKey(Key::Back);
+  EXPECT_EQ(Current(), "HomeSection");
+
+  game.PressKey(Key::Back);
+  game.PressKey(Key::Back);
+  EXPECT_EQ(FindAll<UIOverlayKVQ>().size(), 1);
+  game.Run(1);
+  game.Screenshot("overlay_question");
+  game.Tap("Body/Cancel");
+  EXPECT_FALSE(Engine::WantsToQuit());
+
+  game.PressKey(Key::Back);
+  game.AcceptOverlay("Do you really want to exit");
+  EXPECT_TRUE(Engine::WantsToQuit());
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "core/cards/collection_manager.h"
+#include "core/services/services.h"
+#include "core/user/user.h"
+#include "platform/data/preferences.h"
+#include "platform/net/curl_transport.h"
+#include "support/game_driver.h"
+#include "support/server_process.h"
+
+namespace kv {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> FirstActions(GameDriver& game, std::size_t count) {
+  std::vector<std::string> actions;
+  for (const SentRequest& request : game.Network().Requests()) actions.push_back(request.action);
+  actions.resize(count);
+  return actions;
+}
+
+TEST(StartUp, FirstLaunchRegistersANamelessUserAndEntersTheTutorial) {
+  GameDriver game;
+  game.Network().Hold("Users/register");
+  game.Launch();
+  game.WaitForText("100%");
+  game.Screenshot("loading");
+  game.Network().Release("Users/register");
+  game.WaitForScene("Tutorial");
+
+  EXPECT_THAT(FirstActions(game, 3),
+              ElementsAre("KVQConfig/getURL", "KVQConfig/getData", "Users/register"));
+  EXPECT_EQ(User::name, "");
+  EXPECT_TRUE(game.GetBackend().TicketBelongsTo(Services::userTicket, User::id));
+  EXPECT_EQ(CollectionManager::instance->GetLinedUpPlayerCards().size(), 8);
+  EXPECT_EQ(CollectionManager::instance->GetLinedUpMagicCards().size(), 4);
+  EXPECT_FALSE(game.HasLogged(Services::userTicket));
+}
+
+TEST(StartUp, SecondLaunchRestoresTheUserWhoThenPicksAName) {
+  GameDriver game;
+  game.Launch();
+  game.WaitForScene("Tutorial");
+  const int id = User::id;
+  Preferences::SetInt("tutorial_started", 1);
+
+  game.Launch();
+  game.WaitForScene("Home");
+  EXPECT_EQ(User::id, id);
+  game.Tap("SignIn/Guest");
+  game.Type("Robin");
+  game.Tap("GuestName/Confirm");
+  game.RunUntil("the name panel closes", [] { return !FindObject("RegisterPanel"); });
+
+  game.Launch();
+  game.WaitForScene("Home");
+  EXPECT_EQ(User::name, "Robin");
+  EXPECT_FALSE(FindObject("RegisterPanel"));
+  EXPECT_EQ(game.Network().Count("Users/register"), 1);
+}
+
+TEST(StartUp, AUserWhoNeverStartedTheTutorialGoesThereAsTheSameUser) {
+  GameDriver game;
+  const int id = game.CreateUser("");
+  Preferences::DeleteAll();
+  game.Launch();
+  game.WaitForScene("Tutorial");
+  EXPECT_EQ(User::id, id);
+}
+
+TEST(StartUp, ALostSessionIsRenewed) {
+  GameDriver game;
+  game.ArriveHome();
+  game.GetBackend().ExpireTickets();
+  Services::instance->SetUserName("Lost");
+  game.AcceptOverlay("Session lost");
+  game.Frames(3);
+  EXPECT_FALSE(game.Network().Last("KVQConfig/refreshTicket").form.Find("ticket"));
+  EXPECT_EQ(User::name, "Robin");
+
+  Services::instance->SetUserName("Found");
+  game.RunUntil("the name changes", [] { return User::name == "Found"; });
+}
+
+TEST(StartUp, MaintenanceIsExplainedAndQuits) {
+  GameDriver game;
+  game.CreateUser();
+  game.GetBackend().SetMaintenance(true);
+  game.Launch();
+  game.Run(3);
+  game.AcceptOverlay("We are working to improve the game");
+  EXPECT_TRUE(Engine::WantsToQuit());
+}
+
+TEST(StartUp, WithTheBackendDownTheErrorShowsAndTheGameWaits) {
+  GameDriver game;
+  game.Network().SetDown(true);
+  game.Launch();
+  game.Run(2);
+  game.Screenshot("overlay_error");
+  game.AcceptOverlay("Service unavailable. Please try again later.001 # ");
+  game.Run(5);
+  EXPECT_EQ(Scenes::ActiveName(), "Loading");
+  EXPECT_EQ(game.Network().Requests().size(), 1);
+}
+
+TEST(StartUp, WorksOverRealHttpAgainstTheServerProgram) {
+  const TemporaryFolder data;
+  ServerProcess server(data / "server");
+  GameDriver game;
+  game.Launch({.backendUrl = fmt::format("http://127.0.0.1:{}", server.Port()),
+               .http = MakeCurlTransport(),
+               .realtime = MakeUdpLink("127.0.0.1", server.Port())});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (Scenes::ActiveName() != "Tutorial" && std::chrono::steady_clock::now() < deadline) {
+    game.Frames();
+  }
+  EXPECT_EQ(Scenes::ActiveName(), "Tutorial");
+  EXPECT_GT(User::id, 0);
+}
+
+}  // namespace
+}  // namespace kv
