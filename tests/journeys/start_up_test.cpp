@@ -6,7 +6,7 @@
 #include "platform/data/preferences.h"
 #include "platform/net/curl_transport.h"
 #include "support/game_driver.h"
-#include "support/server_process.h"
+#include "support/server_program.h"
 
 namespace kv {
 namespace {
@@ -107,11 +107,11 @@ TEST(StartUp, WithTheBackendDownTheErrorShowsAndTheGameWaits) {
 
 TEST(StartUp, WorksOverRealHttpAgainstTheServerProgram) {
   const TemporaryFolder data;
-  ServerProcess server(data / "server");
+  ServerProgram server(data / "server");
   GameDriver game;
-  game.Launch({.backendUrl = fmt::format("http://127.0.0.1:{}", server.Port()),
+  game.Launch({.backendUrl = fmt::format("http://127.0.0.1:{}", server.port),
                .http = MakeCurlTransport(),
-               .realtime = MakeUdpLink("127.0.0.1", server.Port())});
+               .realtime = MakeUdpLink("127.0.0.1", static_cast<std::uint16_t>(server.port))});
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (Scenes::ActiveName() != "Tutorial" && std::chrono::steady_clock::now() < deadline) {
     game.Frames();

@@ -1,5 +1,6 @@
 #include "scenes/clubs/clubs_scenes.h"
 
+#include "clubs/club_connection_manager.h"
 #include "scenes/core/home_shell.h"
 
 namespace kv {
@@ -7,7 +8,8 @@ namespace kv {
 void RegisterClubsScenes() {
 }
 
-void AddClubsSurvivors(Object& /*survivors*/) {
+void AddClubsSurvivors(Object& survivors) {
+  survivors.Add<ClubConnectionManager>();
 }
 
 void AddClubsToHome(const HomeShell& shell) {
