@@ -30,7 +30,8 @@ protected:
   void OnDeactivate() override { routineInProgress_ = false; }
 
 private:
-  void OnProfileAnswer(const std::string& fb_id, const Callback& callback, const GraphResult& answer);
+  void OnProfileAnswer(const std::string& fb_id, const Callback& callback,
+                       const GraphResult& answer);
   Routine Fetch(std::string url, Callback callback, std::string fb_id);
 
   bool routineInProgress_ = false;

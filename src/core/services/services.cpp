@@ -117,7 +117,8 @@ void Services::ApplyEnvelope(const Download& download, const Completion& complet
 
 void Services::ReportBackendError(const std::string& message) const {
   ShowError(message);
-  if (const auto reports = Find<CrashlyticsKVQ>()) reports->LogBackendError(lastRequest, lastResponse);
+  if (const auto reports = Find<CrashlyticsKVQ>())
+    reports->LogBackendError(lastRequest, lastResponse);
 }
 
 void Services::ShowError(const std::string& message, Action callback) {

@@ -48,7 +48,8 @@ void LoadingManager::OnStart() {
 }
 
 float LoadingManager::GetProgress() const {
-  return 0.25f * static_cast<float>(isPhotonReady + isFacebookReady + isServicesReady + isImagesReady);
+  return 0.25f *
+         static_cast<float>(isPhotonReady + isFacebookReady + isServicesReady + isImagesReady);
 }
 
 void LoadingManager::OnGetDataDidFinish(bool hasUser) {

@@ -5,8 +5,7 @@
 
 namespace kv {
 
-void RegisterClubsScenes() {
-}
+void RegisterClubsScenes() {}
 
 void AddClubsSurvivors(Object& survivors) {
   survivors.Add<ClubConnectionManager>();

@@ -4,8 +4,7 @@
 
 namespace kv {
 
-void RegisterCollectionScenes() {
-}
+void RegisterCollectionScenes() {}
 
 void AddCollectionToHome(const HomeShell& shell) {
   AddHomeButton(shell, shell.lineup.panel);

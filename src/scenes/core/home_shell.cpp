@@ -31,8 +31,9 @@ SectionParts<Section> AddSection(Object& holder, std::string name, Vec2 side) {
 
   auto& animator = object.Add<Animator>();
   animator.AddState("Resting");
-  animator.AddState("MovingIn", SlideIn(panel, side * kSlideLength, kSlideSeconds)
-                                    .Opacity(panel, {{0, 0.3f}, {kSlideSeconds / 2, 1}}))
+  animator
+      .AddState("MovingIn", SlideIn(panel, side * kSlideLength, kSlideSeconds)
+                                .Opacity(panel, {{0, 0.3f}, {kSlideSeconds / 2, 1}}))
       .Then("Resting");
   animator.AnyState().OnTrigger(logic.moveInTrigger, "MovingIn");
   return {logic, object, panel};

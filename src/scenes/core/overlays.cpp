@@ -19,7 +19,9 @@ constexpr float kAboveButtons = kButtonHeight + kPadding;
 // Watches an empty root object, which goes with the scene that it was made in.
 class SceneTie : public Component {
 public:
-  void OnCreate() override { marker_ = Instantiate({"OverlayScene", [](Object&) {}}); }
+  void OnCreate() override {
+    marker_ = Instantiate({"OverlayScene", [](Object&) {}});
+  }
   void OnUpdate() override {
     if (!marker_) GetObject().Destroy();
   }
@@ -49,7 +51,8 @@ void BuildNotice(Object& object, Tone tone, std::string_view icon, const Words& 
   Object& well = AddWell(popup.body, "Well", Stretch(0, 0, 0, kAboveButtons));
   AddIcon(well, "Icon", Left(kPadding, 0, 112, 112), icon);
   overlay.title = popup.title;
-  overlay.message = AddText(well, "Message", Stretch(152, kGap, kPadding, kGap), kBody.Sized(25).Left());
+  overlay.message =
+      AddText(well, "Message", Stretch(152, kGap, kPadding, kGap), kBody.Sized(25).Left());
   overlay.btnAccept = AddOkButton(popup.body).AddClick(overlay, &UIOverlayKVQ::Close);
 }
 
@@ -59,7 +62,8 @@ void BuildError(Object& object) {
 }
 
 void BuildDisconnected(Object& object) {
-  BuildNotice(object, Tone::Red, "Icons/Offline", {"overlays", "disconnected_title", "DISCONNECTED"});
+  BuildNotice(object, Tone::Red, "Icons/Offline",
+              {"overlays", "disconnected_title", "DISCONNECTED"});
 }
 
 void BuildKicked(Object& object) {

@@ -31,7 +31,8 @@ void Alternate(Clip& clip, Object& resting, Object& moving, std::initializer_lis
 Object& AddSpeaker(Parent parent, const Place& place) {
   Object& speaker = AddBox(parent, "Speaker", place);
   AddLayer(speaker, "Body");
-  Object& head = AddImage(speaker, "Head", Stretch().Pivot({0.5f, 0.35f}), "Speaker/Head").GetObject();
+  Object& head =
+      AddImage(speaker, "Head", Stretch().Pivot({0.5f, 0.35f}), "Speaker/Head").GetObject();
   const Place wrist{.anchorMin{0.68f, 0.06f}, .anchorMax{0.96f, 0.42f}, .pivot{0.5f, 0.1f}};
   Object& hand = AddImage(speaker, "Hand", wrist, "Speaker/Hand").GetObject();
 

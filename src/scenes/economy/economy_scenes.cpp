@@ -1,13 +1,12 @@
 #include "scenes/economy/economy_scenes.h"
 
-#include "scenes/core/home_shell.h"
 #include "economy/boxes/boxes_manager.h"
 #include "economy/shop/iap_manager.h"
+#include "scenes/core/home_shell.h"
 
 namespace kv {
 
-void RegisterEconomyScenes() {
-}
+void RegisterEconomyScenes() {}
 
 void AddEconomySurvivors(Object& survivors) {
   survivors.Add<BoxesManager>();

@@ -4,11 +4,9 @@
 
 namespace kv {
 
-void RegisterHomeScenes() {
-}
+void RegisterHomeScenes() {}
 
-void AddHomeSurvivors(Object& /*survivors*/) {
-}
+void AddHomeSurvivors(Object& /*survivors*/) {}
 
 void AddHomeScreen(const HomeShell& shell) {
   Object& panel = shell.home.panel;

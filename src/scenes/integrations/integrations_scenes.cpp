@@ -5,14 +5,12 @@
 
 namespace kv {
 
-void RegisterIntegrationsScenes() {
-}
+void RegisterIntegrationsScenes() {}
 
 void AddIntegrationsSurvivors(Object& survivors) {
   survivors.Add<FacebookFacade>();
 }
 
-void AddIntegrationsToHome(const HomeShell& /*shell*/) {
-}
+void AddIntegrationsToHome(const HomeShell& /*shell*/) {}
 
 }  // namespace kv

@@ -1,12 +1,11 @@
 #include "scenes/match/match_scenes.h"
 
-#include "platform/scene/object.h"
 #include "match/online/photon_manager.h"
+#include "platform/scene/object.h"
 
 namespace kv {
 
-void RegisterMatchScenes() {
-}
+void RegisterMatchScenes() {}
 
 void AddMatchSurvivors(Object& survivors) {
   survivors.Add<PhotonManager>();

@@ -1,9 +1,9 @@
 #include "scenes/tutorial/tutorial_scenes.h"
 
 #include "platform/scene/scenes.h"
+#include "scenes/core/home_shell.h"
 #include "scenes/kit/kit.h"
 #include "tutorial/lineup_tutorial_manager.h"
-#include "scenes/core/home_shell.h"
 
 namespace kv {
 namespace {

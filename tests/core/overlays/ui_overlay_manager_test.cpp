@@ -23,7 +23,8 @@ TEST(Overlays, HintsLetPressesThroughAndLeaveWithTheirScene) {
   GameDriver game;
   game.ArriveHome();
   bool closed = false;
-  UIOverlayManager::CreateInfoPopupTutorial("Drag a player onto the pitch.", [&] { closed = true; });
+  UIOverlayManager::CreateInfoPopupTutorial("Drag a player onto the pitch.",
+                                            [&] { closed = true; });
   UIOverlayManager::CreateLineupInfoPopupTutorial("Tap the new card to see what it can do.");
   game.Run(1);
   game.Screenshot("overlay_hints");

@@ -84,7 +84,8 @@ TEST_F(RequestLayer, IdentifiesTheSessionOrElseTheDevice) {
   Services::userTicket.clear();
   EXPECT_THAT(SentFieldNames(), ElementsAre("own", "lic", "deviceuid", "dispositivo"));
   Preferences::SetString("access_token", "key");
-  EXPECT_THAT(SentFieldNames(), ElementsAre("own", "lic", "llaverouid", "deviceuid", "dispositivo"));
+  EXPECT_THAT(SentFieldNames(),
+              ElementsAre("own", "lic", "llaverouid", "deviceuid", "dispositivo"));
 }
 
 TEST_F(RequestLayer, TheAdSwitchesInsideTheUserWin) {
@@ -110,7 +111,8 @@ TEST_F(RequestLayer, ObserversRunOnceAndOnlyWithoutACondition) {
   int runs = 0;
   Services& services = *Services::instance;
   services.AddObserver(Services::Events::RestoreSession, [&] { ++runs; });
-  services.AddObserver(Services::Events::RestoreSession, [&] { runs += 10; }, "other");
+  services.AddObserver(
+      Services::Events::RestoreSession, [&] { runs += 10; }, "other");
   services.GetNewSession();
   services.GetNewSession();
   game.Frames(2);
