@@ -1,0 +1,40 @@
+// The match's calls to the backend.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/services/services.h"
+#include "match/game_result.h"
+
+namespace kv {
+
+struct BoxData;
+
+class GameServices : public Services {
+public:
+  // Fetches the rival's name, level and lineup. When that fails the match is called off.
+  void StartMatch(const std::string& rivalID);
+  void MatchDidStart();
+  // Always ends in a result event: without a usable reply, one with no stars and no reward.
+  void StoreMatchResult(GameResult result, int userScore, int rivalScore,
+                        const std::string& rivalID);
+  // The video that doubles the match's cash was watched to its end.
+  void DoubleRewardVideo();
+
+private:
+  void StartMatchCB(const Json& reply);
+  void MatchDidStartCB(const Json& /*reply*/) {}
+  void StoreMatchResultCB(const Json& reply);
+  void DoubleRewardVideoCB(const Json& reply);
+
+  // These run when their request has ended, with or without a reply.
+  void RequireRival();
+  void RequireResult();
+  void Announce(int stars, int cash, const std::shared_ptr<BoxData>& box);
+
+  bool hasRival_ = false;
+  bool hasResult_ = false;
+};
+
+}  // namespace kv
