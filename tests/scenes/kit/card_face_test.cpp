@@ -1,0 +1,132 @@
+#include "scenes/kit/card_face.h"
+
+#include <gtest/gtest.h>
+
+#include "core/cards/collection_manager.h"
+#include "core/events/loading_event_manager.h"
+#include "core/pictures/card_image_helper.h"
+#include "platform/base/install_folder.h"
+#include "platform/data/json.h"
+#include "platform/ui/canvas.h"
+#include "scenes/kit/card_level_bar.h"
+#include "scenes/kit/pictures.h"
+#include "server/backend/backend.h"
+#include "support/stage.h"
+
+namespace kv::kit {
+namespace {
+
+Json NewUsersData() {
+  server::BackendOptions options;
+  options.contentFolder = InstallFolder() / "content";
+  const server::Fields form{
+      {"deviceuid", "device"}, {"nombre", ""}, {"tipo_login", "1"}, {"idioma", "en"}};
+  return Json::Parse(server::Backend(options).Handle("Users", "register", form));
+}
+
+// The cards that the server really hands out, on an empty canvas.
+class CardFaceTest : public testing::Test {
+protected:
+  CardFaceTest() {
+    stage_.Show([this](Object& scene) {
+      scene.AddChild("Store").Add<CollectionManager>();
+      scene.AddChild("Pictures").Add<CardImageHelper>();
+      canvas_ = scene.AddChild("Canvas");
+      canvas_->Add<Canvas>();
+      AddSolid(*canvas_, "Backdrop", Stretch(), kNight);
+    });
+    const Json data = NewUsersData();
+    CollectionManager& store = *CollectionManager::instance;
+    store.PlayerCards(data["cards"]);
+    store.MagicCards(data["magic_cards"]);
+    LoadingEventManager::GetDataDidFinishEvent(true);
+    cards_ = store.GetAllPlayers();
+    for (const CardRef& magic : store.GetAllMagicCards()) cards_.push_back(magic);
+    std::ranges::sort(cards_, {}, &CardData::id);
+  }
+
+  // The whole catalogue, in rows that fill the screen.
+  std::vector<CardFace> LayOutCatalogue(CardLayout layout, int columns, float width) {
+    const int rows = (static_cast<int>(cards_.size()) + columns - 1) / columns;
+    const Vec2 grid(columns, rows);
+    std::vector<CardFace> faces;
+    for (int i = 0; i < std::ssize(cards_); ++i) {
+      const CardFace face = AddCardFace(*canvas_, layout, width);
+      const Vec2 cell(i % columns, rows - 1 - i / columns);
+      face.root->anchorMin = face.root->anchorMax = (cell + 0.5f) / grid;
+      ShowCard(face, *cards_[i]);
+      faces.push_back(face);
+    }
+    return faces;
+  }
+
+  Stage stage_;
+  Handle<Object> canvas_;
+  CardList cards_;
+};
+
+TEST_F(CardFaceTest, EveryCardHasItsOwnPictureAndItsTextsFit) {
+  ASSERT_GE(cards_.size(), 64U);
+  stage_.ResizeWindow({2560, 1440});
+  LayOutCatalogue(CardLayout::Full, 13, 84);
+  stage_.Frames();
+
+  stage_.Screenshot("cards");
+  EXPECT_FALSE(stage_.HasLogged("Failed getting"));
+  EXPECT_FALSE(stage_.Shows("{"));
+}
+
+TEST_F(CardFaceTest, CompactFacesAndLevelBarsFitTheirLongestTexts) {
+  // The last players and the magic cards have the longest names.
+  cards_.erase(cards_.begin(), cards_.end() - 24);
+  const std::vector<CardFace> faces = LayOutCatalogue(CardLayout::Compact, 8, 128);
+  for (int i = 0; i < std::ssize(faces); ++i) {
+    faces[i].root->anchoredPosition.y = 16;
+    faces[i].attack->text = faces[i].defense->text = "20";
+    const CardLevelBar bar = AddCardLevelBar(*faces[i].root, AlongBottom(-36, 28, -6));
+    bar.levelFrame->sprite = CardImageHelper::GetRarityLevelFrameImages(cards_[i]->rarity);
+    bar.levelBar->sprite = CardImageHelper::GetRarityBar(cards_[i]->rarity);
+    bar.levelBar->fillAmount = 0.6f;
+    bar.level->text = "Level 10";
+    bar.repeated->text = "120 / 200";
+  }
+  AddCardGlow(faces.at(0), kBoosted).SetActive(true);
+  AddCardVeil(faces.at(1)).SetActive(true);
+  stage_.Frames();
+
+  stage_.Screenshot("cards_compact");
+  EXPECT_TRUE(stage_.Shows(cards_.back()->name));
+  EXPECT_FALSE(stage_.Shows(cards_.back()->description));
+}
+
+TEST_F(CardFaceTest, TheTrimFollowsThePictureThatTheLogicShows) {
+  const CardFace face = AddCardFace(*canvas_, CardLayout::Full);
+  const CardData& player = *cards_.front();
+  const CardData& magic = *cards_.back();
+
+  face.face->sprite = CardImageHelper::GetPlayerSprite(player.id);
+  stage_.Frames();
+  EXPECT_EQ(face.name->text, player.name);
+  EXPECT_TRUE(stage_.Shows(player.team));
+  EXPECT_FALSE(face.magicBorder->sprite);
+
+  face.otherDescription->text = "A skill";
+  stage_.Frames();
+  EXPECT_FALSE(stage_.Shows(player.team));
+
+  face.face->GetObject().SetActive(false);
+  face.magicImage->sprite = CardImageHelper::GetMagicImage(magic.id);
+  stage_.Frames();
+  EXPECT_EQ(face.name->text, magic.name);
+  EXPECT_EQ(face.magicBorder->sprite, CardImageHelper::GetRarityMagicBorderImage(magic.rarity));
+  EXPECT_FALSE(face.attackBg->GetObject().IsActive());
+
+  face.face->GetObject().SetActive(true);
+  face.magicImage->GetObject().SetActive(false);
+  stage_.Frames();
+  EXPECT_EQ(face.name->text, player.name);
+  EXPECT_TRUE(face.attackBg->GetObject().IsActive());
+}
+
+}  // namespace
+}  // namespace kv::kit
