@@ -6,7 +6,7 @@
 #include "platform/data/preferences.h"
 #include "platform/net/curl_transport.h"
 #include "support/game_driver.h"
-#include "support/server_program.h"
+#include "support/realtime/server_program.h"
 
 namespace kv {
 namespace {

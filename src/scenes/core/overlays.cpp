@@ -104,7 +104,7 @@ void BuildHint(Object& object, const Place& place) {
   Object& bubble = AddPanel(object, "Hint", place, Surface::Paper);
   AddSpeaker(bubble, BottomLeft(-8, 0, 140, 154));
   object.Add<UIOverlayKVQ>().message =
-      AddText(bubble, "Message", Stretch(140, kGap, kPadding, kGap), kBody.Tinted(kInk).Left());
+      AddText(bubble, "Message", Stretch(152, kGap, kPadding, kGap), kBody.Sized(26).Tinted(kInk).Left());
   Animate(bubble, PopIn(bubble));
 }
 
@@ -119,15 +119,13 @@ void LeaveWithScene(Object& overlay) {
 }
 
 PopupParts MakeSpeakerPopup(UIOverlayKVQ& overlay, Vec2 size, const Words& title) {
-  constexpr float kSpeakerRoom = 270;
   LeaveWithScene(overlay.GetObject());
   const PopupParts popup = MakePopup(overlay.GetObject(), size, title, {.closeButton = false});
-  AddGlow(popup.body, "Glow", BottomLeft(-30, -10, 320, 320), Color::Hex(0x9FE2FF, 0.45f));
-  AddSpeaker(popup.body, BottomLeft(-20, -kPadding, 300, 330));
+  AddSpeakerToPopup(popup.body);
   Object& bubble =
       AddPanel(popup.body, "Speech", Stretch(kSpeakerRoom, 0, 0, kAboveButtons), Surface::Paper);
   overlay.title = popup.title;
-  overlay.message = AddText(bubble, "Message", Stretch(kPadding), kBody.Sized(25).Tinted(kInk));
+  overlay.message = AddText(bubble, "Message", Stretch(kPadding), kBody.Sized(28).Tinted(kInk));
   overlay.btnAccept = AddOkButton(popup.body, kSpeakerRoom / 2);
   return popup;
 }

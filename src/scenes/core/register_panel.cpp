@@ -10,14 +10,13 @@ using namespace kit;
 
 namespace {
 
-constexpr float kSpeakerRoom = 270;
 constexpr float kWideButton = 72;
 
 // One of the panel's steps, headed by what the coach says in it.
 Object& AddStep(Object& body, std::string name, const Words& speech) {
   Object& step = AddBox(body, std::move(name), Stretch(kSpeakerRoom, 0, 0, 0));
   Object& bubble = AddPanel(step, "Speech", AlongTop(0, 132), Surface::Paper);
-  AddText(bubble, "Message", Stretch(kPadding, kGap, kPadding, kGap), kBody.Sized(24).Tinted(kInk),
+  AddText(bubble, "Message", Stretch(kPadding, kGap, kPadding, kGap), kBody.Sized(28).Tinted(kInk),
           speech);
   return step;
 }
@@ -75,8 +74,7 @@ Object& AddRecoveryStep(Object& body, RegisterManager& manager) {
 PopupParts AddPanelWithSteps(Object& canvas) {
   const PopupParts popup = AddPopup(canvas, "RegisterPanel", {820, 400},
                                     {"register", "title", "WELCOME!"}, {.closeButton = false});
-  AddGlow(popup.body, "Glow", BottomLeft(-30, -10, 320, 320), Color::Hex(0x9FE2FF, 0.45f));
-  AddSpeaker(popup.body, BottomLeft(-20, -kPadding, 300, 330));
+  AddSpeakerToPopup(popup.body);
   auto& manager = popup.object.Add<RegisterManager>();
   manager.loginButtonsParent = AddSignInStep(popup.body, manager);
   manager.guestParent = Hidden(AddGuestStep(popup.body, manager));

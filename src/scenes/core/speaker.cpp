@@ -47,4 +47,9 @@ Object& AddSpeaker(Parent parent, const Place& place) {
   return speaker;
 }
 
+void AddSpeakerToPopup(Object& body) {
+  AddGlow(body, "Glow", BottomLeft(-46, -10, 320, 320), Color::Hex(0x9FE2FF, 0.45f));
+  AddSpeaker(body, BottomLeft(-36, -32, 300, 330));
+}
+
 }  // namespace kv

@@ -8,4 +8,8 @@ namespace kv {
 // A bust whose flat lower edge stands on the bottom of `place`, which is best 10 wide to 11 high.
 Object& AddSpeaker(kit::Parent parent, const kit::Place& place);
 
+// Stands her in the left end of a pop-up's body, of which she takes this much.
+inline constexpr float kSpeakerRoom = 270;
+void AddSpeakerToPopup(Object& body);
+
 }  // namespace kv
