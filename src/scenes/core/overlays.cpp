@@ -103,8 +103,8 @@ void BuildHint(Object& object, const Place& place) {
   Stretch().ApplyTo(object);
   Object& bubble = AddPanel(object, "Hint", place, Surface::Paper);
   AddSpeaker(bubble, BottomLeft(-8, 0, 140, 154));
-  object.Add<UIOverlayKVQ>().message =
-      AddText(bubble, "Message", Stretch(152, kGap, kPadding, kGap), kBody.Sized(26).Tinted(kInk).Left());
+  object.Add<UIOverlayKVQ>().message = AddText(
+      bubble, "Message", Stretch(152, kGap, kPadding, kGap), kBody.Sized(26).Tinted(kInk).Left());
   Animate(bubble, PopIn(bubble));
 }
 
