@@ -48,11 +48,11 @@ Handle<UIOverlayKVQ> TopOverlaySaying(std::string_view text) {
 
 }  // namespace
 
-GameDriver::GameDriver(std::uint64_t seed)
+GameDriver::GameDriver(std::uint64_t seed, std::optional<server::BackendOptions> backend)
     : Stage(seed),
       seed_(seed),
       profile_(folder_ / "profile"),
-      backend_(BackendOn(GetClock(), seed)),
+      backend_(backend.value_or(BackendOn(GetClock(), seed))),
       network_(std::make_shared<DirectTransport>(backend_)),
       relay_([this](int userId, std::string_view ticket) {
         return backend_.TicketBelongsTo(ticket, userId) || IsTestTicket(userId, ticket);
@@ -76,10 +76,10 @@ void GameDriver::Quit() {
   ForgetLastRun();
 }
 
-void GameDriver::Launch() {
+Connections GameDriver::Connect() {
   std::unique_ptr<RealtimeLink> link = relay_.NewLink();
   link_ = link.get();
-  Launch({.backendUrl = "http://backend.test", .http = network_, .realtime = std::move(link)});
+  return {.backendUrl = "http://backend.test", .http = network_, .realtime = std::move(link)};
 }
 
 void GameDriver::Launch(Connections connections) {

@@ -16,7 +16,7 @@ namespace kv {
 // Besides what fails any Stage, a text whose translation key the backend lacks fails the test.
 class GameDriver : public Stage {
 public:
-  explicit GameDriver(std::uint64_t seed = 1);
+  explicit GameDriver(std::uint64_t seed = 1) : GameDriver(seed, std::nullopt) {}
   ~GameDriver() override;
 
   server::Backend& GetBackend() { return backend_; }
@@ -26,7 +26,7 @@ public:
   const RealtimeLink& Link() const { return *link_; }
 
   // Starts the game, after quitting it if it runs. The profile and the backend stay as they are.
-  void Launch();
+  void Launch() { Launch(Connect()); }
   // The same, against a server elsewhere.
   void Launch(Connections connections);
 
@@ -52,6 +52,12 @@ public:
   // Waits for an overlay that says `text`, and taps its accept button.
   void AcceptOverlay(std::string_view text);
   void AllowMissingTexts() { allowsMissingTexts_ = true; }
+
+protected:
+  // Without options, the backend is in memory and on the virtual clock.
+  GameDriver(std::uint64_t seed, std::optional<server::BackendOptions> backend);
+  // How each launch reaches the server.
+  virtual Connections Connect();
 
 private:
   OtherUser Register(const std::string& name, const std::string& device);

@@ -6,6 +6,7 @@
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "integrations/social/facebook_facade.h"
+#include "match/game_manager.h"
 #include "match/online/network_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
@@ -119,6 +120,27 @@ void PhotonManager::SetMessageQueueRunning(bool running) {
   if (!client) return;
   LogDebug("QUEUE TO {} (ready: {})", running ? "TRUE" : "FALSE", client->IsReady());
   client->SetPaused(!running);
+}
+
+void PhotonManager::OnPause(bool paused) {
+  if (!netManager) return;
+  if (!paused) {
+    ReturnFromBackground();
+  } else if (Scenes::ActiveName() == "Game") {
+    GameManager::timeWhenBackgroundStarted = Time::RealNow();
+    LogInfo("Going to the background at {}", GameManager::timeWhenBackgroundStarted);
+  }
+}
+
+void PhotonManager::ReturnFromBackground() {
+  const Handle<GameManager> gm = GameManager::instance;
+  if (!gm) return;
+  if (!gm->gameStarted && !gm->gameEnded && !gm->isMulliganInProgress) gm->ReceivedAFKSignal();
+
+  const float leftAt = GameManager::timeWhenBackgroundStarted;
+  LogInfo("Back from the background at {}, away since {}", Time::RealNow(), leftAt);
+  const auto limit = static_cast<float>(Config::maxBackgroundSecondsWithBot);
+  if (!gm->gameEnded && leftAt != 0 && Time::RealNow() > leftAt + limit) gm->ReceivedAFKSignal();
 }
 
 }  // namespace kv

@@ -26,6 +26,7 @@ public:
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnPause(bool paused) override;
   void OnDestroy() override;
 
   // Connects the first time, and later reconnects unless the connection is ready.

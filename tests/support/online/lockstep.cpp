@@ -15,7 +15,9 @@ Lockstep::Lockstep(std::size_t players) {
   std::ranges::uninitialized_value_construct(steps_);
 }
 
-Lockstep::~Lockstep() { munmap(steps_.data(), steps_.size_bytes()); }
+Lockstep::~Lockstep() {
+  munmap(steps_.data(), steps_.size_bytes());
+}
 
 void Lockstep::Step(std::size_t player) {
   const std::int64_t reached = ++steps_[player];
@@ -26,6 +28,8 @@ void Lockstep::Leave(std::size_t player) {
   steps_[player] = std::numeric_limits<std::int64_t>::max();
 }
 
-void Doze() { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
+void Doze() {
+  std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
 
 }  // namespace kv
