@@ -1,6 +1,7 @@
 // Matchmaking, private rooms, and what the relay reports about them.
 #include "match/online/network_manager.h"
 
+#include "clubs/club_services.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/start_up/loading_manager.h"
 #include "core/transitions/scene_loading_manager.h"
@@ -190,7 +191,7 @@ void NetworkManager::CancelInvalidRoom() {
 }
 
 void NetworkManager::WithdrawInvitation(int inviterId) {
-  LogInfo("The invitation of user {} is over", inviterId);
+  if (const auto clubs = Find<ClubServices>()) clubs->DeleteMatch(inviterId);
 }
 
 void NetworkManager::OnConnected() {

@@ -10,7 +10,6 @@
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
 #include "match/game_event_manager.h"
-#include "match/game_services.h"
 #include "match/hand/hand_manager.h"
 #include "match/remote_player.h"
 
@@ -22,21 +21,16 @@ constexpr float kEndlessTurn = 9999;
 }  // namespace
 
 void ReplayerGameManager::OnStart() {
+  maxTurns = Config::maxTurns;
   ResetMatchState();
   turnTime = kEndlessTurn;
   InitKeepers();
-  services = Find<GameServices>();
   isBotGame = true;  // So that nothing is ever sent.
 }
 
 // The log's goalkeepers follow.
 void ReplayerGameManager::InitKeepers() {
   userKeeper->InitWithData(User::keeper);
-}
-
-void ReplayerGameManager::StartGame() {
-  BeginPlay();
-  if (isSecondHalfStarted) GameEventManager::SecondHalfStartEvent();
 }
 
 void ReplayerGameManager::EndTurn() {

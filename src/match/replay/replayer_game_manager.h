@@ -10,7 +10,7 @@ class ReplayerGameManager : public GameManager {
 public:
   void OnStart() override;
 
-  void StartGame() override;
+  void StartGame() override { BeginPlay(); }
   void EndTurn() override;
   bool ShouldStartSecondHalf() const override;
   void EndGame() override;
