@@ -51,6 +51,9 @@ public:
   // Without a transport every request fails.
   static void SetTransport(std::shared_ptr<HttpTransport> transport);
 
+  // Addresses that start with `prefix` go to `transport` instead, and never reach the network.
+  static void Divert(const std::string& prefix, std::shared_ptr<HttpTransport> transport);
+
   static DownloadRef Post(std::string url, Form form);
   static DownloadRef Get(std::string url);
 
