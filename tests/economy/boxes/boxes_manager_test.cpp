@@ -1,0 +1,69 @@
+#include "economy/boxes/boxes_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/data/json.h"
+#include "support/stage.h"
+
+namespace kv {
+namespace {
+
+class BoxStore : public testing::Test {
+protected:
+  BoxStore() {
+    stage.Show([this](Object& scene) { store = scene.AddChild("Boxes").Add<BoxesManager>(); });
+  }
+  void Build(std::string_view boxes) { store->BuildBoxes(Json::Parse(boxes)); }
+
+  Stage stage;
+  Handle<BoxesManager> store;
+};
+
+TEST_F(BoxStore, ReadsSlotsAndKeepsThemWhenAReplyHasNone) {
+  Build(R"({"match_box": [
+    {"id": 1, "status": 2, "type": 3, "seconds": 3725, "name": "Stars", "cash": "5 - 9", "min_epic": 2},
+    {"id": "2", "status": 1}]})");
+  store->BuildBoxes({});
+  stage.GetClock().Advance(25);
+
+  const BoxRef counting = store->GetBoxById(1);
+  EXPECT_EQ(counting->type, BoxType::Stars);
+  EXPECT_EQ(counting->SecondsToDeadline(), 3700);
+  EXPECT_EQ(counting->GetPossibleCardPrizeByRarity(CardRarity::Epic), 2);
+  EXPECT_EQ(counting->GetPossibleCardPrizeByRarity(CardRarity::Common), 0);
+  EXPECT_EQ(store->GetBoxById(2)->name, "Stars");
+  EXPECT_EQ(store->GetBoxById(2)->possibleCashPrize, "5 - 9");
+  EXPECT_EQ(store->GetBoxById(3), nullptr);
+  EXPECT_TRUE(store->IsAnyBoxInProgress());
+  EXPECT_TRUE(store->IsAnyBoxAvailableToStartUnlock());
+  EXPECT_FALSE(store->IsAnySlotEmpty());
+}
+
+TEST_F(BoxStore, FinishingEarlyCostsACoinForEveryTenMinutesBegun) {
+  Build(R"({"match_box": [{"id": 1, "status": 2, "seconds": 601}, {"id": 2, "status": 1, "seconds": 28800}]})");
+  const auto price = [&](int id) { return BoxesManager::GetTimeoutPrice(*store->GetBoxById(id)); };
+  EXPECT_EQ(price(1), 2);
+  stage.GetClock().Advance(1);
+  EXPECT_EQ(price(1), 1);
+  stage.GetClock().Advance(5000);
+  EXPECT_EQ(price(1), 1);
+  EXPECT_EQ(price(2), 48);
+}
+
+TEST_F(BoxStore, SpecialBoxesFollowTheirCountsUnlessCoolingDown) {
+  Build(R"({"free_box_info": {"amount": 0, "timeLeft": 9},
+            "goal_box_info": {"counter": 9, "counter_max": 10},
+            "video_box_info": {"counter": 2, "counter_max": 3, "timeLeft": 60}})");
+  EXPECT_EQ(store->freeData->status, BoxStatus::WaitingTimeout);
+  EXPECT_EQ(store->goalData->status, BoxStatus::Empty);
+
+  store->goalData->AddGoals(1);
+  EXPECT_EQ(store->goalData->status, BoxStatus::ReadyToOpen);
+  store->goalData->AddGoals(-2);
+  EXPECT_EQ(store->goalData->status, BoxStatus::Empty);
+  store->videoData->AddVideo(1);
+  EXPECT_EQ(store->videoData->status, BoxStatus::WaitingTimeout);
+}
+
+}  // namespace
+}  // namespace kv
