@@ -162,18 +162,18 @@ TEST_F(BackendShop, AnOfferPaidInTheStoreArrivesEvenAfterItHasEnded) {
   EXPECT_EQ(Shop()["offer"], nextOffer);
 }
 
-TEST_F(BackendShop, VideosPayUpToTheirDailyCap) {
+TEST_F(BackendShop, VideosPayUpToTheirDailyCapAndForTheOneAlreadyPlaying) {
   const AdPlacement& ad = content.ads.at("coins_vids");
   backend->SetBalances(ann.id, {});
   Fails(kRefused, ann, "ADS/CashVideoWatched");
-  for (int watched = 1; watched <= ad.dailyCap; ++watched) {
+  for (int watched = 1; watched <= ad.dailyCap + 1; ++watched) {
     Reply reply = Succeeds(ann, "ADS/CoinsVideoWatched");
     EXPECT_EQ(reply["ADS"]["userHeader"]["coins"], watched * ad.reward);
     EXPECT_EQ(reply["ads_capping"]["coins_vids"]["active"], watched < ad.dailyCap ? 1 : 0);
   }
   Fails(kRefused, ann, "ADS/CoinsVideoWatched");
   EXPECT_EQ(Post("ADS/CoinsVideoWatched", {{"ticket", ann.ticket}})["ADS"]["userHeader"]["coins"],
-            ad.dailyCap * ad.reward);
+            (ad.dailyCap + 1) * ad.reward);
   now += kDay;
   EXPECT_EQ(Succeeds(ann, "Boxes/refresh")["ads_capping"]["coins_vids"]["active"], 1);
 }

@@ -30,10 +30,10 @@ Json HeaderReply(const Request& request) {
 // Videos are chained, and the game applies only the header of the last claim. So a claim over the
 // cap, which earns nothing, still brings the header.
 Json ClaimHomeVideo(const Request& request, const std::string& placement, int& balance) {
-  const bool available = AdAvailable(request.User(), request.world.content, placement);
-  if (available) Credit(balance, Watch(request, placement));
+  const auto reward = WatchChainedAd(request.User(), request.world.content, placement);
+  if (reward) Credit(balance, *reward);
   Json reply = HeaderReply(request);
-  if (!available) reply["status"] = Status::Refused;
+  if (!reward) reply["status"] = Status::Refused;
   return reply;
 }
 
