@@ -10,6 +10,7 @@
 #include "platform/system/device.h"
 #include "platform/system/profile.h"
 #include "scenes/all_scenes.h"
+#include "stand_ins/stand_ins.h"
 
 namespace kv {
 
@@ -19,6 +20,7 @@ Game::Game(const Profile& profile, Connections connections)
   Device::id = profile.DeviceId();
   Device::appVersion = GameVersion();
   Http::SetTransport(std::move(connections.http));
+  StandIns::Install();
   PhotonManager::client = std::make_shared<RealtimeClient>(std::move(connections.realtime));
 }
 

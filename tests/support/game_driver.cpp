@@ -9,6 +9,7 @@
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "home/home_manager.h"
+#include "integrations/social/facebook_facade.h"
 #include "platform/data/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -32,6 +33,7 @@ void ForgetLastRun() {
   User::id = 0;
   User::name.clear();
   User::idFB.clear();
+  FacebookFacade::userFBId.clear();
   Config::isOfflineMode = false;
   HomeManager::doLineupTutorial = false;
   ClubConnectionManager::clanData.reset();
@@ -51,13 +53,13 @@ Handle<UIOverlayKVQ> TopOverlaySaying(std::string_view text) {
 GameDriver::GameDriver(std::uint64_t seed, std::optional<server::BackendOptions> backend)
     : Stage(seed),
       seed_(seed),
-      profile_(folder_ / "profile"),
+      profile_(std::in_place, folder_ / "profile"),
       backend_(backend.value_or(BackendOn(GetClock(), seed))),
       network_(std::make_shared<DirectTransport>(backend_)),
       relay_([this](int userId, std::string_view ticket) {
         return backend_.TicketBelongsTo(ticket, userId) || IsTestTicket(userId, ticket);
       }) {
-  Preferences::Open(profile_.PreferencesFile());
+  Preferences::Open(profile_->PreferencesFile());
 }
 
 GameDriver::~GameDriver() {
@@ -82,9 +84,16 @@ Connections GameDriver::Connect() {
   return {.backendUrl = "http://backend.test", .http = network_, .realtime = std::move(link)};
 }
 
+void GameDriver::SwitchProfile(const std::string& name) {
+  Quit();
+  profile_.emplace(folder_ / name);
+  Preferences::Open(profile_->PreferencesFile());
+  hasUser_ = false;
+}
+
 void GameDriver::Launch(Connections connections) {
   Quit();
-  game_.emplace(profile_, std::move(connections)).Start(GetEngine());
+  game_.emplace(*profile_, std::move(connections)).Start(GetEngine());
   Frames();
 }
 
@@ -98,7 +107,7 @@ GameDriver::OtherUser GameDriver::Register(const std::string& name, const std::s
 int GameDriver::CreateUser(const std::string& name) {
   hasUser_ = true;
   for (const char* key : kTutorialsDone) Preferences::SetInt(key, 1);
-  return Register(name, profile_.DeviceId()).id;
+  return Register(name, profile_->DeviceId()).id;
 }
 
 GameDriver::OtherUser GameDriver::CreateOtherUser(const std::string& name) {

@@ -30,6 +30,9 @@ public:
   // The same, against a server elsewhere.
   void Launch(Connections connections);
 
+  // Quits, and goes on as another device with a profile of that name. The backend stays.
+  void SwitchProfile(const std::string& name);
+
   // Gives this device a named user who has done the tutorials, and returns the user's id. Use it
   // to arrange things in the backend before the launch.
   int CreateUser(const std::string& name = "Robin");
@@ -65,7 +68,7 @@ private:
 
   std::uint64_t seed_;
   TemporaryFolder folder_;
-  Profile profile_;
+  std::optional<Profile> profile_;
   server::Backend backend_;
   std::shared_ptr<DirectTransport> network_;
   MemoryRelay relay_;

@@ -132,6 +132,7 @@ void Services::Logout() {
 
 void Services::LogoutCB(const Json& /*response*/) {
   userTicket.clear();
+  User::idFB.clear();  // Or only that social account could sign in next.
   ClubConnectionManager::ForgetClub();
   EventManager::SceneLoadingStartedEvent();
   Scenes::Load("Register");

@@ -16,10 +16,16 @@ void Services::ClaimRewardedVideo(int /*amount*/, bool close) {
 }
 
 void Services::ClaimRewardedVideoCB(const Json& response) {
-  if (!hasToCloseRewardedVideo) return;
+  if (const Json header = response["ADS"]["userHeader"]) lastClaimHeader_ = header;
+  if (hasToCloseRewardedVideo) FinishRewardedVideos();
+}
+
+void Services::FinishRewardedVideos() {
+  // A claim that is still under way then applies its header on arrival.
+  hasToCloseRewardedVideo = true;
   HomeAdsController::sumReward = 0;
   if (RewardedVideoPopUpController::instance) RewardedVideoPopUpController::instance->Close();
-  User::UpdateHeaderData(response["ADS"]["userHeader"]);
+  User::UpdateHeaderData(std::exchange(lastClaimHeader_, {}));
   EventManager::UserInfoUpdatedEvent();
 }
 

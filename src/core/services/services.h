@@ -102,6 +102,8 @@ public:
 
   // The home screen.
   void ClaimRewardedVideo(int amount, bool close);
+  // Ends a chain of home videos that have all been claimed, and shows what they earned.
+  void FinishRewardedVideos();
   void HomeInsterstitialWatched();
   void GetSeasonData();
 
@@ -135,6 +137,7 @@ private:
   std::map<Events, std::vector<ActionConditional>> observers_;
   std::map<int, Action> endings_;  // Of the requests in flight, by their number.
   int requestsSent_ = 0;
+  Json lastClaimHeader_;  // Kept back until the chain of home videos ends.
 };
 
 }  // namespace kv

@@ -30,7 +30,7 @@ void RewardedVideoPopUpController::Claim() {
   if (std::exchange(isClaimOwed_, false)) {
     Services::instance->ClaimRewardedVideo(HomeAdsController::sumReward, true);
   } else {
-    Close();
+    Services::instance->FinishRewardedVideos();
   }
 }
 

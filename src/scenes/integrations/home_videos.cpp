@@ -19,7 +19,8 @@ ButtonParts AddOffer(Object& row, std::string name, const Words& caption, std::s
       AddIcon(offer.content, "Television", Left(4, 3, 58, 58), "Ads/Television").GetObject();
   Animate(television, Bob(television, 2));
   AddText(offer.content, "Caption", TopRight(8, 6, 122, 22), kLabel.Sized(17), caption);
-  offer.label = AddIconText(offer.content, "Reward", BottomRight(8, 4, 122, 28), icon, kHeading).label;
+  offer.label =
+      AddIconText(offer.content, "Reward", BottomRight(8, 4, 122, 28), icon, kHeading).label;
   return offer;
 }
 
@@ -40,7 +41,7 @@ void AddReward(Object& body, RewardedVideoPopUpController& logic) {
 }  // namespace
 
 void AddHomeAdButtons(Object& panel) {
-  const Place underGoalBox = TopRight(kMargin, 208, 2 * kOfferSize.x + kGap, kOfferSize.y);
+  const Place underGoalBox = TopRight(kMargin, 206, 2 * kOfferSize.x + kGap, kOfferSize.y);
   Object& row = AddRow(panel, "HomeAds", underGoalBox, kGap, anchor::kRight);
   auto& ads = row.Add<HomeAdsController>();
 

@@ -17,7 +17,8 @@ void BuildNotificationToast(Object& root) {
   Object& canvas = AddCanvas(root, "Canvas", order::kOutsideService + 1);
   Object& card = AddPanel(canvas, "Toast", Top(0, 10, 560, kHeight), Surface::Paper);
   AddIcon(card, "Icon", Left(14, 0, 64, 64), "Kit/AppIcon");
-  toast.title = AddText(card, "Title", TopLeft(92, 10, 440, 24), kLabel.Plain().Left().Tinted(kBlue));
+  toast.title =
+      AddText(card, "Title", TopLeft(92, 10, 440, 24), kLabel.Plain().Left().Tinted(kBlue));
   toast.text = AddText(card, "Text", Stretch(92, 34, 16, 10), kBody.Sized(19).Left().Tinted(kInk));
 
   const float shown = card.anchoredPosition.y;

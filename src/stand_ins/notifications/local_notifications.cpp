@@ -22,7 +22,9 @@ bool AreAlike(const Notification& a, const Notification& b) {
          std::abs(a.fireTime - b.fireTime) <= kSameMomentSeconds;
 }
 
-bool IsDue(const Notification& notification) { return notification.fireTime <= Time::Utc(); }
+bool IsDue(const Notification& notification) {
+  return notification.fireTime <= Time::Utc();
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ namespace {
 constexpr std::string_view kSessionKey = "stand_in_social_session";
 
 // Absent while nobody is logged in.
-Json Session() { return Json::Parse(Preferences::GetString(kSessionKey)); }
+Json Session() {
+  return Json::Parse(Preferences::GetString(kSessionKey));
+}
 
 void BeginSession(const SignInDetails& details, const std::vector<std::string>& permissions) {
   const std::string token = protocol::AccessTokenFor(ToLower(details.name), details.secretPhrase);
@@ -51,7 +53,9 @@ void LocalSocialNetwork::LogIn(const std::vector<std::string>& permissions, cons
   });
 }
 
-void LocalSocialNetwork::LogOut() { Preferences::DeleteKey(kSessionKey); }
+void LocalSocialNetwork::LogOut() {
+  Preferences::DeleteKey(kSessionKey);
+}
 
 std::optional<SocialToken> LocalSocialNetwork::CurrentToken() const {
   const Json session = Session();

@@ -22,7 +22,9 @@ void SignInDialog::OnStart() {
   name->Focus();
 }
 
-void SignInDialog::OnUpdate() { signInButton->interactable = IsFilledIn(); }
+void SignInDialog::OnUpdate() {
+  signInButton->interactable = IsFilledIn();
+}
 
 bool SignInDialog::IsFilledIn() const {
   return !Trim(name->Text()).empty() && CodePointCount(secretPhrase->Text()) >= kShortestPhrase;

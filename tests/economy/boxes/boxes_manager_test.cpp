@@ -40,7 +40,8 @@ TEST_F(BoxStore, ReadsSlotsAndKeepsThemWhenAReplyHasNone) {
 }
 
 TEST_F(BoxStore, FinishingEarlyCostsACoinForEveryTenMinutesBegun) {
-  Build(R"({"match_box": [{"id": 1, "status": 2, "seconds": 601}, {"id": 2, "status": 1, "seconds": 28800}]})");
+  Build(
+      R"({"match_box": [{"id": 1, "status": 2, "seconds": 601}, {"id": 2, "status": 1, "seconds": 28800}]})");
   const auto price = [&](int id) { return BoxesManager::GetTimeoutPrice(*store->GetBoxById(id)); };
   EXPECT_EQ(price(1), 2);
   stage.GetClock().Advance(1);

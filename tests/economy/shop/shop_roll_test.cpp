@@ -10,7 +10,8 @@ namespace kv {
 namespace {
 
 Json Card(int id) {
-  return Json::Parse(R"({"price": 5, "type": 1, "max_cards": 3, "max_cards_price": 15, "item_blocked": 0})")
+  return Json::Parse(
+             R"({"price": 5, "type": 1, "max_cards": 3, "max_cards_price": 15, "item_blocked": 0})")
       .With({"id", id});
 }
 

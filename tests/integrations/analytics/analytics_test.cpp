@@ -36,7 +36,9 @@ Action Raising(const Event<Args...>& event) {
   return [&event] { event.Raise(std::decay_t<Args>{}...); };
 }
 
-void WinMatch() { Match::FinishGameEvent(2, 1, 30, 0, 10); }
+void WinMatch() {
+  Match::FinishGameEvent(2, 1, 30, 0, 10);
+}
 
 class Analytics : public testing::Test {
 protected:

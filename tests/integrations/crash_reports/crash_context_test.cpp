@@ -19,7 +19,8 @@ TEST(CrashContext, DescribesTheUserAndNeverHoldsTheTicket) {
   game.CreateUser();
   game.Launch();
   game.RunUntil("there is a session", [] { return !Services::userTicket.empty(); });
-  Find<CrashlyticsKVQ>()->LogBackendError("getData", R"({"ticket":")" + Services::userTicket + "\"}");
+  Find<CrashlyticsKVQ>()->LogBackendError("getData",
+                                          R"({"ticket":")" + Services::userTicket + "\"}");
 
   const CrashSink& sink = *StandIns::crashReports;
   EXPECT_EQ(sink.userId, std::to_string(User::id));

@@ -49,9 +49,10 @@ protected:
 
 TEST_F(Reminders, EachCountdownGetsOneHoweverOftenItIsReported) {
   const auto report = [](int elapsed) {
-    BuildBoxes(fmt::format(R"({{"free_box_info": {{"timeLeft": 0}}, "goal_box_info": {{"timeLeft": {}}},
+    BuildBoxes(
+        fmt::format(R"({{"free_box_info": {{"timeLeft": 0}}, "goal_box_info": {{"timeLeft": {}}},
         "match_box": [{{"status": 2, "seconds": {}}}, {{"status": 1, "seconds": 50}}]}})",
-                           900 - elapsed, 3600 - elapsed));
+                    900 - elapsed, 3600 - elapsed));
     ShopEventManager::ShopDataSetEvent(7200 - elapsed);
   };
   report(0);
@@ -113,7 +114,7 @@ TEST(RemindersInTheGame, ADeviceTokenReachesTheBackendButNotTheLog) {
   game.ArriveHome();
   Find<PushNotificationsManager>()->DidFinishRegisterForRemoteNotificationEvent("s3cret", "");
   game.Run(6);
-  EXPECT_EQ(game.Network().CountOf("Users/setDeviceToken"), 1);
+  EXPECT_EQ(game.Network().Count("Users/setDeviceToken"), 1);
   EXPECT_EQ(User::deviceToken, "s3cret");
   EXPECT_FALSE(game.HasLogged("s3cret"));
 }

@@ -15,8 +15,8 @@ bool AdAvailable(const Account& user, const Content& content, const std::string&
 // placement is off or used up.
 int WatchAd(Account& user, const Content& content, const std::string& placement);
 
-// The same for a home video, giving nothing in place of a refusal. The game starts the next of these
-// before it hears that the cap is reached, so one video past the cap still pays.
+// The same for a home video, giving nothing in place of a refusal. The game starts the next of
+// these before it hears that the cap is reached, so one video past the cap still pays.
 std::optional<int> WatchChainedAd(Account& user, const Content& content,
                                   const std::string& placement);
 

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "core/events/event_manager.h"
+#include "core/user/user.h"
+#include "integrations/social/facebook_facade.h"
+#include "platform/outside/social_network.h"
+#include "support/event_recorder.h"
+#include "support/game_driver.h"
+#include "support/stand_in_steps.h"
+
+namespace kv {
+namespace {
+
+constexpr char kPhrase[] = "left foot, top corner";
+constexpr char kLink[] = "Users/vincularFB";
+
+class SocialLogin : public testing::Test {
+protected:
+  static void AskToLink() { FacebookFacade::instance->DoLogin(false); }
+  static bool HasDefaultPicture() {
+    return FacebookFacade::userPicture == FacebookFacade::instance->defaultImage;
+  }
+  void ArriveLinked() {
+    game.ArriveHome();
+    AskToLink();
+    SignInAs(game, "Robin", kPhrase);
+    ASSERT_TRUE(FacebookFacade::IsSocialId(User::idFB));
+  }
+
+  GameDriver game;
+};
+
+TEST_F(SocialLogin, LinksLogsOutAndRecoversOnASecondProfile) {
+  ArriveLinked();
+  const int robin = User::id;
+  EXPECT_EQ(FacebookFacade::userPicture->size, Vec2(128));
+  const std::string token = FacebookFacade::AccessToken();
+  EXPECT_FALSE(game.HasLogged(token));
+
+  game.ArriveHome();
+  EXPECT_EQ(FacebookFacade::userFBId, User::idFB) << "A restart signs in by itself";
+  EXPECT_FALSE(HasDefaultPicture());
+  EXPECT_EQ(game.Network().Count(kLink), 1);
+
+  FacebookFacade::LogoutAndGoHome();
+  game.WaitForScene("Register");
+  EXPECT_EQ(FacebookFacade::userFBId + FacebookFacade::userFBName, "");
+  EXPECT_TRUE(HasDefaultPicture());
+
+  game.SwitchProfile("second");
+  game.CreateUser("");
+  game.ArriveHome();
+  EXPECT_NE(User::id, robin);
+  game.Tap("SignIn/Social");
+  SignInAs(game, "ROBIN ", kPhrase);
+  game.Tap("Recovery/Recover");
+  game.AcceptOverlay("Your account has been recovered");
+  game.ArriveHome();
+  EXPECT_EQ(User::id, robin);
+}
+
+TEST_F(SocialLogin, AfterLoggingOutTheSameNameWithAnotherPhraseIsANewAccount) {
+  ArriveLinked();
+  const int first = User::id;
+  const std::string firstSocialId = User::idFB;
+  FacebookFacade::LogoutAndGoHome();
+  game.WaitForScene("Register");
+
+  game.Tap("SignIn/Social");
+  SignInAs(game, "Robin", "a guess at the phrase");
+  game.WaitForScene("Home");
+  EXPECT_NE(User::id, first);
+  EXPECT_NE(User::idFB, firstSocialId);
+  EXPECT_EQ(User::name, "Robin");
+}
+
+TEST_F(SocialLogin, AShortPhraseIsNotTakenAndCancellingChangesNothing) {
+  game.ArriveHome();
+  AskToLink();
+  SignInAs(game, "Robin", "short");
+  game.Type(" and sweet");
+  game.Run(1);
+  game.Screenshot("social_login");
+
+  game.Tap("SignIn/Frame/Close");
+  EXPECT_TRUE(game.HasLogged("User cancelled login"));
+  EXPECT_FALSE(FacebookFacade::IsLoggedIn());
+  EXPECT_EQ(game.Network().Count(kLink), 0);
+}
+
+TEST_F(SocialLogin, AnAccountMarkedWithZeroIsLinkedLikeAnyUnlinkedOne) {
+  game.ArriveHome();
+  User::idFB = "0";
+  AskToLink();
+  SignInAs(game, "Robin", kPhrase);
+  EXPECT_EQ(game.Network().Count(kLink), 1);
+  EXPECT_EQ(User::idFB, FacebookFacade::userFBId);
+}
+
+TEST_F(SocialLogin, ALinkedAccountRefusesAnyOtherSocialAccount) {
+  ArriveLinked();
+  SocialNetwork::Get().LogOut();
+  AskToLink();
+  SignInAs(game, "Someone else", kPhrase);
+  game.AcceptOverlay("does not match");
+  EXPECT_FALSE(FacebookFacade::IsLoggedIn());
+  EXPECT_EQ(FacebookFacade::userPicture, nullptr);
+  EXPECT_EQ(game.Network().Count(kLink), 1);
+}
+
+TEST_F(SocialLogin, ARivalsPictureIsLoadedOrOnlyItsAddressGiven) {
+  game.ArriveHome();
+  const EventRecorder loaded(EventManager::RivalPhotoLoaded);
+  std::string address;
+  FacebookFacade::instance->LoadRivalImage("");
+  FacebookFacade::instance->LoadRivalImage("42", [&](const std::string& url) { address = url; });
+  game.Frames(3);
+  EXPECT_THAT(address, testing::StartsWith("https://"));
+  EXPECT_EQ(loaded.Count(), 0);
+
+  FacebookFacade::instance->LoadRivalImage("../me?");
+  game.Frames(3);
+  EXPECT_EQ(loaded.Count(), 1);
+  EXPECT_EQ(FacebookFacade::rivalPicture->size, Vec2(128));
+  EXPECT_EQ(FacebookFacade::GetPictureURL("4/2", 128, 64),
+            "/4%2F2/picture?g&width=128&height=64&redirect=false");
+}
+
+}  // namespace
+}  // namespace kv
