@@ -78,7 +78,6 @@ TEST_F(SocialLogin, AShortPhraseIsNotTakenAndCancellingChangesNothing) {
   game.ArriveHome();
   AskToLink();
   SignInAs(game, "Robin", "short");
-  game.Type(" and sweet");
   game.Run(1);
   game.Screenshot("social_login");
 

@@ -67,7 +67,7 @@ void AddRewardedVideoPopUp(Object& layer) {
   Object& root = AddBox(layer, "RewardedVideo");
   auto& logic = root.Add<PopUp>();
   const PopupParts popup =
-      AddPopup(root, "PopUp", {640, 430}, {"ads", "reward_title", "Thanks for watching!"},
+      AddPopup(root, "PopUp", {640, 408}, {"ads", "reward_title", "Thanks for watching!"},
                {.tone = Tone::Green, .closeButton = false});
   logic.bgDark = Hidden(popup.object);
   logic.holder = popup.frame;

@@ -30,7 +30,7 @@ InputField& AddField(Object& body, const std::string& name, float top, const Wor
 void BuildSignIn(Object& root) {
   auto& dialog = root.Add<SignInDialog>();
   const PopupParts popup =
-      AddPopup(AddCanvas(root, "Canvas", order::kOutsideService), "SignIn", {640, 540},
+      AddPopup(AddCanvas(root, "Canvas", order::kOutsideService), "SignIn", {640, 496},
                {"social_login", "title", "Social login"}, {.tone = Tone::Blue});
   popup.close->AddClick(dialog, &SignInDialog::Cancel);
 
