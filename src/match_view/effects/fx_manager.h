@@ -13,6 +13,9 @@ class StateEffectBase;
 // Every effect object starts hidden, and plays from its beginning when it is shown.
 class FXManager : public Component {
 public:
+  // A death plays this much nearer to the camera than its token stood.
+  static constexpr float kDeathLift = 17;
+
   Handle<Object> boostMagicFX;
   Handle<Object> hasteMagicFX;
   Handle<Object> shockMagicFX;
@@ -68,7 +71,6 @@ private:
   void OnSkillPlayed(Vec3 from, Vec3 to, Color color);
 
   void RestartAttack(Vec3 position);
-  Routine Attack(Vec3 position);
   Routine Death(Handle<Object> effect, Vec3 position);
 
   RoutineHandle attackPlayerRoutine;

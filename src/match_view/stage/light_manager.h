@@ -12,6 +12,8 @@ enum class LightState { opened = 0, closed = 1, empty = 2 };
 // Its first child is the stage light and its second the spot.
 class LightManager : public Component {
 public:
+  static constexpr float kSpotDepth = 74;
+
   static inline Handle<LightManager> instance;
 
   LightState ls = LightState::opened;

@@ -36,14 +36,8 @@ struct MatchViewOptions {
 // screen. It also wires the views that the controller and the board hold.
 void AddMatchViews(const MatchParts& parts, const MatchViewOptions& options = {});
 
-// The whole scene "LoadingScreen".
-void BuildSearchScreen(Object& scene);
-
 // Its rows hang from its origin. `turned` is for a creator that turns it by half a turn and fills
 // it through Init, as the hand does; otherwise fill it through CreateElementForLineupPopup.
 Template SkillInfoPopUpTemplate(bool turned = true);
-
-// The stadiums and the hit number.
-void RegisterMatchViewTemplates();
 
 }  // namespace kv
