@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "scenes/core/home_shell.h"
 #include "scenes/kit/kit.h"
+#include "scenes/tutorial/pointer_hand.h"
 #include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
@@ -20,6 +21,7 @@ void RegisterTutorialScenes() {
 
 void AddTutorialToHome(const HomeShell& shell) {
   shell.tutorial.Add<LineupTutorialManager>();
+  AddPointerHand(shell.tutorial);
 }
 
 }  // namespace kv
