@@ -27,6 +27,9 @@ void BoxesManager::BuildBoxes(const Json& node) {
   BuildGoalBoxData(node["goal_box_info"]);
   BuildMatchBoxes(node["match_box"]);
   BuildVideoBoxData(node["video_box_info"]);
+  UpdateBoxControllers();
+  routine.Stop();
+  routine = StartRoutine(UpdateTimeoutsRoutine());
 }
 
 void BoxesManager::BuildFreeBoxData(const Json& info) {
@@ -72,14 +75,6 @@ int BoxesManager::GetTimeoutPrice(const BoxData& item) {
   const float coins =
       static_cast<float>(seconds) / static_cast<float>(Config::secondsPerCoinBoxTimeout);
   return std::max(1, static_cast<int>(std::ceil(coins)));
-}
-
-void BoxesManager::OnGoalBoxUpdated(int amount) {
-  if (goalData) goalData->AddGoals(amount);
-}
-
-void BoxesManager::OnVideoSeen() {
-  if (videoData) videoData->AddVideo(1);
 }
 
 }  // namespace kv

@@ -10,6 +10,11 @@
 
 namespace kv {
 
+class BoxController;
+class FreeBoxController;
+class GoalBoxController;
+class VideoBoxController;
+
 class BoxesManager : public Component {
 public:
   static inline Handle<BoxesManager> instance;
@@ -19,6 +24,12 @@ public:
   std::shared_ptr<FreeBoxData> freeData;
   std::shared_ptr<GoalBoxData> goalData;
   std::shared_ptr<VideoBoxData> videoData;
+
+  // The home screen's widgets, which go with their scene.
+  std::vector<Handle<BoxController>> boxControllers;
+  Handle<FreeBoxController> freeController;
+  Handle<GoalBoxController> goalController;
+  Handle<VideoBoxController> videoController;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -35,6 +46,19 @@ public:
   // The coins that it costs to finish the box's unlocking at once.
   static int GetTimeoutPrice(const BoxData& item);
 
+  // Binds the scene's widgets, and draws them.
+  void UpdateBoxes();
+  // Gives each bound widget its record.
+  void UpdateBoxControllers();
+  void UpdateAllBoxes();
+  // The time that the box's slot shows; empty when it has no slot.
+  std::string GetBoxTimer(const BoxData& bd) const;
+  // Acts as a tap on that slot does.
+  void OpenBoxPopUp(int id);
+
+  static void OpenBox(const BoxData& box);
+  static void BuyOpenBox(const BoxData& box);
+
 private:
   void BuildFreeBoxData(const Json& info);
   void BuildGoalBoxData(const Json& info);
@@ -44,6 +68,10 @@ private:
 
   void OnGoalBoxUpdated(int amount);
   void OnVideoSeen();
+  Routine UpdateTimeoutsRoutine();
+  void SubstractOneSecondToBoxes();
+
+  RoutineHandle routine;
 };
 
 }  // namespace kv

@@ -1,0 +1,163 @@
+#include "economy/boxes/box_services.h"
+
+#include <algorithm>
+
+#include "core/events/event_manager.h"
+#include "core/user/user.h"
+#include "economy/boxes/box_pop_up_controller.h"
+#include "economy/boxes/boxes_manager.h"
+#include "economy/rewards/opening_steps.h"
+#include "home/seasons/season_end_reward_manager.h"
+#include "platform/data/preferences.h"
+
+namespace kv {
+namespace {
+
+constexpr int kSpecialBoxId = 1;
+
+Form IdForm(int id) {
+  return Form().AddField("id", id);
+}
+
+void BuildBoxes(const Json& boxes) {
+  BoxesManager::instance->BuildBoxes(boxes);
+}
+
+// The goal and video boxes show their cool-down before the opening covers them.
+RewardList OpenFilledBox(const Json& reply, BoxType type) {
+  RewardList rewards = ReceiveRewards(reply["content"]);
+  BuildBoxes(reply["boxes"]);
+  EventManager::OpenBoxEvent(rewards, type);
+  User::UpdateHeaderData(reply["userHeader"]);
+  return rewards;
+}
+
+}  // namespace
+
+Services::Completion BoxServices::IfDone(Reply reply) {
+  return [apply = Bind(this, reply)](const Json& response) {
+    if (response["status"].Int() == 0) apply(response);
+  };
+}
+
+void BoxServices::RefreshBoxes() {
+  GetService("Boxes", "refresh", {}, IfDone(&BoxServices::RefreshBoxesCB));
+}
+
+void BoxServices::RefreshBoxesCB(const Json& response) {
+  BuildBoxes(response["Boxes"]["boxes"]);
+  ShowUserHeader(response["Boxes"]["userHeader"]);
+}
+
+void BoxServices::StartBoxUnlock(int boxId) {
+  GetService("Boxes", "startUnlock", IdForm(boxId), Bind(this, &BoxServices::StartBoxUnlockCB));
+}
+
+void BoxServices::StartBoxUnlockCB(const Json& response) {
+  BuildBoxes(response["Boxes"]);
+}
+
+void BoxServices::BuyBoxTimeout(int id) {
+  GetService("Boxes", "deleteCountDown", IdForm(id), IfDone(&BoxServices::BuyBoxTimeoutCB));
+}
+
+void BoxServices::ReduceTimeWithVideo(int id) {
+  lastBoxId = id;
+  GetService("ADS", "BoxTimerVideoWatched", IdForm(id),
+             IfDone(&BoxServices::ReduceTimeWithVideoCB));
+}
+
+void BoxServices::ReduceTimeWithVideoCB(const Json& response) {
+  BuildBoxes(response["ADS"]["boxes"]);
+  ShowUserHeader(response["ADS"]["userHeader"]);
+  const BoxRef box = BoxesManager::instance->GetBoxById(lastBoxId);
+  if (box && box->status == BoxStatus::ReadyToOpen && BoxPopUpController::instance) {
+    BoxPopUpController::instance->Close();
+  }
+  BoxesManager::instance->OpenBoxPopUp(lastBoxId);
+}
+
+void BoxServices::VideoSeen() {
+  GetService("Boxes", "videoSeen", {}, IfDone(&BoxServices::VideoSeenCB));
+}
+
+void BoxServices::VideoSeenCB(const Json& response) {
+  BuildBoxes(response["Boxes"]["boxes"]);
+}
+
+void BoxServices::PostOpen(int id, Source source, Reply reply) {
+  GetService("Boxes", "openBox", IdForm(id).AddField("type", static_cast<int>(source)),
+             IfDone(reply));
+}
+
+void BoxServices::OpenBox(int id, BoxType type) {
+  lastOpenedBoxType = type;
+  PostOpen(id, Source::Match, &BoxServices::OpenBoxCB);
+}
+
+void BoxServices::OpenBoxCB(const Json& response) {
+  const Json reply = response["Boxes"];
+  const RewardList rewards = ReceiveRewards(reply["content"]);
+  EventManager::OpenBoxEvent(rewards, lastOpenedBoxType);
+  ReportOpening("Game", rewards, lastOpenedBoxType);
+  BuildBoxes(reply["boxes"]);
+  User::UpdateHeaderData(reply["userHeader"]);
+  RefreshLineupScreen();
+}
+
+void BoxServices::OpenFreeBox() {
+  lastOpenedBoxType = BoxType::Amateur;
+  PostOpen(kSpecialBoxId, Source::Free, &BoxServices::OpenFreeBoxCB);
+}
+
+void BoxServices::OpenFreeBoxCB(const Json& response) {
+  const Json reply = response["Boxes"];
+  const RewardList rewards = ReceiveRewards(reply["content"]);
+  EventManager::OpenBoxEvent(rewards, BoxType::Amateur);
+  BuildBoxes(reply["boxes"]);
+  User::UpdateHeaderData(reply["userHeader"]);
+  ReportOpening("Free_Box", rewards, lastOpenedBoxType);
+  RefreshLineupScreen();
+}
+
+void BoxServices::OpenGoalBox() {
+  lastOpenedBoxType = BoxType::Goal;
+  PostOpen(kSpecialBoxId, Source::Goal, &BoxServices::OpenGoalBoxCB);
+}
+
+void BoxServices::OpenGoalBoxCB(const Json& response) {
+  const RewardList rewards = OpenFilledBox(response["Boxes"], BoxType::Goal);
+  ReportOpening("Goal_box", rewards, lastOpenedBoxType);
+  RefreshLineupScreen();
+}
+
+void BoxServices::OpenVideoBox() {
+  PostOpen(kSpecialBoxId, Source::Video, &BoxServices::OpenVideoBoxCB);
+}
+
+void BoxServices::OpenVideoBoxCB(const Json& response) {
+  const Json reply = response["Boxes"];
+  const BoxType type = std::max(BoxType::Amateur, BoxType{reply["box_type"].Int()});
+  const RewardList rewards = OpenFilledBox(reply, type);
+  Preferences::SetInt("isFirstVideoBox", 1);
+  ReportOpening("Video_box", rewards, type);
+  RefreshLineupScreen();
+}
+
+void BoxServices::OpenSeasonBox(int id_season) {
+  lastOpenedBoxType = BoxType::SeasonEnd;
+  GetService("Ranking", "openRankingBox", Form().AddField("id_season", id_season),
+             IfDone(&BoxServices::OpenSeasonBoxCB));
+}
+
+void BoxServices::OpenSeasonBoxCB(const Json& response) {
+  const Json reply = response["Ranking"];
+  const RewardList rewards = ReceiveRewards(reply["content"]);
+  EventManager::OpenBoxEvent(rewards, BoxType::SeasonEnd);
+  User::UpdateHeaderData(reply["userHeader"]);
+  ReportOpening("Season_Box", rewards, BoxType::SeasonEnd);
+  RefreshLineupScreen();
+  if (SeasonEndRewardManager::instance) SeasonEndRewardManager::instance->Close();
+}
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+// The backend calls of the boxes. Their outcome shows only in the store, the header and the events.
+#pragma once
+
+#include "core/services/services.h"
+#include "economy/boxes/box_data.h"
+
+namespace kv {
+
+class BoxServices : public Services {
+public:
+  BoxType lastOpenedBoxType{};  // What the next opening is announced as.
+  int lastBoxId = 0;            // The box whose countdown a video is cutting.
+
+  void RefreshBoxes();
+  void StartBoxUnlock(int boxId);
+  // Finishes the box's countdown for coins.
+  void BuyBoxTimeout(int id);
+  void ReduceTimeWithVideo(int id);
+  // Counts a video towards the video box.
+  void VideoSeen();
+
+  void OpenBox(int id, BoxType type);
+  void OpenFreeBox();
+  void OpenGoalBox();
+  void OpenVideoBox();
+  void OpenSeasonBox(int id_season);
+
+private:
+  enum class Source { Match = 1, Free = 2, Goal = 3, Video = 5 };
+  using Reply = void (BoxServices::*)(const Json&);
+
+  // Runs `reply` only for the status 0, which an absent one reads as.
+  Completion IfDone(Reply reply);
+  void PostOpen(int id, Source source, Reply reply);
+
+  void RefreshBoxesCB(const Json& response);
+  void StartBoxUnlockCB(const Json& response);
+  void BuyBoxTimeoutCB(const Json& response) { RefreshBoxesCB(response); }
+  void ReduceTimeWithVideoCB(const Json& response);
+  void VideoSeenCB(const Json& response);
+  void OpenBoxCB(const Json& response);
+  void OpenFreeBoxCB(const Json& response);
+  void OpenGoalBoxCB(const Json& response);
+  void OpenVideoBoxCB(const Json& response);
+  void OpenSeasonBoxCB(const Json& response);
+};
+
+}  // namespace kv

@@ -1,0 +1,80 @@
+#include "economy/display.h"
+
+#include <fmt/format.h>
+
+#include "core/cards/card_data.h"
+#include "core/pictures/card_image_helper.h"
+#include "core/sections/section_manager.h"
+#include "core/translations/i18n_dictionary.h"
+#include "match/skills/skill.h"
+#include "platform/base/log.h"
+#include "platform/ui/image.h"
+
+namespace kv {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+constexpr int kThousand = 1000;
+
+std::string TimePart(int amount, const std::string& unit) {
+  return amount > 0 ? std::to_string(amount) + unit : "";
+}
+
+}  // namespace
+
+std::string DurationText(int seconds, const TimeUnits& units) {
+  return TimePart(units.day.empty() ? 0 : seconds / kDay, units.day + " ") +
+         TimePart(seconds % kDay / kHour, units.hour + " ") +
+         TimePart(seconds % kHour / kMinute, units.minute + " ") +
+         TimePart(seconds % kMinute, units.second);
+}
+
+std::string GroupedText(int number) {
+  if (number < kThousand) return std::to_string(number);
+  return fmt::format("{} {:03}", number / kThousand, number % kThousand);
+}
+
+std::string TimesText(int count) {
+  return fmt::format("x{}", count);
+}
+
+std::string DivisionText(int division) {
+  return fmt::format("{} {}", I18NDictionary::Get("info", "user_division", "Division"), division);
+}
+
+std::string CopiesText(int copies, const CardData& card) {
+  const int needed = card.repeatedNeededNextLevel;
+  return fmt::format("{} / {}", copies, needed > 0 ? std::to_string(needed) : "MAX");
+}
+
+float CopiesFill(int copies, const CardData& card) {
+  const int needed = card.repeatedNeededNextLevel;
+  return needed > 0 ? static_cast<float>(copies) / static_cast<float>(needed) : 0;
+}
+
+void ChooseLevelBar(Image& bar, const CardData& card) {
+  bar.sprite = card.repeatedCount < card.repeatedNeededNextLevel
+                   ? CardImageHelper::GetRarityBar(card.rarity)
+                   : CardImageHelper::GetRarityBarUpgradeAvailable();
+}
+
+bool HasSkillOnSelf(const CardData& card) {
+  return card.skill && card.skill->target == TargetType::Self;
+}
+
+void DisableSwipe() {
+  SectionManager::canSwipeSection = false;
+  LogInfo("Disabled swipe");
+}
+
+void SetShown(Handle<Object> object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetShown(Handle<Component> widget, bool shown) {
+  if (widget) widget->GetObject().SetActive(shown);
+}
+
+}  // namespace kv

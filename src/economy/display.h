@@ -1,0 +1,51 @@
+// How boxes and the shop write times, prices and counts, and show and hide their widgets.
+#pragma once
+
+#include <string>
+
+#include "platform/base/color.h"
+#include "platform/scene/object.h"
+
+namespace kv {
+
+struct CardData;
+class Image;
+
+inline constexpr Color kUnaffordableColor = Color::Hex(0xFF3F5B);
+
+struct TimeUnits {
+  std::string hour = "h";
+  std::string minute = "min";
+  std::string second = "s";
+  std::string day;  // Without this one, whole days are dropped.
+};
+
+// "1h 2min 5s", with only the parts that are above 0. All but the seconds end in a blank.
+std::string DurationText(int seconds, const TimeUnits& units = {});
+
+// With one blank, before the last three digits: "1 500".
+std::string GroupedText(int number);
+
+// "x3".
+std::string TimesText(int count);
+
+// "Division 9".
+std::string DivisionText(int division);
+
+// "7 / 10" towards the card's next level, or "7 / MAX" when it has none.
+std::string CopiesText(int copies, const CardData& card);
+float CopiesFill(int copies, const CardData& card);
+// Gives a level bar the picture for the copies that the user holds.
+void ChooseLevelBar(Image& bar, const CardData& card);
+
+// Whether the card's skill acts on the card itself; such a text has a label of its own.
+bool HasSkillOnSelf(const CardData& card);
+
+// For as long as something covers the sections.
+void DisableSwipe();
+
+// These skip a widget that the scene has left out.
+void SetShown(Handle<Object> object, bool shown);
+void SetShown(Handle<Component> widget, bool shown);
+
+}  // namespace kv

@@ -1,0 +1,92 @@
+#include "economy/shop/detailed_shop_popup_script.h"
+
+#include "core/pictures/card_image_helper.h"
+#include "core/translations/i18n_dictionary.h"
+#include "core/user/user.h"
+#include "economy/display.h"
+#include "economy/shop/shop_item.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace kv {
+namespace {
+
+constexpr Color kRedShadow = Color::Hex(0x702A22);
+constexpr Color kWhiteShadow = Color::Hex(0x054163);
+
+void SetPictures(Image& main, const DetailedShopPopupScript::Images& extras, const Sprite& sprite) {
+  main.sprite = sprite;
+  for (const auto& extra : extras) extra->sprite = sprite;
+}
+
+}  // namespace
+
+void DetailedShopPopupScript::LoadPopUpPlayer(const ShopItem& item, bool bought) {
+  const CardData& cd = *item.cd;
+  playerAttackValue->SetNumber(cd.attack);
+  playerHealthValue->SetNumber(cd.defense);
+  playerMana->SetNumber(cd.mana);
+  SetPictures(*playerImage, extraPlayerImages, CardImageHelper::GetPlayerSprite(cd.id));
+  SetPictures(*playerRarityBG, extraplayerRarityBG, CardImageHelper::GetRarityBgColors(cd.rarity));
+  SetPictures(*playerRarityBorder, extraplayerRarityBorder,
+              CardImageHelper::GetRarityBorderImages(cd.rarity));
+  playerDescriptionShort->text = HasSkillOnSelf(cd) ? cd.skillDesc : "";
+  playerDescriptionLong->text = HasSkillOnSelf(cd) ? "" : cd.skillDesc;
+  maxPriceText->text = TimesText(item.max_cards);
+  ShowTerms(item, std::to_string(item.max_cards), bought);
+}
+
+void DetailedShopPopupScript::LoadPopUpMagic(const ShopItem& item, bool bought) {
+  const CardData& cd = *item.cd;
+  magicMana->SetNumber(cd.mana);
+  magicDescription->text = cd.description;
+  SetPictures(*magicMainImage, extraMagicMainImages, CardImageHelper::GetMagicImage(cd.id));
+  SetPictures(*magicRarity, extraMagicRarities, CardImageHelper::GetRarityBorderImages(cd.rarity));
+  maxPriceText->text = GroupedText(item.max_cards);
+  ShowTerms(item, GroupedText(item.max_cards), bought);
+}
+
+void DetailedShopPopupScript::ShowTerms(const ShopItem& item, const std::string& bundleSize,
+                                        bool bought) {
+  const CardData& cd = *item.cd;
+  playerCardPreview->SetActive(cd.isPlayer);
+  magicCardPreview->SetActive(!cd.isPlayer);
+  singlePrice->text = item.price->text;
+  maxPrice->text = GroupedText(item.max_cards_price);
+  maxPriceBuyButtonText->text =
+      I18NDictionary::Get("buttons", "button_buy", "Buy") + " " + bundleSize;
+  levelBarValue->text = CopiesText(cd.repeatedCount, cd);
+  setRarity(cd);
+  setPriceColors(item.playerPur.value().price, item.max_cards_price);
+  ShowReceived(cd, bought);
+}
+
+void DetailedShopPopupScript::ShowReceived(const CardData& cd, bool bought) {
+  receivedText->text.clear();
+  if (!bought) return;
+  receivedText->text = I18NDictionary::Get("shop", "you_received", "You received ") + cd.name;
+  GetObject().Get<Animator>()->SetTrigger("animate_buy_player");
+}
+
+void DetailedShopPopupScript::setPriceColors(int price, int max_card_price) {
+  (User::cash < price ? SetPriceLabelRed : SetPriceLabelCanBuy)(*singlePrice);
+  (User::cash < max_card_price ? SetPriceLabelRed : SetPriceLabelCanBuy)(*maxPrice);
+}
+
+void DetailedShopPopupScript::setRarity(const CardData& cd) {
+  ChooseLevelBar(*levelBarImage, cd);
+  levelBarImage->fillAmount = CopiesFill(cd.repeatedCount, cd);
+}
+
+void DetailedShopPopupScript::SetPriceLabelRed(Label& label) {
+  ShopItem::SetPriceLabelRed(label);
+  label.style.outlineColor = kRedShadow;
+}
+
+void DetailedShopPopupScript::SetPriceLabelCanBuy(Label& label) {
+  ShopItem::SetPriceLabelCanBuy(label);
+  label.style.outlineColor = kWhiteShadow;
+}
+
+}  // namespace kv

@@ -1,0 +1,121 @@
+#include "economy/shop/shop_services.h"
+
+#include "core/cards/collection_manager.h"
+#include "core/events/event_manager.h"
+#include "core/user/user.h"
+#include "economy/rewards/opening_steps.h"
+#include "economy/shop/shop_event_manager.h"
+#include "economy/shop/shop_manager.h"
+#include "platform/scene/scenes.h"
+
+namespace kv {
+namespace {
+
+Form CardForm(int id, CardRarity rarity, CardType type) {
+  return Form()
+      .AddField("id", id)
+      .AddField("rarity", static_cast<int>(rarity))
+      .AddField("type", static_cast<int>(type));
+}
+
+// Returns the shop screen, if there is one.
+Handle<ShopManager> ShowRoll(const Json& shop) {
+  ShopManager::SetShopData(shop);
+  const auto screen = Find<ShopManager>();
+  if (screen) screen->InitItems();
+  return screen;
+}
+
+CardRef AddCopies(int id, CardType type, int amount) {
+  CollectionManager& store = *CollectionManager::instance;
+  if (type == CardType::Player) {
+    store.AddPlayerCardAmout(id, amount);
+    return store.GetPlayerById(id);
+  }
+  store.AddMagicCardAmout(id, amount);
+  return store.GetMagicById(id);
+}
+
+}  // namespace
+
+void ShopServices::BuyCard(int cardID, CardRarity rarity, CardType type) {
+  GetService("Shop", "buyCard", CardForm(cardID, rarity, type),
+             Bind(this, &ShopServices::BuyCardCB, CardOrder{cardID, type}));
+}
+
+void ShopServices::BuyCardBulk(int cardID, CardRarity rarity, CardType type, int amount) {
+  GetService("Shop", "buyAllCards", CardForm(cardID, rarity, type),
+             Bind(this, &ShopServices::BuyCardBulkCB, CardOrder{cardID, type, amount}));
+}
+
+void ShopServices::BuyCardVideo(int cardID, CardRarity rarity, CardType type) {
+  const CardOrder order{.id = cardID, .type = type, .wasVideo = true};
+  GetService("ADS", "CardBuyVideoWatched", CardForm(cardID, rarity, type),
+             Bind(this, &ShopServices::BuyCardCB, order));
+}
+
+void ShopServices::BuyCardCB(CardOrder order, const Json& response) {
+  CardRef card;
+  if (Succeeded(response)) {
+    card = AddCopies(order.id, order.type, order.amount);
+    RefreshLineupScreen();
+    ShopEventManager::CardBoughtEvent(card);
+  }
+  const auto screen = ShowRoll(response["Shop"]["shop"]);
+  ShowUserHeader(response["Shop"]["userHeader"]);
+  if (card && screen && !order.wasVideo) screen->ShowCardAsBought(*card);
+  RefreshShop();
+}
+
+void ShopServices::BuyBox(BoxType productID) {
+  GetService("Shop", "buyBox", Form().AddField("type", static_cast<int>(productID)),
+             Bind(this, &ShopServices::BuyBoxCB, productID));
+}
+
+void ShopServices::BuyOffer(BoxType bt) {
+  GetService("Shop", "buyOffer", {}, Bind(this, &ShopServices::BuyOfferCB, bt));
+}
+
+void ShopServices::OpenBoughtBox(const RewardList& rewards, BoxType type) {
+  ShopEventManager::BoxBoughtEvent();
+  EventManager::OpenBoxEvent(rewards, type);
+  ReportOpening("Shop", rewards, type);
+}
+
+// The header is drawn again only when the rewards fly into it.
+void ShopServices::BuyBoxCB(BoxType type, const Json& response) {
+  const Json reply = response["Shop"];
+  if (Succeeded(response)) OpenBoughtBox(ReceiveRewards(reply["content"]), type);
+  ShowRoll(reply["shop"]);
+  User::UpdateHeaderData(reply["userHeader"]);
+  RefreshLineupScreen();
+  RefreshShop();
+}
+
+void ShopServices::BuyCash(int id, int amount) {
+  GetService("Shop", "buyCash", Form().AddField("type", id),
+             Bind(this, &ShopServices::BuyCashCB, amount));
+}
+
+void ShopServices::BuyCashCB(int amount, const Json& response) {
+  if (!HasStatus(response, StatusCode::Ok)) return;
+  ShopEventManager::CashBoughtEvent(amount);
+  EventManager::UserInfoUpdatedEvent();
+  ShowRoll(response["Shop"]["shop"]);
+  ShowUserHeader(response["Shop"]["userHeader"]);
+  RefreshShop();
+}
+
+void ShopServices::RefreshShop() {
+  GetService("Shop", "getUserShop", {}, Bind(this, &ShopServices::RefreshShopCB));
+}
+
+void ShopServices::RefreshShopVideo() {
+  GetService("ADS", "ShopRefreshVideoWatched", {}, Bind(this, &ShopServices::RefreshShopCB));
+}
+
+void ShopServices::RefreshShopCB(const Json& response) {
+  if (ShowRoll(response["ADS"])) ShopEventManager::ShopDidRefreshEvent();
+}
+
+}  // namespace kv
