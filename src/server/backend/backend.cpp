@@ -4,6 +4,7 @@
 #include "server/backend/replies/start_up.h"
 #include "server/backend/rules/seasons.h"
 #include "server/backend/rules/visits.h"
+#include "server/backend/storage/club_event.h"
 #include "server/backend/storage/database.h"
 #include "server/backend/storage/standings.h"
 #include "server/log.h"
@@ -58,6 +59,7 @@ struct Backend::State {
     const Time now = options.clock();
     const World world{content, random, now, CurrentSeason(now)};
     Accounts accounts(database);
+    CloseEndedEvents(database, accounts, world);
     auto result = work(world, accounts);
     accounts.SaveChanges();
     transaction.commit();

@@ -22,6 +22,7 @@ enum class Status {
   Refused = 1,
   CannotOpen = 51,
   CannotBuy = 52,
+  NotAMember = 711,
 };
 
 // Lives inside one transaction. Changed accounts are saved when the action returns.

@@ -119,6 +119,20 @@ struct SeasonContent {
   std::vector<Rank> ranks;
 };
 
+// How many copies a request asks for, and what each earns its donor.
+struct DonationTerms {
+  int copies = 0;
+  int cash = 0;
+  int experience = 0;
+};
+
+struct ClubContent {
+  int mostMembers = 0;
+  int requestCooldownSeconds = 0;
+  std::map<Rarity, DonationTerms> donations;  // Of the rarities that can be asked for.
+  std::vector<int> eventPrizeCoins;           // From the first place down.
+};
+
 struct AdPlacement {
   bool active = false;
   int dailyCap = 0;  // 0 for none.
@@ -147,6 +161,7 @@ struct Content {
   BoxContent boxes;
   ShopContent shop;
   SeasonContent seasons;
+  ClubContent clubs;
   std::map<std::string, AdPlacement> ads;
 
   std::vector<NewsItem> news;

@@ -30,6 +30,9 @@ void LoadConfig(Content& content, const Entry& file) {
   settings["config_goalkeeper_basepoints"].Int(kLeastKeeperBase, kLargestStat - topLevel);
   settings["config_goalkeeper_increment"].Int(1, 1);
   settings["config_match_making_division"].Int(kTopDivision, kLowestDivision);
+  settings["config_min_division_clubs"].Int(kTopDivision, kLowestDivision);
+  settings["config_club_cost_create"].Int(1);
+  settings["config_max_friendly_match_wait_time"].Int(1);
   content.settings = ReadNumbers(settings);
   content.dynamicSettings = ReadNumbers(file["dynamic"]);
 }
@@ -74,6 +77,25 @@ void LoadSeasons(Content& content, const Entry& file) {
                              .boxDivision = entry["box_division"].Int(1, kLowestDivision)});
     CheckEnglishText(content, entry, "rank_names", seasons.ranks.back().id);
   }
+}
+
+void LoadClubs(Content& content, const Entry& file) {
+  constexpr int kSecondsPerHour = 3600;
+  constexpr int kMostHours = 7 * 24;
+  ClubContent& clubs = content.clubs;
+  clubs.mostMembers = file["most_members"].Int(1);
+  clubs.requestCooldownSeconds =
+      file["request_cooldown_hours"].Int(0, kMostHours) * kSecondsPerHour;
+  // The game offers no rarer cards.
+  for (const Rarity rarity : {Rarity::Common, Rarity::Rare}) {
+    const Entry terms = file["donations"][NameOf(rarity)];
+    clubs.donations[rarity] = {.copies = terms["copies"].Int(1),
+                               .cash = terms["cash"].Int(),
+                               .experience = terms["experience"].Int()};
+  }
+  const Entry prizes = file["event_prize_coins"];
+  for (const Entry& coins : prizes.Items()) clubs.eventPrizeCoins.push_back(coins.Int(1));
+  CheckEnglishText(content, prizes, "gift_titles", "club_event");
 }
 
 void LoadAds(Content& content, const Entry& file) {
@@ -151,6 +173,7 @@ Content LoadContent(const std::filesystem::path& folder) {
   LoadBoxes(content, Entry::Load(folder, "boxes.json"));
   LoadShop(content, Entry::Load(folder, "shop.json"));
   LoadSeasons(content, Entry::Load(folder, "seasons.json"));
+  LoadClubs(content, Entry::Load(folder, "clubs.json"));
   LoadAds(content, Entry::Load(folder, "ads.json"));
   LoadNews(content, Entry::Load(folder, "news.json"));
   LoadKeepers(content, Entry::Load(folder, "keepers.json"));

@@ -6,6 +6,7 @@ const Action* FindAction(std::string_view controller, std::string_view action) {
   static const std::map<std::string_view, Actions> kControllers{
       {"ADS", AdsActions()},
       {"Boxes", BoxesActions()},
+      {"Club", ClubActions()},
       {"Coleccion", CollectionActions()},
       {"InAPPPurchases", PurchasesActions()},
       {"KVQConfig", ConfigActions()},

@@ -12,6 +12,7 @@ const Action* FindAction(std::string_view controller, std::string_view action);
 
 Actions AdsActions();
 Actions BoxesActions();
+Actions ClubActions();
 Actions CollectionActions();
 Actions ConfigActions();
 Actions MatchesActions();

@@ -6,6 +6,7 @@
 #include "server/backend/replies/shop.h"
 #include "server/backend/rules/computer_rival.h"
 #include "server/backend/rules/matches.h"
+#include "server/backend/storage/club_event.h"
 
 namespace kv::server {
 namespace {
@@ -48,6 +49,9 @@ Json StoreMatchResult(Request& request) {
   form.Int("rivalID", kComputerId);
 
   Account& user = request.User();
+  if (user.lastMatch.awaitsResult) {
+    CountEventGoals(request.database, user.id, goals, WeekAt(request.world.now));
+  }
   SettleMatch(user, request.world, result, goals);
   return {{"Matches",
            {{"rewardStars", user.lastMatch.stars},

@@ -2,6 +2,7 @@
 
 #include "server/backend/replies/boxes.h"
 #include "server/backend/replies/cards.h"
+#include "server/backend/replies/clubs.h"
 #include "server/backend/replies/header.h"
 #include "server/backend/replies/shop.h"
 
@@ -57,17 +58,13 @@ Json NewsJson(const Content& content, const Texts& texts) {
   });
 }
 
-// The user's club; empty for a user who is in none.
-Json ClubJson(Request& /*request*/, Account& /*user*/) {
-  return Json::object();
-}
-
 Json UserJson(Request& request, Account& user) {
   const World& world = request.world;
   const Texts& texts = world.content.TextsIn(user.language);
   Json json{
       {"id", user.id}, {"nombre", user.name}, {"id_fb", user.socialId}, {"goals", user.goals}};
-  json["club"] = ClubJson(request, user);
+  const ClubWriter club(request, user);
+  json["club"] = club.WithDonatedCards(club.Node());
   json.update(HeaderJson(user, world));
   json["ads_capping"] = AdSwitchesJson(user, world.content);
   json["boxes"] = BoxesJson(user, world);

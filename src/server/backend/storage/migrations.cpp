@@ -110,9 +110,69 @@ constexpr const char* kAccounts = R"sql(
     PRIMARY KEY (section, key));
 )sql";
 
+constexpr const char* kClubs = R"sql(
+  CREATE TABLE clubs (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    search_name TEXT NOT NULL,
+    description TEXT NOT NULL,
+    is_open INTEGER NOT NULL,
+    needed_stars INTEGER NOT NULL,
+    captain_id INTEGER NOT NULL REFERENCES users);
+
+  CREATE TABLE club_members (
+    user_id INTEGER PRIMARY KEY REFERENCES users,
+    club_id INTEGER NOT NULL REFERENCES clubs,
+    week INTEGER NOT NULL DEFAULT 0,
+    donations INTEGER NOT NULL DEFAULT 0);
+  CREATE INDEX members_by_club ON club_members (club_id);
+
+  CREATE TABLE club_messages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    club_id INTEGER NOT NULL REFERENCES clubs ON DELETE CASCADE,
+    kind INTEGER NOT NULL,
+    user_id INTEGER NOT NULL REFERENCES users,
+    time INTEGER NOT NULL,
+    text TEXT NOT NULL,
+    card_id INTEGER NOT NULL,
+    received INTEGER NOT NULL,
+    wanted INTEGER NOT NULL CHECK (wanted >= received),
+    deleted INTEGER NOT NULL);
+  CREATE INDEX messages_by_club ON club_messages (club_id, id);
+  CREATE INDEX messages_by_user ON club_messages (user_id, kind);
+
+  CREATE TABLE club_replays (
+    message_id INTEGER PRIMARY KEY REFERENCES club_messages ON DELETE CASCADE,
+    division INTEGER NOT NULL,
+    views INTEGER NOT NULL,
+    local_name TEXT NOT NULL,
+    visitor_name TEXT NOT NULL,
+    local_club TEXT NOT NULL,
+    visitor_club TEXT NOT NULL,
+    log TEXT NOT NULL);
+
+  CREATE TABLE request_cooldowns (
+    user_id INTEGER PRIMARY KEY REFERENCES users,
+    ends_at INTEGER NOT NULL);
+
+  CREATE TABLE donated_cards (
+    user_id INTEGER NOT NULL REFERENCES users,
+    card_id INTEGER NOT NULL,
+    donor_id INTEGER NOT NULL REFERENCES users,
+    copies INTEGER NOT NULL,
+    PRIMARY KEY (user_id, card_id, donor_id));
+
+  CREATE TABLE event_goals (
+    week INTEGER NOT NULL,
+    user_id INTEGER NOT NULL REFERENCES users,
+    goals INTEGER NOT NULL,
+    PRIMARY KEY (week, user_id));
+)sql";
+
 // Only ever append: databases in use have had the earlier steps already.
 constexpr std::array kMigrations{
     kAccounts,
+    kClubs,
 };
 
 }  // namespace

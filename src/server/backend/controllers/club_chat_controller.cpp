@@ -1,0 +1,123 @@
+// Club, the chat: texts, requests and donations, replays and invitations.
+#include "server/backend/controllers/club_desk.h"
+#include "server/backend/controllers/posted.h"
+#include "server/backend/replies/cards.h"
+#include "server/backend/replies/header.h"
+#include "server/backend/replies/match_log.h"
+
+namespace kv::server {
+namespace {
+
+constexpr TextLimits kChatText{1, 200};
+
+Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
+  return ClubReply({{"messages", desk.write.Message(message)}});
+}
+
+// There is no cursor. The game replaces messages by id, so a lost reply heals with the next one.
+Json GetMessages(Request& request) {
+  ClubDesk desk(request);
+  const Json chat{{"messages", desk.write.RecentMessages(desk.OwnClub())}};
+  return ClubReply(desk.write.WithDonatedCards(chat));
+}
+
+Json SendTextMessage(Request& request) {
+  ClubDesk desk(request);
+  const ClubMessage text{.text = request.form.Text("msg", kChatText)};
+  return MessageReply(desk, desk.Post(desk.OwnClub(), desk.user.id, text));
+}
+
+Json RequestCard(Request& request) {
+  ClubDesk desk(request);
+  const Content& content = desk.world.content;
+  const int userId = desk.user.id;
+  const Card& card = PostedCard(request, "id_card", "card_type");
+  const Club club = desk.OwnClub();
+  const ClubMessage wish{
+      .kind = MessageKind::Request, .cardId = card.id, .wanted = TermsFor(card, content).copies};
+  Require(desk.user.cards.contains(card.id), "the card is not owned");
+  Require(desk.world.now >= desk.clubs.NextRequestAt(userId), "the cooldown is still running");
+
+  const int cooldown = content.clubs.requestCooldownSeconds;
+  desk.clubs.SetNextRequestAt(userId, desk.world.now + cooldown);
+  desk.chat.Withdraw(club.id, userId, MessageKind::Request);
+  Json reply = MessageReply(desk, desk.Post(club, userId, wish));
+  reply["Club"]["donation_timer"] = cooldown;
+  return reply;
+}
+
+Json DonateCard(Request& request) {
+  ClubDesk desk(request);
+  const Content& content = desk.world.content;
+  const int receiverId = request.form.Int("id_member");
+  const Card& card = PostedCard(request, "id_card", "card_type");
+  auto wish = desk.chat.FindOpen(desk.OwnClub().id, receiverId, MessageKind::Request);
+  Require(wish && wish->cardId == card.id, "nobody has asked for that card");
+
+  Donate(desk.user, request.accounts.Get(receiverId), *wish, content);
+  desk.chat.SetReceived(*wish);
+  desk.clubs.RecordDonation(desk.user.id, *wish, WeekAt(desk.world.now));
+  const DonationTerms& terms = TermsFor(card, content);
+  return ClubReply({{"userHeader", HeaderJson(desk.user, desk.world)},
+                    {"cash", terms.cash},
+                    {"experience", terms.experience},
+                    {"card", CardWriter(content, desk.user.language).Held(card, desk.user)},
+                    {"request", desk.write.Message(*wish)}});
+}
+
+Json SendReplay(Request& request) {
+  ClubDesk desk(request);
+  const MatchLog log(request.form.Text("data", MatchLog::kLimits), desk.world.content);
+  const Club club = desk.OwnClub();
+  const ReplayHeading heading{
+      .division = log.Division(),
+      .localName = log.UserName(),
+      .visitorName = log.RivalName(),
+      .localClub = club.name,
+      .visitorClub = desk.clubs.OfUser(log.RivalId()).value_or(Club{}).name};
+  const ClubMessage message = desk.Post(club, desk.user.id, {.kind = MessageKind::ReplayMessage});
+  desk.chat.AttachReplay(message.id, heading, log.Stored());
+  return MessageReply(desk, message);
+}
+
+Json ViewReplay(Request& request) {
+  ClubDesk desk(request);
+  const int replayId = request.form.Int("id");
+  const auto stored = desk.chat.ViewReplay(desk.OwnClub().id, replayId);
+  Require(stored.has_value(), "the club has no such replay");
+  const MatchLog log(*stored, desk.world.content);
+  return ClubReply({{"replay_data", log.ForViewer(desk.user.language)}});
+}
+
+Json SendMatch(Request& request) {
+  ClubDesk desk(request);
+  const Club club = desk.OwnClub();
+  desk.chat.Withdraw(club.id, desk.user.id, MessageKind::MatchRequest);
+  return MessageReply(desk, desk.Post(club, desk.user.id, {.kind = MessageKind::MatchRequest}));
+}
+
+// A club mate who finds the inviter's room gone withdraws the invitation too.
+Json DeleteMatch(Request& request) {
+  ClubDesk desk(request);
+  const int inviterId = request.form.Int("id_user");
+  const auto invitation =
+      desk.chat.Withdraw(desk.OwnClub().id, inviterId, MessageKind::MatchRequest);
+  return invitation ? MessageReply(desk, *invitation) : ClubReply(Json::object());
+}
+
+}  // namespace
+
+Actions ClubChatActions() {
+  return {
+      {"getMessages", GetMessages, Status::NotAMember},
+      {"sendTextMessage", SendTextMessage},
+      {"requestCard", RequestCard},
+      {"donateCard", DonateCard},
+      {"sendReplay", SendReplay},
+      {"viewReplay", ViewReplay},
+      {"sendMatch", SendMatch},
+      {"deleteMatch", DeleteMatch},
+  };
+}
+
+}  // namespace kv::server

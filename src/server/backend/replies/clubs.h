@@ -1,0 +1,32 @@
+// A club and its chat, as one user may see them.
+#pragma once
+
+#include "server/backend/request.h"
+#include "server/backend/rules/clubs.h"
+
+namespace kv::server {
+
+class ClubWriter {
+public:
+  ClubWriter(Request& request, const Account& viewer) : request_(request), viewer_(viewer) {}
+
+  // The viewer's club with its recent messages; empty for a user who is in none.
+  Json Node() const;
+  Json Info(const Club& club) const;
+  Json SearchResults(const std::vector<Club>& clubs) const;
+  Json Event() const;
+
+  // A deleted message is written as the order to delete it.
+  Json Message(const ClubMessage& message) const;
+  Json RecentMessages(const Club& club) const;
+
+  // Adds one waiting gift as "received_cards", which is then forgotten. Only for the start-up
+  // reply and the chat's poll: elsewhere the game drops it.
+  Json WithDonatedCards(Json node) const;
+
+private:
+  Request& request_;
+  const Account& viewer_;
+};
+
+}  // namespace kv::server
