@@ -14,6 +14,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports these inside the standard library's strings and optionals when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  # clang reports this inside g++ 12's std::stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 option(KICKVALE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

@@ -82,7 +82,7 @@ public:
   template <typename Key, typename Value, typename Less>
   void Table(std::map<Key, Value, Less>& table, std::size_t maxCount) {
     std::vector<std::pair<Key, Value>> entries(table.begin(), table.end());
-    List(entries, maxCount, [this](auto& entry) { Entry(entry.first, entry.second); });
+    List(entries, maxCount, [&](auto& entry) { Entry(entry.first, entry.second); });
     table = {entries.begin(), entries.end()};
     const bool keysAreDistinct = table.size() == entries.size();
     Require(keysAreDistinct);

@@ -6,8 +6,6 @@
 #include <event2/http.h>
 #include <netinet/in.h>
 
-#include "server/backend/backend.h"
-
 namespace kv::server {
 namespace {
 
@@ -32,18 +30,6 @@ std::string Decode(std::string_view encoded) {
   const std::unique_ptr<char, decltype(&std::free)> decoded(
       evhttp_uridecode(std::string(encoded).c_str(), 1, &size), std::free);
   return decoded ? std::string(decoded.get(), size) : std::string();
-}
-
-std::optional<Fields> ParseForm(std::string_view body) {
-  if (body.find('\0') != std::string_view::npos) return std::nullopt;
-  Fields fields;
-  while (!body.empty()) {
-    if (fields.size() == kMaxFields) return std::nullopt;
-    std::string_view value = TakeUntil(body, '&');
-    const std::string_view name = TakeUntil(value, '=');
-    fields.emplace_back(Decode(name), Decode(value));
-  }
-  return fields;
 }
 
 std::string BodyOf(evhttp_request* request) {
@@ -85,6 +71,18 @@ std::uint16_t PortOf(evhttp_bound_socket* socket) {
 }
 
 }  // namespace
+
+std::optional<Fields> ParseForm(std::string_view body) {
+  if (body.find('\0') != std::string_view::npos) return std::nullopt;
+  Fields fields;
+  while (!body.empty()) {
+    if (fields.size() == kMaxFields) return std::nullopt;
+    std::string_view value = TakeUntil(body, '&');
+    const std::string_view name = TakeUntil(value, '=');
+    fields.emplace_back(Decode(name), Decode(value));
+  }
+  return fields;
+}
 
 HttpFront::HttpFront(event_base& loop, Backend& backend, const std::string& host,
                      std::uint16_t port)

@@ -5,12 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "server/backend/backend.h"
+
 struct event_base;
 struct evhttp;
 
 namespace kv::server {
 
-class Backend;
+// The fields of a form-encoded body; nothing when it has too many, or a raw zero byte.
+std::optional<Fields> ParseForm(std::string_view body);
 
 class HttpFront {
 public:
