@@ -1,0 +1,87 @@
+#include "match/board/keeper.h"
+
+#include "core/pictures/card_image_helper.h"
+#include "core/user/user.h"
+#include "match/board/digits.h"
+#include "match/game_event_manager.h"
+#include "match/game_manager.h"
+#include "match/remote_player.h"
+#include "match_view/stage/camera_ratio.h"
+#include "platform/ui/image.h"
+
+namespace kv {
+
+void Keeper::OnEnable() {
+  Listen(GameEventManager::SecondHalfStart, &Keeper::RestartHP);
+}
+
+void Keeper::OnStart() {
+  if (CameraRatio::isIpad()) {
+    GetObject().SetPosition({Position().x, IsRivals() ? rivalIPadY : userIPadY, Position().z});
+  }
+  shirt->sprite =
+      LoadPicture(IsRivals() ? "PlayerImages/jersey_gk_away" : "PlayerImages/jersey_gk_home");
+  ShowFace();
+}
+
+void Keeper::InitWithData(const std::optional<KeeperData>& data) {
+  // A goalkeeper left at this health was never given a record, and stands in for the user's.
+  constexpr int kUnsetHealth = 5;
+  if (!data && hp != kUnsetHealth) return;
+  const KeeperData& record = data ? *data : User::keeper;
+  initialMaxHp = record.defense;
+  RestoreHealth();
+  id = std::max(record.id, 1);
+  UpdateInterfaceData();
+}
+
+bool Keeper::IsRivals() const {
+  return owner->IsRemote();
+}
+
+Vec3 Keeper::Position() const {
+  return GetObject().Position();
+}
+
+void Keeper::TakeDamage(int dmg) {
+  hp -= dmg;
+  GameEventManager::DamageToKeeperEvent(*this, dmg);
+}
+
+void Keeper::ReceiveDamage(int qty) {
+  TakeDamage(qty);
+  if (hp > 0) return;
+  RestoreHealth();
+  const GameManager& gm = *GameManager::instance;
+  Player& scorer = IsRivals() ? *gm.userPlayer : *gm.remotePlayer;
+  scorer.ScorePoint(1);
+}
+
+void Keeper::RestartHP() {
+  RestoreHealth();
+  GameEventManager::KeeperResetEvent(*this);
+  UpdateInterfaceData();
+}
+
+void Keeper::UpdateInterfaceData() {
+  SetNumbersTextures();
+  ShowFace();
+}
+
+void Keeper::SetNumbersTextures() {
+  Digits{defense, defense_1, defense_2}.Show(hp, maxHp, originalhp);
+}
+
+void Keeper::ShowFace() {
+  face->sprite = CardImageHelper::GetKeeperSprite(id);
+}
+
+void Keeper::SetOutlineActive(bool active) {
+  SwitchGlow(*outlineObj, active, IsRivals() ? selectedEnemyColor : selectedFriendlyColor);
+}
+
+void Keeper::SetTargetableOutlineActive(bool active) {
+  SwitchGlow(*outlineObj, active, targetableColor);
+}
+
+}  // namespace kv

@@ -1,0 +1,120 @@
+#include "match/game_services.h"
+
+#include "core/cards/collection_manager.h"
+#include "core/user/user.h"
+#include "economy/boxes/boxes_manager.h"
+#include "economy/shop/shop_manager.h"
+#include "integrations/analytics/analytic_boxes_event_manager.h"
+#include "integrations/analytics/analytic_game_event_manager.h"
+#include "match/game_event_manager.h"
+#include "match/game_manager.h"
+#include "match/remote_player.h"
+#include "match/replay/game_recorder.h"
+#include "match_view/end/end_game_animation.h"
+#include "match_view/chat/rival_chat.h"
+#include "match_view/interludes/versus_controller.h"
+#include "platform/base/log.h"
+
+namespace kv {
+namespace {
+
+// A reply that suggests an update still carries its data.
+bool IsUsable(const Json& reply) {
+  return (Succeeded(reply) || HasStatus(reply, StatusCode::SoftUpdateGame)) &&
+         reply["Matches"].IsObject();
+}
+
+void ReportFinish(int goals, int stars, int cash, const BoxRef& box) {
+  const int boxType = box ? static_cast<int>(box->type) : 0;
+  if (box) {
+    AnalyticBoxesEventManager::BoxWonEvent("match", User::userDivision, User::userLevel, boxType);
+  }
+  if (stars == 0) AnalyticGameEventManager::FinishGameDrawEvent();
+  AnalyticGameEventManager::FinishGameEvent(goals, boxType, std::max(stars, 0), std::min(stars, 0),
+                                            cash);
+}
+
+void RefreshShop(const Json& shop) {
+  try {
+    ShopManager::SetShopData(shop);
+  } catch (const std::exception& failure) {
+    LogError("Error refreshing shop data after a match: {}", failure.what());
+  }
+}
+
+}  // namespace
+
+void GameServices::StartMatch(const std::string& rivalID) {
+  hasRival_ = false;
+  GetService("Matches", "initializeMatch", Form().AddField("rivalID", rivalID),
+             Bind(this, &GameServices::StartMatchCB), Bind(this, &GameServices::RequireRival));
+}
+
+void GameServices::StartMatchCB(const Json& reply) {
+  if (!IsUsable(reply)) return;
+  const Json match = reply["Matches"];
+  RemotePlayer::RemoteName = match["rivalName"].Text();
+  RemotePlayer::lvl = User::GetRivalLevelFromExp(match["rivalExp"].Int());
+  CollectionManager::instance->LoadRivalCards(match["rivalCards"], match["rivalMagicCards"]);
+  hasRival_ = true;
+  GameEventManager::StoreMatchStartEvent();
+  if (GameRecorder::instance) GameRecorder::instance->StoreRivalLineup();
+  if (RivalChat::instance) RivalChat::instance->Init();
+  if (VersusController::instance) VersusController::instance->Init();
+}
+
+void GameServices::RequireRival() {
+  if (!hasRival_ && GameManager::instance) GameManager::instance->CancelLookingForOpponent(true);
+}
+
+void GameServices::MatchDidStart() {
+  GetService("Matches", "startMatch", {}, Bind(this, &GameServices::MatchDidStartCB));
+}
+
+void GameServices::StoreMatchResult(GameResult result, int userScore, int rivalScore,
+                                    const std::string& rivalID) {
+  Form form;
+  form.AddField("result", static_cast<int>(result))
+      .AddField("userScore", userScore)
+      .AddField("rivalScore", rivalScore)
+      .AddField("rivalID", rivalID);
+  GetService("Matches", "storeMatchResult", form, Bind(this, &GameServices::StoreMatchResultCB),
+             Bind(this, &GameServices::RequireResult));
+}
+
+void GameServices::StoreMatchResultCB(const Json& reply) {
+  const Handle<GameManager> gm = GameManager::instance;
+  const Handle<BoxesManager> boxes = BoxesManager::instance;
+  if (!gm || !boxes || !IsUsable(reply)) return;
+  const Json match = reply["Matches"];
+  const int stars = match["rewardStars"].Int();
+  const int cash = match["rewardCash"].Int();
+  if (match.Has("userBoxes")) boxes->BuildBoxes(match["userBoxes"]);
+  User::UpdateHeaderData(match["userHeader"]);
+  const BoxRef box = boxes->GetBoxById(match["rewardIDBox"].Int());
+  Announce(stars, cash, box);
+  ReportFinish(gm->userPlayer->score, stars, cash, box);
+  RefreshShop(match["shop"]);
+}
+
+void GameServices::RequireResult() {
+  if (!hasResult_ && GameManager::instance) Announce(0, 0, nullptr);
+}
+
+void GameServices::Announce(int stars, int cash, const std::shared_ptr<BoxData>& box) {
+  hasResult_ = true;
+  const GameResult result = GameManager::instance->GetGameResult();
+  GameEventManager::StoreMatchResultDidCallBackEvent(result, cash, box);
+  GameManager::instance->AnnounceResult(result, stars);
+}
+
+void GameServices::DoubleRewardVideo() {
+  if (const auto panel = Find<EndGameAnimation>()) panel->DoubleCashAmount();
+  GetService("ADS", "MatchRewardVideoWatched", {}, Bind(this, &GameServices::DoubleRewardVideoCB));
+}
+
+void GameServices::DoubleRewardVideoCB(const Json& reply) {
+  User::UpdateHeaderData(reply["ADS"]["userHeader"]);
+}
+
+}  // namespace kv
