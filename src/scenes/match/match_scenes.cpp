@@ -1,13 +1,18 @@
 #include "scenes/match/match_scenes.h"
 
+#include "match/online/network_manager.h"
 #include "match/online/photon_manager.h"
-#include "platform/scene/object.h"
+#include "scenes/match/match_layout.h"
 
 namespace kv {
 
-void RegisterMatchScenes() {}
+void RegisterMatchScenes() {
+  Scenes::Register("LoadingScreen", BuildSearchScreen);
+  Scenes::Register("Game", [](Object& scene) { AddMatchLayout(scene); });
+}
 
 void AddMatchSurvivors(Object& survivors) {
+  survivors.Add<NetworkManager>();
   survivors.Add<PhotonManager>();
 }
 
