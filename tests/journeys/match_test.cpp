@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "core/cards/collection_manager.h"
+#include "core/user/user.h"
+#include "match/game_event_manager.h"
+#include "match_view/end/end_game_animation.h"
+#include "support/event_recorder.h"
+#include "support/match_driver.h"
+#include "support/stand_in_steps.h"
+
+namespace kv {
+namespace {
+
+using enum Side;
+
+int SoakFactor() {
+  const char* factor = std::getenv("KICKVALE_SOAK");
+  return factor ? std::max(std::atoi(factor), 1) : 1;
+}
+
+void ExpectASoundRow(Side side) {
+  const TokenRow row = MatchDriver::Row(side);
+  std::set<int> cards;
+  for (const auto& token : row) {
+    EXPECT_TRUE(cards.insert(token->data->id).second);
+    EXPECT_LE(token->data->defense, token->maxDefense);
+    EXPECT_EQ(token->cellContained->numCards, row.size());
+  }
+  EXPECT_LE(row.size(), 4);
+}
+
+void ExpectASoundMatch() {
+  const GameManager& gm = MatchDriver::Gm();
+  EXPECT_GE(gm.userPlayer->currentMana, 0);
+  EXPECT_LE(gm.userPlayer->currentMana, gm.userPlayer->maxMana);
+  EXPECT_LE(gm.userPlayer->maxMana, 5);
+  ExpectASoundRow(Side::User);
+  ExpectASoundRow(Rival);
+  for (const auto& keeper : {gm.userKeeper, gm.remoteKeeper}) {
+    EXPECT_GT(keeper->hp, 0);
+    EXPECT_LE(keeper->hp, keeper->maxHp);
+  }
+  EXPECT_FALSE(BoardManager::tokenIsSelected || BoardManager::tokenSkillToSelect);
+}
+
+// So that the matches meet every skill of the catalogue, not only those of beginners.
+void DealRandomCards(CardMap& lineup, CardList catalogue, int count) {
+  lineup.Clear();
+  while (lineup.Size() < count) {
+    const CardRef card = Random::Pick(catalogue);
+    lineup.Set(card->id, card);
+  }
+}
+
+struct Setting {
+  const char* name;
+  bool hasHalfTime;
+  bool usesWholeCatalogue;
+};
+
+class WholeMatch : public testing::TestWithParam<Setting> {};
+
+TEST_P(WholeMatch, OfRandomLegalTouchesKeepsTheRulesAndStoresOneResult) {
+  const Setting setting = GetParam();
+  GameDriver game;
+  game.GetBackend().OverrideConfig("config_game_second_half", setting.hasHalfTime);
+  game.ArriveHome();
+  CollectionManager& store = *CollectionManager::instance;
+  for (int played = 1; played <= SoakFactor(); ++played) {
+    SCOPED_TRACE(played);
+    MatchDriver match(game, played);
+    EventRecorder results(GameEventManager::StoreMatchResultDidCallBack);
+    if (setting.usesWholeCatalogue) {
+      DealRandomCards(store.lineupCards, store.GetAllPlayers(), 8);
+      DealRandomCards(store.lineupMagicCards, store.GetAllMagicCards(), 4);
+    }
+    match.Search();
+    match.WaitForMulligan();
+    if (setting.usesWholeCatalogue) {
+      DealRandomCards(store.rivalLineupCards, store.GetAllPlayers(), 8);
+      DealRandomCards(store.rivalLineupMagicCards, store.GetAllMagicCards(), 4);
+    }
+    match.PlayToTheEnd(ExpectASoundMatch);
+
+    GameManager& gm = match.Gm();
+    EXPECT_EQ(gm.turnNumber, setting.hasHalfTime ? 29 : 14);
+    EXPECT_GT(gm.nextTokenId, 4);
+    EXPECT_EQ(results.Count(), 1);
+    EXPECT_EQ(game.Network().Count("Matches/storeMatchResult"), played);
+    EXPECT_EQ(game.Network().Count("Matches/startMatch"), played * (setting.hasHalfTime ? 2 : 1));
+    const Form stored = game.Network().Last("Matches/storeMatchResult").form;
+    EXPECT_EQ(stored.Find("userScore"), std::to_string(gm.userPlayer->score));
+    EXPECT_EQ(stored.Find("rivalID"), "-1");
+    gm.LoadHome();
+    game.WaitForScene("Home");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeMatch,
+                         testing::Values(Setting{"Beginner", false, false},
+                                         Setting{"AnyCards", false, true},
+                                         Setting{"HalfTime", true, true}),
+                         [](const auto& setting) { return setting.param.name; });
+
+class MatchVideo : public testing::Test {
+protected:
+  void SetUp() override {
+    user = game.CreateUser();
+    match.SetUpTable();
+    match.Gm().RivalSurrendered();
+    game.RunUntil("the video is offered", [] {
+      const auto panel = Find<EndGameAnimation>();
+      return panel && panel->videoRewardBtn->IsActiveInScene();
+    });
+    reward = game.Network().Last("Matches/storeMatchResult").reply["Matches"]["rewardCash"].Int();
+    cashAfterMatch = game.GetBackend().BalancesOf(user).cash;
+    game.Tap(*Find<EndGameAnimation>()->videoRewardBtn);
+  }
+  bool ShowsDoubledCash() const { return game.Shows(fmt::format("x{}", 2 * reward)); }
+
+  GameDriver game;
+  MatchDriver match{game};
+  int user = 0;
+  int reward = 0;
+  int cashAfterMatch = 0;
+};
+
+TEST_F(MatchVideo, WatchedToItsEndDoublesTheCash) {
+  EXPECT_FALSE(ShowsDoubledCash());
+  FinishVideo(game);
+  game.Run(1);
+  EXPECT_TRUE(ShowsDoubledCash());
+  EXPECT_EQ(kv::User::cash, cashAfterMatch + reward);
+}
+
+TEST_F(MatchVideo, SkippedChangesNothing) {
+  SkipVideo(game);
+  game.Run(1);
+  EXPECT_FALSE(ShowsDoubledCash());
+  EXPECT_EQ(game.GetBackend().BalancesOf(user).cash, cashAfterMatch);
+}
+
+CardRef FirstPlayerWith(TargetType target) {
+  const CardList players = CollectionManager::instance->GetAllPlayers();
+  return *std::ranges::find_if(players, [&](auto& c) { return c->skill && c->skill->target == target; });
+}
+
+TEST(MatchScreens, ShowTheBoardInPlay) {
+  GameDriver game;
+  MatchDriver match(game);
+  match.SetUpTable();
+  GameManager& gm = match.Gm();
+  gm.maxTurns = gm.userTurnsLeft = gm.remoteTurnsLeft = 7;
+  for (int turn = 0; turn < 6; ++turn) match.PassTurn();
+  match.ClearTable();
+  match.Place(Rival, 4, 3, R"({"sk_freeze":1})");
+  match.Place(Rival, 5, 4, R"({"sk_damage":3,"sk_silence":1})");
+  PlayerToken& guard = match.Place(Rival, 3, 6, R"({"sk_taunt":1})");
+  match.Play(match.Give(MakePlayerCard(2, 2)));
+  match.Place(Side::User, 2, 3, R"({"sk_defense":9,"sk_attack_overtime":1,"sk_doublestrike":1})");
+  PlayerToken& striker = match.Place(Side::User, 5, 5, R"({"sk_attack":2})");
+  Card& aimer = match.Give(FirstPlayerWith(TargetType::Enemy));
+  match.Hand().DrawCard();
+  game.Run(3);
+  game.Screenshot("match");
+
+  match.Hold(striker, match.At(guard));
+  game.Run(1);
+  game.Screenshot("match_aiming");
+  game.MoveTo(match.OpenPitch());
+  game.Release();
+
+  game.Press(match.At(aimer));
+  game.Run(1);
+  game.Screenshot("card_enlarged");
+  game.Release();
+  match.Settle();
+
+  match.Play(aimer);
+  ASSERT_TRUE(BoardManager::tokenSkillToSelect);
+  game.Press(match.At(*match.Row(Rival).front()));
+  game.Run(1);
+  game.Screenshot("match_skill_target");
+  game.Release();
+
+  for (const auto& [name, pixels] :
+       {std::pair("match_tablet", Vec2(1024, 768)), std::pair("match_wide", Vec2(2400, 1080))}) {
+    game.ResizeWindow(pixels);
+    match.Settle();
+    game.Screenshot(name);
+  }
+}
+
+}  // namespace
+}  // namespace kv

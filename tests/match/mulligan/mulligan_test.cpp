@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "match/game_event_manager.h"
+#include "match/hand/slot.h"
+#include "match/mulligan/mulligan_manager.h"
+#include "support/event_recorder.h"
+#include "support/match_driver.h"
+
+namespace kv {
+namespace {
+
+class Mulligan : public testing::Test {
+protected:
+  void SetUp() override {
+    game.ArriveHome();
+    match.Search();
+    match.WaitForMulligan();
+    game.Run(0.5f);
+  }
+  static MulliganManager& Panel() { return *MatchDriver::Gm().mul; }
+  // As against a person.
+  static void WaitForTheRival() {
+    MatchDriver::Gm().isBotGame = Panel().isBotGame = Panel().isRivalEnded = false;
+  }
+  void TapCard(Handle<Object> slot) { game.TapAt(game.ScreenPosition(*slot)); }
+
+  GameDriver game;
+  MatchDriver match{game};
+  EventRecorder<> ends{GameEventManager::MulliganEnded};
+};
+
+TEST_F(Mulligan, MarkedCardsAreExchangedWhenTimeRunsOutAndThePanelBecomesTheHand) {
+  const std::vector<CardRef> dealt = Panel().GetHandCards();
+  TapCard(Panel().cardSlot1);
+  TapCard(Panel().cardSlot1);
+  TapCard(Panel().cardSlot3);
+  TapCard(Panel().magicSlot2);
+  game.WaitForText("3'");
+  game.Screenshot("mulligan");
+  game.RunUntil("time is up", [] { return Panel().isUserEnded; }, 5);
+  TapCard(Panel().cardSlot2);
+  game.Run(4.1f);
+
+  const std::vector<CardRef> kept = Panel().GetHandCards();
+  EXPECT_EQ(kept.at(0), dealt[0]);
+  EXPECT_EQ(kept.at(1), dealt[1]);
+  for (const CardRef& old : dealt) EXPECT_NE(kept.at(2)->id, old->id);
+  EXPECT_EQ(ends.Count(), 1);
+  EXPECT_EQ(match.Hand().cardSlot1->Get<Slot>()->card->Get<Card>()->data, kept[2]);
+  EXPECT_EQ(match.Hand().AllCards().size(), 5);
+  for (const int id : Panel().GetHandMagicTypes()) EXPECT_TRUE(match.Hand().IsMagicInHand(id));
+}
+
+TEST_F(Mulligan, ARivalWhoEndsDuringTheExchangeStartsPlayOnce) {
+  WaitForTheRival();
+  game.Tap("Confirm");
+  game.Run(1);
+  match.Gm().RivalMulliganEnded();
+  EXPECT_EQ(ends.Count(), 0);
+  game.Run(6);
+  EXPECT_EQ(ends.Count(), 1);
+  EXPECT_EQ(game.Network().Count("Matches/startMatch"), 1);
+}
+
+TEST_F(Mulligan, ATakeOverEndsTheWaitForTheRival) {
+  WaitForTheRival();
+  game.Tap("Confirm");
+  game.Run(6);
+  EXPECT_EQ(ends.Count(), 0);
+  match.Gm().RivalDisconnected();
+  match.Gm().ConnectionLost();
+  EXPECT_EQ(ends.Count(), 1);
+  match.WaitForUserTurn();
+  EXPECT_FALSE(match.Gm().gameEnded);
+}
+
+TEST_F(Mulligan, AMatchThatEndsDuringItNeverStarts) {
+  game.Tap("Confirm");
+  match.Gm().RivalSurrendered();
+  game.Run(15);
+  EXPECT_EQ(ends.Count(), 0);
+  EXPECT_FALSE(match.Gm().gameStarted);
+  EXPECT_FALSE(Panel().mulliganContainer->IsActive());
+}
+
+}  // namespace
+}  // namespace kv
