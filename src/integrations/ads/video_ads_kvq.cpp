@@ -6,6 +6,7 @@
 #include "integrations/ads/home_ads_controller.h"
 #include "integrations/ads/rewarded_video_pop_up_controller.h"
 #include "integrations/analytics/google_analytics_kvq.h"
+#include "match/game_services.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 
@@ -40,6 +41,7 @@ std::string_view Reward(VideoAdType type) {
       ReportInterstitial();
       return "INTERSTITIAL";
     case VideoAdType::DOUBLE_MATCH_REWARD:
+      if (const auto services = Find<GameServices>()) services->DoubleRewardVideo();
       return "DOUBLE_MATCH_REWARD";
   }
   throw std::logic_error("A video finished that nobody asked for");

@@ -7,7 +7,6 @@
 namespace kv {
 
 void RegisterMatchScenes() {
-  Scenes::Register("LoadingScreen", BuildSearchScreen);
   Scenes::Register("Game", [](Object& scene) { AddMatchLayout(scene); });
 }
 
