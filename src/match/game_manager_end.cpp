@@ -12,8 +12,8 @@
 #include "match/mulligan/mulligan_manager.h"
 #include "match/online/network_manager.h"
 #include "match/remote_player.h"
-#include "match_view/end/end_game_animation.h"
 #include "match_view/chat/rival_chat.h"
+#include "match_view/end/end_game_animation.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 

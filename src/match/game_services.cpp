@@ -10,8 +10,8 @@
 #include "match/game_manager.h"
 #include "match/remote_player.h"
 #include "match/replay/game_recorder.h"
-#include "match_view/end/end_game_animation.h"
 #include "match_view/chat/rival_chat.h"
+#include "match_view/end/end_game_animation.h"
 #include "match_view/interludes/versus_controller.h"
 #include "platform/base/log.h"
 

@@ -24,8 +24,9 @@ constexpr std::array kWords{
 std::string ImageSearch::RandomQueryUrl() {
   const char* first = Random::Pick(kWords);
   const char* second = Random::Pick(kWords);
-  return fmt::format("{}/api/?key={}&q={}+{}&image_type=all&safesearch=true&per_page={}&pretty=true",
-                     address, key, first, second, kHitsPerPage);
+  return fmt::format(
+      "{}/api/?key={}&q={}+{}&image_type=all&safesearch=true&per_page={}&pretty=true", address, key,
+      first, second, kHitsPerPage);
 }
 
 std::string ImageSearch::PickPreviewUrl(const Json& reply) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "core/cards/collection_manager.h"
 #include "core/user/user.h"
@@ -145,7 +145,8 @@ TEST_F(MatchVideo, SkippedChangesNothing) {
 
 CardRef FirstPlayerWith(TargetType target) {
   const CardList players = CollectionManager::instance->GetAllPlayers();
-  return *std::ranges::find_if(players, [&](auto& c) { return c->skill && c->skill->target == target; });
+  return *std::ranges::find_if(players,
+                               [&](auto& c) { return c->skill && c->skill->target == target; });
 }
 
 TEST(MatchScreens, ShowTheBoardInPlay) {

@@ -35,7 +35,8 @@ protected:
   }
   void RunOutTheClock() {
     game.GetClock().Advance(Gm().GetRemainingTime());
-    game.RunUntil("the turn is over", [] { return !Gm().IsUserTurn(); }, 2);
+    game.RunUntil(
+        "the turn is over", [] { return !Gm().IsUserTurn(); }, 2);
   }
 
   GameDriver game;
@@ -212,12 +213,16 @@ TEST_F(MatchFlow, AFailedPictureSearchIsNotRepeated) {
   game.ArriveHome();
   match.Search();
   game.Run(1);
-  const auto isSearch = [](const SentRequest& sent) { return sent.action.starts_with("http://pic"); };
+  const auto isSearch = [](const SentRequest& sent) {
+    return sent.action.starts_with("http://pic");
+  };
   EXPECT_EQ(std::ranges::count_if(game.Network().Requests(), isSearch), 1);
 }
 
 TEST(PictureSearch, PicksAmongTheHitsReceived) {
-  const auto pick = [](const char* reply) { return ImageSearch::PickPreviewUrl(Json::Parse(reply)); };
+  const auto pick = [](const char* reply) {
+    return ImageSearch::PickPreviewUrl(Json::Parse(reply));
+  };
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(pick(R"({"totalHits":500,"hits":[{"previewURL":"a"},{"previewURL":"b"}]})"), "b");
   }

@@ -67,8 +67,9 @@ void MatchDriver::WaitForMulligan() {
 void MatchDriver::KeepHand() {
   WaitForMulligan();
   game_.Tap("Mulligan/Panel/Confirm");
-  game_.RunUntil("the mulligan closes", [] { return !Gm().isMulliganInProgress || Gm().gameEnded; },
-                 kLongestWait);
+  game_.RunUntil(
+      "the mulligan closes", [] { return !Gm().isMulliganInProgress || Gm().gameEnded; },
+      kLongestWait);
 }
 
 void MatchDriver::WaitForUserTurn() {
@@ -77,8 +78,8 @@ void MatchDriver::WaitForUserTurn() {
                               !Gm().isMulliganInProgress);
   };
   while (!mayMove()) {
-    game_.RunUntil("the user is on turn", [&] { return mayMove() || IsChoosingCards(); },
-                   kLongestWait);
+    game_.RunUntil(
+        "the user is on turn", [&] { return mayMove() || IsChoosingCards(); }, kLongestWait);
     if (IsChoosingCards()) KeepHand();
   }
   Settle();

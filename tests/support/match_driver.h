@@ -58,7 +58,8 @@ public:
   bool PlayRandomMove();
   // Random moves and the end of the turn.
   void PlayRandomTurn();
-  // Until the match has ended; `check` runs at the start and at the end of each of the user's turns.
+  // Until the match has ended; `check` runs at the start and at the end of each of the user's
+  // turns.
   void PlayToTheEnd(const Action& check = [] {});
 
   // For tests that arrange the board. From the launch to the user's turn of a match that has no

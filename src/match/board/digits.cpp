@@ -9,7 +9,8 @@ namespace kv {
 void Digits::Show(int value, int full, int base) const {
   const auto picture = [&](int digit) {
     if (value < full) return NumberSpritesHelper::GetRedNumberSprite(digit);
-    return value > base ? NumberSpritesHelper::GetGreenNumberSprite(digit) : NumberSpritesHelper::GetNumberSprite(digit);
+    return value > base ? NumberSpritesHelper::GetGreenNumberSprite(digit)
+                        : NumberSpritesHelper::GetNumberSprite(digit);
   };
   single->sprite = tens->sprite = units->sprite = nullptr;
   try {

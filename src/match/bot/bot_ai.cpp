@@ -48,7 +48,8 @@ void BotAI::OnGameStart() {
   if (!gm->IsUserTurn()) OnTurnEnd(*gm->userPlayer, gm->turnNumber);
 }
 
-// The start of a half is announced twice, so a new turn replaces one that is still waiting to begin.
+// The start of a half is announced twice, so a new turn replaces one that is still waiting to
+// begin.
 void BotAI::OnTurnEnd(Player& player, int /*turnNumber*/) {
   if (player.IsRemote() || gm->isMulliganInProgress || gm->ShouldStartSecondHalf()) return;
   turn_.Stop();

@@ -43,7 +43,8 @@ void Fill(CardList& hand, std::size_t size, Draw draw) {
 void ReportMissingLineup() {
   UIOverlayManager::CreateErrorOverlay("Oops, something went wrong when connecting with the rival.",
                                        &SceneLoadingManager::ExitApp);
-  if (const auto reports = Find<CrashlyticsKVQ>()) reports->LogBackendError("Empty rival lineup", "");
+  if (const auto reports = Find<CrashlyticsKVQ>())
+    reports->LogBackendError("Empty rival lineup", "");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ struct Best {
 };
 
 template <typename Test>
-Best<Handle<PlayerToken>> BestTarget(const BoardManager& board, const Skill& skill, Test isAllowed) {
+Best<Handle<PlayerToken>> BestTarget(const BoardManager& board, const Skill& skill,
+                                     Test isAllowed) {
   Best<Handle<PlayerToken>> best;
   for (const auto& token : board.AllTokens()) {
     if (isAllowed(token) && skill.CanApplyAnyEffect(token)) {
@@ -54,7 +55,8 @@ float BotAI::RateCardPlay(const CardRef& c) const {
   const int defensePerMana = c->mana == 0 ? 0 : c->defense / c->mana;
   auto rating = static_cast<float>(c->attack + defensePerMana);
   if (const auto& skill = c->skill) {
-    const auto best = BestTarget(*bm, *skill, [&](auto token) { return skill->CanTargetBot(token); });
+    const auto best =
+        BestTarget(*bm, *skill, [&](auto token) { return skill->CanTargetBot(token); });
     rating += OrUnaimed(best.rating, *skill);
   }
   if (debug) LogInfo("Card rate: {}", rating);
@@ -68,7 +70,8 @@ float BotAI::RateMagicCardPlay(const CardRef& c, bool setTarget) {
   CardMagic& card = hm->CreateMagicFromData(c, *gm->remotePlayer);
   card.Discard();
   if (!card.CanBePlayed(*gm->remotePlayer)) return 0;
-  const auto best = BestTarget(*bm, *c->skill, [&](auto token) { return card.CanTargetBot(*token); });
+  const auto best =
+      BestTarget(*bm, *c->skill, [&](auto token) { return card.CanTargetBot(*token); });
   const float rating = OrUnaimed(best.rating, *c->skill);
   if (debug) {
     LogInfo("Magic rate: {} # card: {} # target: {}", rating, c->name,

@@ -73,7 +73,8 @@ CardFace WireDisplay(MulliganDisplay& display, float width, bool markable) {
   display.rarityBorder = face.rarityBorder;
   display.discardedOverlay = AddCardVeil(face);
   const float size = width * 0.55f;
-  Object& cross = AddIcon(*face.root, "Swap", At(0, size / 3, size, size), "Icons/Swap").GetObject();
+  Object& cross =
+      AddIcon(*face.root, "Swap", At(0, size / 3, size, size), "Icons/Swap").GetObject();
   Animate(cross, PopIn(cross));
   display.discardedCross = Hidden(cross);
   if (markable) MakeButton(*face.root).AddClick(display, &MulliganDisplay::OnClicked);

@@ -122,7 +122,8 @@ void AddMarkers(PlayerToken& token, Object& body) {
   token.attackOvertimeEffect = HiddenWithEntrance(AddSkillMarker(column, "attack_over_time"));
   token.defenseOvertimeEffect = HiddenWithEntrance(AddSkillMarker(column, "defense_over_time"));
 
-  Object& redCard = AddLayer(body, "Doomed", At(0, -22, 56, 63), "Tokens/red_card", kMarker).GetObject();
+  Object& redCard =
+      AddLayer(body, "Doomed", At(0, -22, 56, 63), "Tokens/red_card", kMarker).GetObject();
   Animate(redCard, Pulse(redCard, 1.15f));
   token.deathIcon = Hidden(redCard);
 }

@@ -12,7 +12,8 @@ constexpr char kTaunt[] = R"({"sk_taunt":1})";
 
 std::vector<float> Places(Side side) {
   std::vector<float> places;
-  for (const auto& token : MatchDriver::Row(side)) places.push_back(std::round(token->Position().x));
+  for (const auto& token : MatchDriver::Row(side))
+    places.push_back(std::round(token->Position().x));
   return places;
 }
 

@@ -33,9 +33,10 @@ TEST_F(Computer, RatesAttacks) {
                {2, 2, 4, 2, "", 3.2f}};
   for (const auto& c : cases) {
     match.ClearTable();
-    EXPECT_FLOAT_EQ(Bot().GetAttackValue(match.Place(Rival, c.attack, c.defense),
-                                         match.Place(User, c.theirAttack, c.theirDefense, c.skills)),
-                    c.value);
+    EXPECT_FLOAT_EQ(
+        Bot().GetAttackValue(match.Place(Rival, c.attack, c.defense),
+                             match.Place(User, c.theirAttack, c.theirDefense, c.skills)),
+        c.value);
   }
   EXPECT_FLOAT_EQ(Bot().GetKeeperAttackValue(match.Place(Rival, 11, 1)), 12.5f);
   EXPECT_FLOAT_EQ(Bot().GetKeeperAttackValue(match.Place(Rival, 6, 1)), 5);
@@ -47,11 +48,11 @@ TEST_F(Computer, RatesSkillsByWhatTheyWouldChange) {
   const struct {
     const char* key;
     int onPlain, onBuffed, onNothing;
-  } cases[] = {{"sk_damage", 8, 9, 6},        {"sk_heal", 0, 3, 0},
-               {"sk_attack", 2, 2, 2},        {"sk_defense", 7, 7, 7},
-               {"sk_silence", 0, 5, 0},       {"sk_taunt", 3, 0, 0},
-               {"sk_haste", 3, 3, 0},         {"sk_freeze", 2, 2, 0},
-               {"sk_doublestrike", 5, 6, 0},  {"sk_attack_overtime", 3, 3, 0},
+  } cases[] = {{"sk_damage", 8, 9, 6},          {"sk_heal", 0, 3, 0},
+               {"sk_attack", 2, 2, 2},          {"sk_defense", 7, 7, 7},
+               {"sk_silence", 0, 5, 0},         {"sk_taunt", 3, 0, 0},
+               {"sk_haste", 3, 3, 0},           {"sk_freeze", 2, 2, 0},
+               {"sk_doublestrike", 5, 6, 0},    {"sk_attack_overtime", 3, 3, 0},
                {"sk_defense_overtime", 3, 3, 0}};
   for (const auto& c : cases) {
     const Skill skill(Json::Object({{c.key, 4}}));

@@ -81,7 +81,8 @@ TEST_F(Hand, ARefillAvoidsTheHandTheRowAndTheMagicJustPlayed) {
 
   const std::set<int> ids = Ids();
   EXPECT_EQ(ids.size(), 5);
-  for (const CardRef& absent : {players[0], players[1], players[2], players[3], magics[0], magics[1]}) {
+  for (const CardRef& absent :
+       {players[0], players[1], players[2], players[3], magics[0], magics[1]}) {
     EXPECT_FALSE(ids.contains(absent->id));
   }
   EXPECT_TRUE(match.Hand().magicsUsed.empty());

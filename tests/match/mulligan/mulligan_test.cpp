@@ -37,7 +37,8 @@ TEST_F(Mulligan, MarkedCardsAreExchangedWhenTimeRunsOutAndThePanelBecomesTheHand
   TapCard(Panel().magicSlot2);
   game.WaitForText("3'");
   game.Screenshot("mulligan");
-  game.RunUntil("time is up", [] { return Panel().isUserEnded; }, 5);
+  game.RunUntil(
+      "time is up", [] { return Panel().isUserEnded; }, 5);
   TapCard(Panel().cardSlot2);
   game.Run(4.1f);
 
