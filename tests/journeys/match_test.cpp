@@ -156,6 +156,7 @@ TEST(MatchScreens, ShowTheBoardInPlay) {
   GameManager& gm = match.Gm();
   gm.maxTurns = gm.userTurnsLeft = gm.remoteTurnsLeft = 7;
   for (int turn = 0; turn < 6; ++turn) match.PassTurn();
+  game.Run(3);
   match.ClearTable();
   match.Place(Rival, 4, 3, R"({"sk_freeze":1})");
   match.Place(Rival, 5, 4, R"({"sk_damage":3,"sk_silence":1})");

@@ -80,13 +80,13 @@ Routine Cell::makeMoves(bool removing) {
   for (const auto& token : PresentTokens()) token->MoveTo(places.at(place++), false, true);
 }
 
+// Closing the gap of a recent death first keeps the entries in the order in which they stand.
 void Cell::setPlayerToken(PlayerToken& p) {
-  const auto empty = std::ranges::find_if(cards, [](const auto& token) { return !token; });
-  if (empty != cards.end()) {
-    *empty = p;
-    ++numCards;
-  }
   Compact();
+  const auto empty = std::ranges::find_if(cards, [](const auto& token) { return !token; });
+  if (empty == cards.end()) return;
+  *empty = p;
+  ++numCards;
 }
 
 void Cell::RemoveToken(PlayerToken& t) {
