@@ -1,5 +1,7 @@
 #include "scenes/collection/collection_scenes.h"
 
+#include "scenes/collection/lineup_screen.h"
+#include "scenes/collection/progression_views.h"
 #include "scenes/core/home_shell.h"
 
 namespace kv {
@@ -7,7 +9,9 @@ namespace kv {
 void RegisterCollectionScenes() {}
 
 void AddCollectionToHome(const HomeShell& shell) {
-  AddHomeButton(shell, shell.lineup.panel);
+  AddLineupScreen(shell);
+  AddEffectInfo(shell.popUps);
+  AddLevelCarousel(shell.popUps);
 }
 
 }  // namespace kv

@@ -1,0 +1,39 @@
+#include "collection/lineup/locked_cards.h"
+
+#include "collection/lineup/line_up_manager.h"
+#include "core/pictures/card_image_helper.h"
+#include "core/translations/i18n_dictionary.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace kv {
+
+void LockedCards::InitCard(const CardRef& card) {
+  face->sprite = CardImageHelper::GetPlayerSprite(card->id);
+  face->GetObject().SetActive(true);
+  magicImage->GetObject().SetActive(false);
+  Keep(card);
+}
+
+void LockedCards::InitMagicCard(const CardRef& card) {
+  magicImage->sprite = CardImageHelper::GetMagicImage(card->id);
+  magicImage->GetObject().SetActive(true);
+  for (const auto& picture : {face, shirt, attack, defense, bg, bgRarity}) {
+    picture->GetObject().SetActive(false);
+  }
+  Keep(card);
+}
+
+void LockedCards::Keep(const CardRef& card) {
+  cd = card;
+  unlockDivision->text = I18NDictionary::Get("info", "user_division", "Division") + ' ' +
+                         std::to_string(cd->unlockDivision);
+}
+
+void LockedCards::OpenInfo() {
+  if (!LineUpManager::instance) return;
+  LineUpManager::instance->popUpBlackBg->SetActive(true);
+  LineUpManager::instance->OpenInfoNotOwned(cd);
+}
+
+}  // namespace kv

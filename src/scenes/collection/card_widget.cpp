@@ -1,0 +1,153 @@
+#include "scenes/collection/card_widget.h"
+
+#include "collection/lineup/lineup_card.h"
+#include "collection/lineup/locked_cards.h"
+#include "core/translations/i18n.h"
+#include "scenes/kit/card_face.h"
+#include "scenes/kit/card_level_bar.h"
+#include "scenes/kit/kit.h"
+
+namespace kv {
+
+using namespace kit;
+
+namespace {
+
+using Role = CardWidgetOptions::Role;
+
+// As shares of the face's width.
+constexpr float kStripHeight = 0.23f;
+constexpr float kStripGap = 0.07f;
+constexpr float kStripOverhang = 0.07f;
+
+Place StripPlace(float width) {
+  return AlongBottom(0, width * kStripHeight, -width * kStripOverhang);
+}
+
+CardFace AddFace(Object& root, const CardWidgetOptions& options) {
+  root.SetSize(CardWidgetSize(options));
+  CardFace face = AddCardFace(root, CardLayout::Compact, options.width);
+  const Vec2 size = face.root->Size();
+  Top(0, 0, size.x, size.y).ApplyTo(*face.root);
+  if (options.locked) {
+    AddCardVeil(face).SetActive(true);
+    const float side = options.width * 0.34f;
+    AddIcon(*face.root, "Padlock", TopRight(-side / 5, -side / 5, side, side), "Icons/Lock");
+  }
+  return face;
+}
+
+void WireFace(CardWidget& logic, const CardFace& face) {
+  logic.manaCost = face.mana;
+  logic.attack = face.attack;
+  logic.defense = face.defense;
+  logic.face = face.face;
+  logic.magicImage = face.magicImage;
+  logic.skillIcon = face.skillIcon;
+  logic.shirt = face.shirt;
+  logic.bg = face.bg;
+  logic.bgRarity = face.rarityBg;
+  logic.borderRarityMagic = face.magicBorder;
+}
+
+void AddLevelStrip(CardWidget& logic, const CardWidgetOptions& options) {
+  const CardLevelBar strip = AddCardLevelBar(logic, StripPlace(options.width));
+  strip.root->SetActive(options.showsLevel);
+  logic.levelBar = strip.levelBar;
+  logic.arrows = strip.arrows;
+  if (!options.showsLevel) return;
+  strip.level->GetObject().Add<I18N>("lineups", "user_level");
+  strip.level->style.minSize = strip.repeated->style.minSize = 9;
+  logic.level = strip.level;
+  logic.levelFrame = strip.levelFrame;
+  logic.repeated = strip.repeated;
+  Animate(*strip.arrows, Bob(*strip.arrows, 3));
+}
+
+void AddNewMark(LineupCard& logic, const CardFace& face) {
+  logic.newOutline = AddCardGlow(face, kGold);
+  Animate(*logic.newOutline, Shimmer(*logic.newOutline));
+  Object& pill =
+      AddPill(logic, "New", TopRight(-10, -6, 54, 24), Tone::Red, {"lineups", "new_card", "NEW"})
+          .object;
+  pill.localRotation = RotationZ(-8);
+  logic.newImage = Hidden(pill);
+}
+
+// The buttons lie on the card itself, so that no neighbour and no edge of the list can hide them.
+void AddButtons(LineupCard& logic, float width) {
+  Object& panel = Hidden(AddBox(logic, "Buttons", Stretch(-12, -10, -12, -6)));
+  AddImage(panel, "Outline", Stretch(), "Collection/Selected");
+  Object& actions = AddColumn(panel, "Actions", Stretch(4), 2, anchor::kBottom);
+  const Place button = Sized(width + 14, 42);
+  logic.panelButtons = panel;
+  logic.improveButton =
+      AddButton(actions, "Upgrade", button, Tone::Gold, {"lineups", "upgrade", "UPGRADE"})
+          .OnClick(logic, &LineupCard::improveButtonEvent)
+          .object;
+  logic.useButton = AddButton(actions, "Use", button, Tone::Green, {"lineups", "use", "USE"})
+                        .OnClick(logic, &LineupCard::useButtonEvent)
+                        .object;
+  logic.infoButton = AddIconButton(panel, "Info", TopRight(0, 0, 44, 46), Tone::Blue, "Icons/Info")
+                         .OnClick(logic, &LineupCard::ShowInfo)
+                         .object;
+  Animate(panel, FadeIn(panel, 0.1f));
+}
+
+LineupCard& MakeCardWidget(Object& root, const CardWidgetOptions& options) {
+  auto& logic = root.Add<LineupCard>();
+  const CardFace face = DressCardWidget(logic, options);
+  if (options.role == Role::Division) {
+    MakeButton(root).AddClick(logic, &LineupCard::ShowInfoDivision);
+  } else if (options.role == Role::Lineup) {
+    root.tag = "Card";
+    MakeButton(root).AddClick(logic, &LineupCard::ClickCardEvent);
+    AddNewMark(logic, face);
+    AddButtons(logic, options.width);
+  }
+  return logic;
+}
+
+void BuildLockedCard(Object& root, float width) {
+  auto& logic = root.Add<LockedCards>();
+  const CardFace face = AddFace(root, {.width = width, .locked = true});
+  Hidden(*face.manaBg);
+  face.attackBg->color = face.defenseBg->color = kSlate;
+  logic.face = face.face;
+  logic.magicImage = face.magicImage;
+  logic.shirt = face.shirt;
+  logic.attack = face.attackBg;
+  logic.defense = face.defenseBg;
+  logic.bg = face.bg;
+  logic.bgRarity = face.rarityBg;
+  logic.unlockDivision = AddPill(root, "Unlock", StripPlace(width), Tone::Navy).label;
+  MakeButton(root).AddClick(logic, &LockedCards::OpenInfo);
+}
+
+}  // namespace
+
+Vec2 CardWidgetSize(const CardWidgetOptions& options) {
+  const float strip = options.showsLevel ? kStripGap + kStripHeight : 0;
+  return options.width * Vec2(1, kCardSize.y / kCardSize.x + strip);
+}
+
+CardFace DressCardWidget(CardWidget& logic, const CardWidgetOptions& options) {
+  const CardFace face = AddFace(logic.GetObject(), options);
+  WireFace(logic, face);
+  AddLevelStrip(logic, options);
+  return face;
+}
+
+LineupCard& AddCardWidget(Parent parent, std::string name, const CardWidgetOptions& options) {
+  return MakeCardWidget(parent.object.AddChild(std::move(name)), options);
+}
+
+Template CardWidgetTemplate(const CardWidgetOptions& options) {
+  return {"CardLineup", [options](Object& root) { MakeCardWidget(root, options); }};
+}
+
+Template LockedCardTemplate(float width) {
+  return {"CardLocked", [width](Object& root) { BuildLockedCard(root, width); }};
+}
+
+}  // namespace kv
