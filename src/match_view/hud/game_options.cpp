@@ -17,7 +17,8 @@ void GameOptions::OnStart() {
 }
 
 void GameOptions::OnUpdate() {
-  if (Input::KeyWentDown(Key::Back) && (gm->gameStarted || gm->isMulliganInProgress)) ShowOptions();
+  if (!Input::KeyWentDown(Key::Back)) return;
+  if (gm->gameStarted || gm->isMulliganInProgress || options->IsActive()) ShowOptions();
 }
 
 void GameOptions::ShowOptions() {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kAnimationDelay = 1;
 constexpr float kSpinnerDegreesPerFrame = -10;
-constexpr int kTips = 4;
 
 }  // namespace
 

@@ -11,6 +11,8 @@ class SoundSource;
 // Its object has an animator, off at first, with the triggers "RivalFound" and "CancelSearch".
 class LookingOpponentAnim : public Component {
 public:
+  static constexpr int kTips = 4;
+
   Handle<Object> spinner;
   Handle<Object> tips;
   Handle<SoundSource> whoosh, found, whooshcircle, eye_blink;

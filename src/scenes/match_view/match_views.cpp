@@ -108,8 +108,12 @@ void AddHud(const MatchParts& parts, const MatchViewOptions& options, Object& go
   score.goalOverlay = goalOverlay;
   parts.gm.goalUI = AddScoreboard(hud, score);
   AddManaPanel(hud, canvas.Add<ManaBar>());
-  AddEndTurnDial(hud, options.addEndTurnButton(canvas), parts.gm)
-      .SetActive(options.kind != Kind::Replay);
+  EndTurnButton& endTurn = options.addEndTurnButton(canvas);
+  Object& dial = AddEndTurnDial(hud, endTurn, parts.gm);
+  if (options.kind == Kind::Replay) {
+    dial.SetActive(false);
+    endTurn.Component::SetEnabled(false);
+  }
   AddCardPreviews(hud);
 }
 

@@ -12,6 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr float kBannerSeconds = 1.4f;
+constexpr float kClearOfHud = 160;  // The score must stay readable beside a goal's band.
 
 struct Band {
   Object& object;
@@ -20,7 +21,8 @@ struct Band {
 };
 
 Band AddBand(Parent parent, float height, Color color) {
-  Object& band = AddBox(parent, "Band", {anchor::kLeft, anchor::kRight, {0, 0}, {0, height}});
+  const Place place{anchor::kLeft, anchor::kRight, {0, 0}, {-2 * kClearOfHud, height}};
+  Object& band = AddBox(parent, "Band", place);
   Image& trim = AddImage(band, "Trim", Stretch(0, -5, 0, -5), "MatchView/Band");
   return {band, trim, AddImage(band, "Face", Stretch(), "MatchView/Band", color)};
 }
@@ -108,9 +110,9 @@ Object& AddGoalOverlay(Object& canvas) {
   const Band band = AddBand(show, 170, kHomeSide);
   Object& content = AddRow(show, "Content", Sized(1000, 220), 10);
   Object& ball =
-      AddIcon(content, "Ball", Sized(220, 220), "MatchView/Effects/Fireball").GetObject();
+      AddIcon(content, "Ball", Sized(200, 200), "MatchView/Effects/Fireball").GetObject();
   Label& text =
-      AddText(content, "Text", Sized(0, 200), kHero.Sized(164).Outlined().Tinted(kGold).Upper(),
+      AddText(content, "Text", Sized(0, 200), kHero.Sized(148).Outlined().Tinted(kGold).Upper(),
               {"match", "goal", "Goal!"});
   text.fitWidth = true;
 
@@ -154,11 +156,11 @@ Object& AddHalfTime(Object& canvas) {
 
 Object& AddNotice(Object& canvas, std::string name, std::string_view icon, const Words& words) {
   // Low on the screen and over the end screen, which may open while it shows.
-  Object& notice = Hidden(AddBox(canvas, std::move(name), AlongBottom(130, 96)));
+  Object& notice = Hidden(AddBox(canvas, std::move(name), AlongBottom(170, 96)));
   const Band band = AddBand(notice, 96, kNight);
   band.trim.color = kGold;
   Object& content =
-      AddIconText(notice, "Content", Sized(860, 68), icon, kTitle.Sized(38), words).object;
+      AddIconText(notice, "Content", Sized(700, 64), icon, kTitle.Sized(36), words).object;
   Animate(notice, Sweep(band.object, content, 0, 2));
   return notice;
 }

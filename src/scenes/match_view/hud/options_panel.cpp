@@ -1,12 +1,26 @@
 #include "scenes/match_view/hud/options_panel.h"
 
 #include "match_view/hud/game_options.h"
+#include "platform/audio/audio.h"
 #include "scenes/kit/kit.h"
 #include "scenes/match_view/view_order.h"
 
 namespace kv {
 
 using namespace kit;
+
+namespace {
+
+// Is crossed out while the game is mute.
+class SpeakerIcon : public Component {
+public:
+  void OnLateUpdate() override {
+    GetObject().Get<Image>()->sprite =
+        RequirePicture(Audio::MasterVolume() == 0 ? "Icons/SoundOff" : "Icons/Sound");
+  }
+};
+
+}  // namespace
 
 void AddOptionsPanel(Object& scene, MatchViewOptions::Kind kind) {
   using Kind = MatchViewOptions::Kind;
@@ -18,7 +32,7 @@ void AddOptionsPanel(Object& scene, MatchViewOptions::Kind kind) {
       .OnClick(logic, &GameOptions::ShowOptions);
 
   const bool canLeave = kind != Kind::Tutorial;
-  const auto popup = AddPopup(canvas, "Options", {460, canLeave ? 340 : 260},
+  const auto popup = AddPopup(canvas, "Options", {460, canLeave ? 330 : 246},
                               {"match", "options_title", "Options"}, {.tone = Tone::Blue});
   logic.options = Hidden(popup.object);
   popup.close->AddClick(logic, &GameOptions::ShowOptions);
@@ -27,10 +41,11 @@ void AddOptionsPanel(Object& scene, MatchViewOptions::Kind kind) {
   const Place place = Sized(360, 68);
   AddButton(column, "Resume", place, Tone::Gold, {"match", "button_resume", "Resume"}, "Icons/Play")
       .OnClick(logic, &GameOptions::ShowOptions);
-  logic.silenceText = AddButton(column, "Sound", place, Tone::Blue,
-                                {"match", "button_volume_on", "Sound: on"}, "Icons/Sound")
-                          .OnClick(logic, &GameOptions::SilenceGame)
-                          .label;
+  const auto sound = AddButton(column, "Sound", place, Tone::Blue,
+                               {"match", "button_volume_on", "Sound: on"}, "Icons/Sound")
+                         .OnClick(logic, &GameOptions::SilenceGame);
+  logic.silenceText = sound.label;
+  sound.icon->GetObject().Add<SpeakerIcon>();
   if (!canLeave) return;
   const bool replay = kind == Kind::Replay;
   const Words leave = replay ? Words{"match", "button_leave", "Leave"}

@@ -23,7 +23,7 @@ constexpr float kShiftForPromotion = 290;
 // The parts that the layout's states show, hide and move.
 struct EndLayout {
   Handle<Object> screen, rays, column, title, score, rewards, buttons;
-  Handle<Object> homeButton, divisionButton, promotion;
+  Handle<Object> homeButton, divisionButton, promotion, drawNote;
   Handle<Image> ribbon;
 };
 
@@ -75,10 +75,14 @@ void AddRewards(EndLayout& layout, FinalScreenManager& logic, EndGameAnimation& 
   panel.default_box = RequirePicture("MatchView/NoBox");
   panel.fotoRival = logic.rivalPhoto;
 
+  const auto addNote = [&row](std::string name, const Words& words) -> Object& {
+    const Font font = kBody.Sized(26).Left().Tinted(kMist);
+    return Hidden(AddText(row, std::move(name), Sized(290, 100), font, words)).GetObject();
+  };
   logic.cantLoseStarsText =
-      Hidden(AddText(row, "NoStarsLost", Sized(290, 100), kBody.Left().Tinted(kMist),
-                     {"endgame", "no_stars_lost", "This defeat costs you no stars."}))
-          .GetObject();
+      addNote("NoStarsLost", {"endgame", "no_stars_lost", "This defeat costs you no stars."});
+  layout.drawNote =
+      addNote("DrawNote", {"endgame", "draw_note", "Honours even. No stars change hands."});
 }
 
 // The press pulses it, and then its animator makes the call that leaves the match.
@@ -128,6 +132,7 @@ Clip Reveal(const EndLayout& layout, State state, Tone tone) {
   return Clip(kRevealSeconds)
       .Active(layout.screen, {{0, true}})
       .Active(layout.rays, {{0, state == State::Win}})
+      .Active(layout.drawNote, {{0, state == State::Draw}})
       .Active(layout.promotion, {{0, promoted}})
       .Active(layout.homeButton, {{0, !promoted}})
       .Active(layout.divisionButton, {{0, promoted}})

@@ -3,6 +3,7 @@
 #include "core/transitions/loading_screen_singleton.h"
 #include "match_view/interludes/looking_opponent_anim.h"
 #include "platform/audio/sound_source.h"
+#include "platform/base/time.h"
 #include "scenes/match_view/effects/effect_pieces.h"
 
 namespace kv {
@@ -44,9 +45,11 @@ void AddCandidates(Object& stage) {
 }
 
 Object& AddTip(Object& canvas) {
+  // A short search ends before the tip first changes, so it must not always be the same one.
+  const std::string firstTip = "tip_" + std::to_string(1 + Time::Utc() % Search::kTips);
   Object& panel = AddPanel(canvas, "Tip", At(0, -200, 820, 84), Surface::Dark);
   AddIcon(panel, "Icon", Left(18, 0, 52, 52), "Icons/Info");
-  return AddText(panel, "Text", Stretch(84, 8, 20, 8), kBody.Left(), {"loads", "tip_1", ""})
+  return AddText(panel, "Text", Stretch(84, 8, 20, 8), kBody.Left(), {"loads", firstTip, ""})
       .GetObject();
 }
 
