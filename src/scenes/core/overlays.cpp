@@ -91,21 +91,10 @@ void BuildQuestion(Object& object) {
   overlay.btnAccept = AddOkButton(popup.body, offset).AddClick(overlay, &UIOverlayKVQ::Close);
 }
 
-void BuildInfo(Object& object, const Words& title) {
+void BuildInfo(Object& object) {
   auto& overlay = object.Add<UIOverlayKVQ>();
-  MakeSpeakerPopup(overlay, {820, 420}, title);
+  MakeSpeakerPopup(overlay, {820, 420});
   overlay.btnAccept->AddClick(overlay, &UIOverlayKVQ::Close);
-}
-
-// A hint has no veil and no button, so that the player can do what it says.
-void BuildHint(Object& object, const Place& place) {
-  LeaveWithScene(object);
-  Stretch().ApplyTo(object);
-  Object& bubble = AddPanel(object, "Hint", place, Surface::Paper);
-  AddSpeaker(bubble, BottomLeft(-8, 0, 140, 154));
-  object.Add<UIOverlayKVQ>().message = AddText(
-      bubble, "Message", Stretch(152, kGap, kPadding, kGap), kBody.Sized(26).Tinted(kInk).Left());
-  Animate(bubble, PopIn(bubble));
 }
 
 void Register(const std::string& name, Builder build) {
@@ -130,17 +119,23 @@ PopupParts MakeSpeakerPopup(UIOverlayKVQ& overlay, Vec2 size, const Words& title
   return popup;
 }
 
+void MakeHint(Object& object, const Place& place) {
+  LeaveWithScene(object);
+  Stretch().ApplyTo(object);
+  Object& bubble = AddPanel(object, "Hint", place, Surface::Paper);
+  AddSpeaker(bubble, BottomLeft(-8, 0, 140, 154));
+  object.Add<UIOverlayKVQ>().message = AddText(
+      bubble, "Message", Stretch(152, kGap, kPadding, kGap), kBody.Sized(26).Tinted(kInk).Left());
+  Animate(bubble, PopIn(bubble));
+}
+
 void RegisterOverlays() {
-  Register("InfoPopUp", [](Object& object) { BuildInfo(object, {}); });
-  Register("CombatPopUp", [](Object& object) {
-    BuildInfo(object, {"overlays", "combat_title", "HOW DUELS WORK"});
-  });
+  Register("InfoPopUp", BuildInfo);
   Register("AcceptCancelOverlayParent", BuildQuestion);
   Register("DisconnectedParent", BuildDisconnected);
   Register("GenericErrorParent", BuildError);
-  Register("TutorialInfoPopUp", [](Object& object) { BuildHint(object, Top(0, 96, 620, 112)); });
   Register("LineupTutorialInfoPopUp",
-           [](Object& object) { BuildHint(object, Bottom(0, kMargin, 620, 112)); });
+           [](Object& object) { MakeHint(object, Bottom(0, kMargin, 620, 112)); });
   Register("KickedFromClubParent", BuildKicked);
   Register("ClanJoinedAlert", BuildClubJoined);
 }

@@ -15,4 +15,7 @@ void LeaveWithScene(Object& overlay);
 // and accept button. The button has no handler yet.
 kit::PopupParts MakeSpeakerPopup(UIOverlayKVQ& overlay, Vec2 size, const kit::Words& title = {});
 
+// Makes the object a hint. It has no veil and no button, so that the player can do what it says.
+void MakeHint(Object& object, const kit::Place& place);
+
 }  // namespace kv

@@ -26,6 +26,17 @@ void Alternate(Clip& clip, Object& resting, Object& moving, std::initializer_lis
   clip.Active(resting, shown);
 }
 
+void AddMouth(Object& head) {
+  Object& lips = AddBox(head, "Lips");
+  Clip sentence(kSpeechSeconds);
+  Alternate(sentence, AddLayer(lips, "Mouth"), Hidden(AddLayer(lips, "MouthOpen")),
+            {0.1f, 0.4f, 0.65f, 1.0f, 1.3f, 1.9f, 2.15f}, 0.15f);
+  Animator& animator = Animate(lips, Clip(sentence).Loop());
+  animator.AddState("mouthAnim", sentence);
+  animator.AddState("mouthAnim2", sentence).Then("Silent");
+  animator.AddState("Silent").OnBool("loop", true, "mouthAnim2");
+}
+
 }  // namespace
 
 Object& AddSpeaker(Parent parent, const Place& place) {
@@ -41,10 +52,13 @@ Object& AddSpeaker(Parent parent, const Place& place) {
       .Rotate(head, {{0, 0}, {0.7f, 4}, {1.6f, -3}, {2.6f, 2}, {kSpeechSeconds, 0}})
       .Rotate(hand, {{0, -8}, {0.3f, -28}, {0.6f, 2}, {0.9f, -28}, {1.2f, 2}, {1.6f, -8}});
   Alternate(talk, AddLayer(head, "Eyes"), Hidden(AddLayer(head, "EyesShut")), {1.7f, 3.2f}, 0.13f);
-  Alternate(talk, AddLayer(head, "Mouth"), Hidden(AddLayer(head, "MouthOpen")),
-            {0.1f, 0.4f, 0.65f, 1.0f, 1.3f, 1.9f, 2.15f}, 0.15f);
+  AddMouth(head);
   Animate(speaker, std::move(talk));
   return speaker;
+}
+
+Animator& MouthOf(const Object& parent) {
+  return *parent.FindChild("Speaker/Head/Lips")->Get<Animator>();
 }
 
 void AddSpeakerToPopup(Object& body) {

@@ -5,8 +5,14 @@
 
 namespace kv {
 
+class Animator;
+
 // A bust whose flat lower edge stands on the bottom of `place`, which is best 10 wide to 11 high.
 Object& AddSpeaker(kit::Parent parent, const kit::Place& place);
+
+// Of the speaker who was added to `parent`. She chatters until it is given a state: "mouthAnim" is
+// one sentence, and "mouthAnim2" repeats while the boolean "loop" is set.
+Animator& MouthOf(const Object& parent);
 
 // Stands her in the left end of a pop-up's body, of which she takes this much.
 inline constexpr float kSpeakerRoom = 270;

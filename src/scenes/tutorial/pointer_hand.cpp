@@ -15,8 +15,8 @@ constexpr float kRectSize = TutorialPointerHand::kDrop * TutorialPointerHand::kH
 
 }  // namespace
 
-TutorialPointerHand& AddPointerHand(Object& parent) {
-  Object& canvas = AddCanvas(parent, "PointerCanvas", order::kOverlay + 1);
+TutorialPointerHand& AddPointerHand(Object& parent, int sortingOrder) {
+  Object& canvas = AddCanvas(parent, "PointerCanvas", sortingOrder);
   auto& hand = AddBox(canvas, "PointerHand", Sized(0, 0)).Add<TutorialPointerHand>();
   hand.unPressedSprite = RequirePicture("Tutorial/Hand");
   hand.pressedSprite = RequirePicture("Tutorial/HandPressed");

@@ -1,0 +1,22 @@
+// The tutorial's end-turn button, which is out of use during every step but its own.
+#pragma once
+
+#include "match_view/hud/end_turn_button.h"
+#include "tutorial/tutorial_event_manager.h"
+
+namespace kv {
+
+class TutorialEndTurnButton : public EndTurnButton {
+public:
+  bool isTutorialInProgress = true;
+
+  void SetButtonAsReady();
+  void CheckSetEndTurnButtonAsReady() override;
+
+  void OnEnable() override;
+
+private:
+  void OnTutorialSequenceStarted(TutorialSequenceType type, int number);
+};
+
+}  // namespace kv

@@ -1,0 +1,73 @@
+#include "tutorial/steps/hinted_sequence.h"
+
+#include "core/overlays/ui_overlay_manager.h"
+#include "core/translations/i18n_dictionary.h"
+#include "tutorial/match/tutorial_board_manager.h"
+#include "tutorial/match/tutorial_game_manager.h"
+#include "tutorial/match/tutorial_hand_manager.h"
+#include "tutorial/tutorial_pointer_hand.h"
+
+namespace kv {
+
+void HintedSequence::FindMatch() {
+  gm = Find<TutorialGameManager>();
+  hm = Find<TutorialHandManager>();
+  bm = Find<TutorialBoardManager>();
+}
+
+void HintedSequence::BlockCardsAndTokens() {
+  bm->BlockAllTokens();
+  hm->BlockAllCards();
+}
+
+void HintedSequence::UnblockCardsAndTokens() {
+  bm->UnblockAllTokens();
+  hm->UnBlockAllCards();
+}
+
+void HintedSequence::ShowHint(std::string_view key, std::string_view fallback) {
+  if (overlay) return;
+  overlay =
+      UIOverlayManager::CreateInfoPopupTutorial(I18NDictionary::Get("tutorial", key, fallback));
+}
+
+void HintedSequence::CloseHint() {
+  if (overlay) overlay->Close();
+}
+
+void HintedSequence::StartGesture() {
+  routine.Stop();
+  routine = StartRoutine(Gesture());
+}
+
+void HintedSequence::StopPointer() {
+  TutorialPointerHand::Stop();
+}
+
+void HintedSequence::StopGuiding() {
+  CloseHint();
+  routine.Stop();
+  StopPointer();
+}
+
+void MoveSequence::StartSequence() {
+  FindMatch();
+  if (!IsSequenceCompletionPossible()) return Finish();
+  AnnounceStart();
+  BlockEndTurnButton();
+  BlockCardsAndTokens();
+  Guide();
+}
+
+void MoveSequence::Finish() {
+  StopGuiding();
+  EndSequence();
+}
+
+void MoveSequence::OnMoveMade() {
+  StopGuiding();
+  UnblockCardsAndTokens();
+  Complete();
+}
+
+}  // namespace kv
