@@ -1,0 +1,41 @@
+// A new user, who does what the coach and the pointer hand show.
+#pragma once
+
+#include <vector>
+
+#include "support/event_recorder.h"
+#include "support/game_driver.h"
+#include "tutorial/tutorial_event_manager.h"
+
+namespace kv {
+
+class TutorialDriver {
+public:
+  using Step = TutorialSequenceType;
+
+  explicit TutorialDriver(GameDriver& game) : game_(game) {}
+
+  // From the first launch to the welcome pop-up.
+  void Begin();
+
+  // Waits for a pop-up or a gesture, and closes or copies it.
+  void Obey();
+  // Obeys until that step is under way and its pop-up or gesture shows.
+  void ObeyUntil(Step step);
+  void CopyGesture();
+
+  static bool IsPointing();
+  // The step that began last.
+  Step Current() const { return Started().back(); }
+  std::vector<Step> Started() const;
+  std::vector<Step> Ended() const;
+
+private:
+  void WaitForGuidance();
+
+  GameDriver& game_;
+  EventRecorder<Step, int> started_{TutorialEventManager::TutorialSequenceStarted};
+  EventRecorder<Step, int> ended_{TutorialEventManager::TutorialSequenceEnded};
+};
+
+}  // namespace kv

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "integrations/analytics/onboarding_event_manager.h"
+#include "match/game_event_manager.h"
+#include "support/match_driver.h"
+#include "support/tutorial_driver.h"
+#include "tutorial/tutorial_sequence_manager.h"
+#include "tutorial/ui_overlay_combat.h"
+
+namespace kv {
+namespace {
+
+using enum TutorialSequenceType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class TutorialMatch : public testing::Test {
+protected:
+  static GameManager& Gm() { return MatchDriver::Gm(); }
+
+  void GoTo(TutorialSequenceType step) {
+    user.Begin();
+    user.ObeyUntil(step);
+  }
+  std::string Stored(std::string_view field) {
+    return *game.Network().Last("Matches/storeMatchResult").form.Find(field);
+  }
+  void PassUntil(const std::function<bool()>& condition) {
+    for (match.WaitForUserTurn(); !condition(); match.WaitForUserTurn()) match.EndTurn();
+  }
+
+  GameDriver game;
+  TutorialDriver user{game};
+  MatchDriver match{game};
+};
+
+TEST_F(TutorialMatch, NothingButTheShownMoveWorks) {
+  GoTo(PlayCard);
+  Gm().EndTurn();
+  match.Play(*MatchDriver::Hand().cards.at(1));
+  EXPECT_EQ(Gm().turnNumber, 0);
+  EXPECT_TRUE(MatchDriver::Row(Side::User).empty());
+
+  user.ObeyUntil(AttackKeeper);
+  match.Attack(*MatchDriver::Row(Side::User).at(0), *MatchDriver::Row(Side::Rival).at(0));
+  EXPECT_EQ(user.Current(), AttackKeeper);
+  EXPECT_TRUE(user.IsPointing()) << "after a miss the gesture is shown again";
+
+  user.ObeyUntil(AttackPlayer);
+  for (const auto& token : MatchDriver::Row(Side::User)) match.Attack(*token, *Gm().remoteKeeper);
+  EXPECT_EQ(Gm().remoteKeeper->GetHealth(), 1);
+  EXPECT_EQ(Gm().userKeeper->GetHealth(), Gm().userKeeper->maxHp) << "the rival is held back";
+}
+
+TEST_F(TutorialMatch, AStepFinishesOnce) {
+  GoTo(CardInfo);
+  user.CopyGesture();
+  GameEventManager::PopUpBigCardEvent(*MatchDriver::Hand().magicCards.at(1));
+  game.Run(3);
+  EXPECT_EQ(user.Current(), PlayMagic);
+  EXPECT_EQ(std::ranges::count(user.Ended(), CardInfo), 1);
+}
+
+TEST_F(TutorialMatch, ImpossibleStepsSkipThemselvesUnannounced) {
+  user.Begin();
+  MatchDriver::Hand().cards.at(0)->Discard();
+  user.ObeyUntil(EndTurn);
+  EXPECT_THAT(user.Started(), ElementsAre(Welcome, EndTurn));
+  EXPECT_THAT(user.Ended(), ElementsAre(Welcome));
+  EXPECT_EQ(TutorialSequenceManager::currentSequenceId, 2);
+  user.Obey();
+  user.ObeyUntil(PlayCard);
+  EXPECT_THAT(user.Started(), Not(Contains(AttackKeeper)));
+}
+
+TEST_F(TutorialMatch, TheCombatPopUpPlaysItselfThrough) {
+  GoTo(CombatExplanation);
+  const Handle<UIOverlayCombat> popUp = Find<UIOverlayCombat>();
+  const auto isLit = [](Handle<Object> stat, Handle<Object> filter) {
+    return stat->SiblingIndex() > filter->SiblingIndex();
+  };
+  const auto lit = [&] {
+    return std::array{isLit(popUp->usersattack, popUp->usersFilter),
+                      isLit(popUp->usersdefence, popUp->usersFilter),
+                      isLit(popUp->remotesattack, popUp->remotesFilter),
+                      isLit(popUp->remotesdefence, popUp->remotesFilter)};
+  };
+  game.WaitForText("faces the defence");
+  game.Run(0.7f);
+  game.Screenshot("tutorial_combat");
+  EXPECT_THAT(lit(), ElementsAre(true, false, false, true));
+  game.WaitForText("But beware");
+  EXPECT_THAT(lit(), ElementsAre(false, true, true, false));
+  game.WaitForText("the outcome");
+  game.Run(1);
+  game.Screenshot("tutorial_combat_outcome");
+  game.RunUntil("the next step begins", [&] { return user.Current() == AttackPlayer; });
+  EXPECT_FALSE(popUp);
+}
+
+TEST_F(TutorialMatch, SurrenderStoresALossAndTakesTheHintsAway) {
+  GoTo(AttackKeeper);
+  game.Tap("OptionsButton");
+  game.Tap("Buttons/Surrender");
+  game.Run(3);
+  EXPECT_EQ(Stored("result"), "-1");
+  EXPECT_EQ(Stored("rivalID"), "-1");
+  EXPECT_FALSE(user.IsPointing());
+  EXPECT_FALSE(Find<UIOverlayKVQ>());
+}
+
+TEST_F(TutorialMatch, CanFinishOnTheGoalAndStoresOneResult) {
+  game.GetBackend().OverrideConfig("config_tutorial_finish_on_goal", 1);
+  const EventRecorder ended(TutorialEventManager::TutorialEnded);
+  const EventRecorder scores(OnboardingEventManager::GameTutorialResult);
+  GoTo(PlayMagic);
+  user.Obey();
+  user.Obey();
+  game.AcceptOverlay("Great job!");
+  Gm().EndGame();
+  game.Run(3);
+  EXPECT_EQ(ended.Count(), 1);
+  EXPECT_THAT(scores.Calls(), ElementsAre(std::tuple("1-0")));
+  EXPECT_EQ(game.Network().Count("Matches/storeMatchResult"), 1);
+  EXPECT_EQ(Stored("result"), "1");
+  EXPECT_EQ(Stored("rivalID"), "-1");
+}
+
+TEST_F(TutorialMatch, ASecondHalfDealsAgainAndIsBegunByTheRival) {
+  game.GetBackend().OverrideConfig("config_tutorial_second_half", 1);
+  user.Begin();
+  Gm().maxTurns = Gm().userTurnsLeft = Gm().remoteTurnsLeft = 4;
+  user.ObeyUntil(PlayerFree);
+  PassUntil([] { return Gm().isSecondHalfStarted; });
+  EXPECT_EQ(user.Current(), SecondHalf);
+  EXPECT_EQ(Gm().turnNumber, 10);
+  EXPECT_EQ(MatchDriver::Hand().AllCards().size(), 5);
+  EXPECT_EQ(game.Network().Count("Matches/startMatch"), 2);
+  PassUntil([] { return Gm().gameEnded; });
+  EXPECT_EQ(Gm().turnNumber, 17);
+}
+
+TEST_F(TutorialMatch, TheRivalPlaysOnlyCheapPlayers) {
+  GoTo(PlayerFree);
+  const EventRecorder plays(GameEventManager::PlayedCard);
+  const EventRecorder skills(GameEventManager::PlayerSkillPlayed);
+  PassUntil([] {
+    for (const auto& token : MatchDriver::Row(Side::Rival)) EXPECT_LE(token->data->mana, 3);
+    return Gm().gameEnded;
+  });
+  EXPECT_GT(plays.Count(), 0);
+  EXPECT_EQ(skills.Count(), 0);
+  EXPECT_EQ(Gm().turnNumber, 14);
+}
+
+}  // namespace
+}  // namespace kv
