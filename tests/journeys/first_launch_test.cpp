@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/user/user.h"
+#include "platform/base/random.h"
 #include "support/match_driver.h"
 #include "support/tutorial_driver.h"
 
@@ -7,20 +9,24 @@ namespace kv {
 namespace {
 
 using enum TutorialSequenceType;
+using testing::ElementsAreArray;
 
-TEST(FirstLaunch, Tour) {
+const std::vector kSteps{Welcome,      PlayCard,  EndTurn,           WaitForTurnStart,  //
+                         AttackKeeper, PlayCard,  EndTurn,           WaitForTurnStart,  //
+                         CardInfo,     PlayMagic, CombatExplanation, AttackPlayer,
+                         AttackKeeper, EndTurn,   WaitForTurnStart};
+
+TEST(FirstLaunch, FollowingTheHandShowsEveryStep) {
   GameDriver game;
   TutorialDriver user(game);
   user.Begin();
   game.Run(1);
   game.Screenshot("tutorial_welcome");
-  for (int i = 0; i < 25 && user.Current() != PlayerFree; ++i) {
-    user.Obey();
-    game.Run(2.9f);
-    game.Screenshot(fmt::format("tour_{:02}", i));
-  }
-  for (auto s : user.Started()) std::cout << int(s) << " ";
-  ADD_FAILURE();
+  user.ObeyUntil(AttackPlayer);
+  game.Run(1.2f);
+  game.Screenshot("tutorial_attack");
+  user.ObeyUntil(PlayerFree);
+  EXPECT_THAT(user.Ended(), ElementsAreArray(kSteps));
 }
 
 }  // namespace

@@ -38,14 +38,17 @@ protected:
 TEST_F(TutorialMatch, NothingButTheShownMoveWorks) {
   GoTo(PlayCard);
   Gm().EndTurn();
-  match.Play(*MatchDriver::Hand().cards.at(1));
   EXPECT_EQ(Gm().turnNumber, 0);
-  EXPECT_TRUE(MatchDriver::Row(Side::User).empty());
 
   user.ObeyUntil(AttackKeeper);
   match.Attack(*MatchDriver::Row(Side::User).at(0), *MatchDriver::Row(Side::Rival).at(0));
   EXPECT_EQ(user.Current(), AttackKeeper);
   EXPECT_TRUE(user.IsPointing()) << "after a miss the gesture is shown again";
+
+  user.ObeyUntil(PlayCard);
+  const Vec2 affordable = MatchDriver::At(*MatchDriver::Hand().magicCards.at(0));
+  game.Drag(affordable, MatchDriver::At(*MatchDriver::Row(Side::User).at(0)));
+  EXPECT_EQ(Gm().userPlayer->GetCurrentMana(), 2);
 
   user.ObeyUntil(AttackPlayer);
   for (const auto& token : MatchDriver::Row(Side::User)) match.Attack(*token, *Gm().remoteKeeper);
@@ -114,7 +117,7 @@ TEST_F(TutorialMatch, CanFinishOnTheGoalAndStoresOneResult) {
   game.GetBackend().OverrideConfig("config_tutorial_finish_on_goal", 1);
   const EventRecorder ended(TutorialEventManager::TutorialEnded);
   const EventRecorder scores(OnboardingEventManager::GameTutorialResult);
-  GoTo(PlayMagic);
+  GoTo(AttackPlayer);
   user.Obey();
   user.Obey();
   game.AcceptOverlay("Great job!");

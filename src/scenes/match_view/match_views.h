@@ -23,7 +23,7 @@ Base& AddAs(Object& object) {
 }
 
 struct MatchViewOptions {
-  // Only a live match has the quick chat and the surrender. A replay has no end-turn button, shows
+  // Only a live match has the quick chat. A replay has no end-turn button, shows
   // its HUD from the start, and can be left through the options.
   enum class Kind { Live, Tutorial, Replay };
 

@@ -15,7 +15,7 @@ using enum UIOverlayCombat::Stage;
 namespace {
 
 constexpr float kArenaHeight = 270;
-constexpr float kSideX = 185;
+constexpr float kSideX = 215;
 constexpr Vec2 kStatPlace{66, -70};  // Of the defence; the attack mirrors it.
 constexpr float kStatSize = 76;
 
@@ -102,14 +102,20 @@ Side AddSide(Object& arena, Object& strikes, const Fighter& self, const Fighter&
   Object& figure = AddFigure(side, self);
   Object& attack = AddStat(side, "Attack", kStatPlace * Vec2(-1, 1), self.attack);
   Object& defence = AddStat(side, "Defence", kStatPlace, self.defence);
-  Object& filter = AddImage(side, "Filter", Stretch(), "Kit/Rounded", kVeil.WithAlpha(0.62f)).GetObject();
-  return {side, figure, attack, defence, filter,
+  Object& filter =
+      AddImage(side, "Filter", Stretch(), "Kit/Rounded", kVeil.WithAlpha(0.62f)).GetObject();
+  return {side,
+          figure,
+          attack,
+          defence,
+          filter,
           AddWound(defence, self.defence - other.attack, other.attack),
           AddStrike(strikes, self, other)};
 }
 
 Duel AddDuel(Object& body) {
-  Object& arena = AddWell(body, "Arena", TopRight(0, 0, body.Size().x - kSpeakerRoom, kArenaHeight));
+  Object& arena = AddWell(body, "Arena", AlongTop(0, kArenaHeight));
+  arena.MoveToBack();  // Behind the coach.
   Object& sides = AddBox(arena, "Sides");
   Object& strikes = AddBox(arena, "Strikes");
   const Duel duel{
@@ -130,7 +136,8 @@ void Arrange(Clip& clip, const Side& side, int stage, float direction) {
   const float drawnBack = home - direction * 30;
   Keys x{{0, home}};
   if (stage == kWindUp) x.push_back({0.4f, drawnBack});
-  if (stage == kClash) x = {{0, drawnBack}, {0.15f, -direction * 100, Ease::In}, {0.5f, home, Ease::Out}};
+  if (stage == kClash)
+    x = {{0, drawnBack}, {0.15f, -direction * 100, Ease::In}, {0.5f, home, Ease::Out}};
   clip.X(side.object, x)
       .Active(side.filter, {{0, stage == kAttack || stage == kDefence}})
       .Active(side.wound, {{0, stage == kOutcome}});
@@ -153,7 +160,8 @@ void AddStages(UIOverlayCombat& overlay, const Duel& duel) {
   for (int stage = kIntroduction; stage < kOver; ++stage) {
     const std::string name = fmt::format("Stage{}", stage);
     Clip clip = StageClip(duel, stage);
-    animator.AddState(name, clip.Call(clip.Length(), Bind(overlay, &UIOverlayCombat::changeStepforCombat)));
+    animator.AddState(
+        name, clip.Call(clip.Length(), Bind(overlay, &UIOverlayCombat::changeStepforCombat)));
     animator.AnyState().OnInteger("step", stage, name);
   }
 }
@@ -162,8 +170,8 @@ void AddStages(UIOverlayCombat& overlay, const Duel& duel) {
 
 void BuildCombatPopUp(Object& root) {
   auto& overlay = root.Add<UIOverlayCombat>();
-  const PopupParts popup = MakeSpeakerPopup(
-      overlay, {980, 610}, {"overlays", "combat_title", "HOW DUELS WORK"});
+  const PopupParts popup =
+      MakeSpeakerPopup(overlay, {900, 620}, {"overlays", "combat_title", "HOW DUELS WORK"});
   overlay.mouthAnimator = MouthOf(popup.body);
   overlay.btnAccept->AddClick(overlay, &UIOverlayCombat::changeStepforCombat);
   AddCloseButton(popup.frame).OnClick(overlay, &UIOverlayKVQ::Close);

@@ -1,6 +1,8 @@
 #include "scenes/tutorial/tutorial_match.h"
 
 #include "core/overlays/ui_overlay_manager.h"
+#include "core/translations/i18n_dictionary.h"
+#include "match_view/chat/rival_chat.h"
 #include "scenes/core/overlays.h"
 #include "scenes/kit/kit.h"
 #include "scenes/match/match_layout.h"
@@ -40,15 +42,23 @@ void AddTurn(Object& holder) {
   AddSteps<Steps..., EndTurnSequence, WaitForTurnStartSequence>(holder);
 }
 
-// It fits the starter lineup: the first shot leaves the goalkeeper standing, and the second scores.
+// It fits the starter lineup: the first shot leaves the goalkeeper standing, the boosted player
+// wins the fight, and the other one scores.
 void AddScript(Object& scene) {
   auto& runner = scene.AddChild("SequenceManager").Add<TutorialSequenceManager>();
   Object& holder = runner.GetObject().AddChild("Sequences");
   runner.sequencesHolder = holder;
   AddTurn<WelcomeSequence, PlayCardSequence>(holder);
   AddTurn<AttackKeeperSequence, PlayCardSequence>(holder);
-  AddTurn<CombatExplanationSequence, AttackPlayerSequence, CardInfoSequence, PlayMagicSequence,
+  AddTurn<CardInfoSequence, PlayMagicSequence, CombatExplanationSequence, AttackPlayerSequence,
           AttackKeeperSequence>(holder);
+}
+
+// This rival has no level to show.
+void LabelRival(Object& scene) {
+  RivalChat& plate = *scene.GetAllInChildren<RivalChat>(true).at(0);
+  std::exchange(plate.userLevel, nullptr)->text =
+      I18NDictionary::Get("tutorial", "rival_caption", "TRAINING MATCH");
 }
 
 void BuildTutorial(Object& scene) {
@@ -61,6 +71,7 @@ void BuildTutorial(Object& scene) {
                          .views = {.kind = MatchViewOptions::Kind::Tutorial,
                                    .addEndTurnButton = AddAs<EndTurnButton, TutorialEndTurnButton>,
                                    .addTurnBanner = AddAs<TurnChange, TutorialTurnChange>}});
+  LabelRival(scene);
   AddPointerHand(scene, kPointerOrder);
   AddScript(scene);
 }

@@ -31,9 +31,8 @@ void AddOptionsPanel(Object& scene, MatchViewOptions::Kind kind) {
                 TopRight(kMargin, kMargin, 60, 62), Tone::Navy, "Icons/Gear")
       .OnClick(logic, &GameOptions::ShowOptions);
 
-  const bool canLeave = kind != Kind::Tutorial;
-  const auto popup = AddPopup(canvas, "Options", {460, canLeave ? 330 : 246},
-                              {"match", "options_title", "Options"}, {.tone = Tone::Blue});
+  const auto popup = AddPopup(canvas, "Options", {460, 330}, {"match", "options_title", "Options"},
+                              {.tone = Tone::Blue});
   logic.options = Hidden(popup.object);
   popup.close->AddClick(logic, &GameOptions::ShowOptions);
 
@@ -46,7 +45,6 @@ void AddOptionsPanel(Object& scene, MatchViewOptions::Kind kind) {
                          .OnClick(logic, &GameOptions::SilenceGame);
   logic.silenceText = sound.label;
   sound.icon->GetObject().Add<SpeakerIcon>();
-  if (!canLeave) return;
   const bool replay = kind == Kind::Replay;
   const Words leave = replay ? Words{"match", "button_leave", "Leave"}
                              : Words{"match", "button_surrender", "Surrender"};
