@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "match/image_search.h"
 #include "platform/audio/audio.h"
 #include "platform/base/install_folder.h"
 #include "platform/base/log.h"
@@ -36,6 +37,8 @@ void Play(const Options& options) {
   const Profile profile(options.profileFolder.empty() ? Profile::DefaultFolder()
                                                       : options.profileFolder);
   LogToFile(profile.LogFile());
+  ImageSearch::address = options.imageSearchAddress;
+  ImageSearch::key = options.imageSearchKey;
   Window window({.title = "Kickvale", .fullScreen = options.fullScreen});
   const Speakers speakers;
   Device::systemLanguage = Device::DetectSystemLanguage();

@@ -39,6 +39,13 @@ Options Options::Parse(int argc, const char* const* argv) {
       command.add_option("--server", server, "Play on the kickvale-server at HOST:PORT")
           ->type_name("ADDRESS");
   command.add_flag("--fullscreen", options.fullScreen, "Fill the screen");
+  command
+      .add_option("--image-search", options.imageSearchAddress,
+                  "An image search for the computer opponent's pictures")
+      ->type_name("URL");
+  command.add_option("--image-search-key", options.imageSearchKey, "That service's key")
+      ->envname("KICKVALE_IMAGE_SEARCH_KEY")
+      ->type_name("KEY");
   command.set_version_flag("--version", "Kickvale " + GameVersion());
   try {
     command.parse(argc, argv);

@@ -24,6 +24,9 @@ struct Options {
   std::filesystem::path profileFolder;  // Empty for the default one.
   std::optional<ServerAddress> server;  // None for the embedded one.
   bool fullScreen = false;
+  // Where the computer opponent's pictures come from; empty for the game's own portraits.
+  std::string imageSearchAddress;
+  std::string imageSearchKey;
   // The answer to --help or --version, which is printed in place of playing.
   std::string answer;
 };

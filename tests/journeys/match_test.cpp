@@ -6,7 +6,6 @@
 #include "core/cards/collection_manager.h"
 #include "core/user/user.h"
 #include "match/game_event_manager.h"
-#include "match_view/end/end_game_animation.h"
 #include "support/event_recorder.h"
 #include "support/match_driver.h"
 #include "support/stand_in_steps.h"
@@ -111,13 +110,10 @@ protected:
     user = game.CreateUser();
     match.SetUpTable();
     match.Gm().RivalSurrendered();
-    game.RunUntil("the video is offered", [] {
-      const auto panel = Find<EndGameAnimation>();
-      return panel && panel->videoRewardBtn->IsActiveInScene();
-    });
+    game.Run(3);
     reward = game.Network().Last("Matches/storeMatchResult").reply["Matches"]["rewardCash"].Int();
     cashAfterMatch = game.GetBackend().BalancesOf(user).cash;
-    game.Tap(*Find<EndGameAnimation>()->videoRewardBtn);
+    game.Tap("DoubleReward");
   }
   bool ShowsDoubledCash() const { return game.Shows(fmt::format("x{}", 2 * reward)); }
 
@@ -155,16 +151,20 @@ TEST(MatchScreens, ShowTheBoardInPlay) {
   match.SetUpTable();
   GameManager& gm = match.Gm();
   gm.maxTurns = gm.userTurnsLeft = gm.remoteTurnsLeft = 7;
-  for (int turn = 0; turn < 6; ++turn) match.PassTurn();
-  game.Run(3);
+  for (int turn = 0; turn < 6; ++turn) {
+    match.PassTurn();
+    game.Run(4);
+  }
   match.ClearTable();
   match.Place(Rival, 4, 3, R"({"sk_freeze":1})");
   match.Place(Rival, 5, 4, R"({"sk_damage":3,"sk_silence":1})");
   PlayerToken& guard = match.Place(Rival, 3, 6, R"({"sk_taunt":1})");
-  match.Play(match.Give(MakePlayerCard(2, 2)));
   match.Place(Side::User, 2, 3, R"({"sk_defense":9,"sk_attack_overtime":1,"sk_doublestrike":1})");
   PlayerToken& striker = match.Place(Side::User, 5, 5, R"({"sk_attack":2})");
   Card& aimer = match.Give(FirstPlayerWith(TargetType::Enemy));
+  Card& newcomer = match.Give(MakePlayerCard(2, 2));
+  match.Hand().DrawCard();
+  match.Play(newcomer);
   match.Hand().DrawCard();
   game.Run(3);
   game.Screenshot("match");
@@ -174,6 +174,14 @@ TEST(MatchScreens, ShowTheBoardInPlay) {
   game.Screenshot("match_aiming");
   game.MoveTo(match.OpenPitch());
   game.Release();
+
+  CardMagic& magic = *match.Hand().magicCards.front();
+  match.Hold(magic, match.At(guard));
+  game.Run(0.5f);
+  game.Screenshot("match_casting");
+  game.MoveTo(Stage::ScreenPosition(*magic.cardParent));
+  game.Release();
+  match.Settle();
 
   game.Press(match.At(aimer));
   game.Run(1);

@@ -10,6 +10,24 @@
 
 namespace kv {
 
+// For events whose arguments cannot be copied.
+template <typename... Args>
+class RaiseCounter {
+public:
+  explicit RaiseCounter(Event<Args...>& event) : event_(event) {
+    event_.Subscribe(this, &RaiseCounter::Note);
+  }
+  ~RaiseCounter() { event_.Unsubscribe(this, &RaiseCounter::Note); }
+
+  int Count() const { return count_; }
+
+private:
+  void Note() { ++count_; }
+
+  Event<Args...>& event_;
+  int count_ = 0;
+};
+
 class TableTest : public testing::Test {
 protected:
   using enum Side;

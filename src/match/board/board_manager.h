@@ -138,6 +138,7 @@ private:
 
   RoutineHandle skillChoice_;
   bool pressIsCovered_ = false;
+  bool handHasPointer_ = false;
 };
 
 }  // namespace kv

@@ -23,7 +23,10 @@ void BoardManager::OnUpdate() {
   if (!gameManager->gameStarted || gameManager->IsHalfTime()) return;
   if (Input::PointerWentDown()) pressIsCovered_ = IsPointerCovered();
   const Hits hits = CollidersUnderPointer();
-  if (!tokenSkillToSelect && IsMouseDown(hits)) HandlePress(hits);
+  // The finger that lets go of a card or a skill over a token has not pressed that token.
+  const bool handLetGo = handHasPointer_ && Input::PointerWentUp();
+  handHasPointer_ = HandManager::isDraggingCard || tokenSkillToSelect;
+  if (!tokenSkillToSelect && !handLetGo && IsMouseDown(hits)) HandlePress(hits);
   const bool isReleased = Input::PointerWentUp() || wasMouseUp;
   if (!tokenSkillToSelect && isReleased && gameManager->IsUserTurn()) HandleRelease(hits);
   if (tokenSkillToSelect) DrawArrow(false);

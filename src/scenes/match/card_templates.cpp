@@ -1,6 +1,7 @@
 #include "scenes/match/card_templates.h"
 
 #include "match/board/glow.h"
+#include "match/game_manager.h"
 #include "match/hand/card_magic.h"
 #include "match/mulligan/mulligan_card.h"
 #include "match/mulligan/mulligan_magic_card.h"
@@ -23,8 +24,21 @@ constexpr GlowGradient kSkillReady{Color::Hex(0xFFEE59), Color::Hex(0xFFC82E, 0.
 Object& AddPulsingGlow(const CardFace& face, const GlowGradient& gradient) {
   Object& glow = AddCardGlow(face, gradient.from);
   glow.Add<Glow>(gradient);
+  glow.localScale = {1.05f, 1.035f, 1};
   return glow;
 }
+
+// Shades a card that the user cannot play in this turn.
+class ShadeWhileUnplayable : public Component {
+public:
+  Handle<Card> card;
+  Handle<Object> veil;
+
+  void OnLateUpdate() override {
+    const GameManager& gm = *card->gm;
+    veil->SetActive(gm.IsGameInProgress() && gm.IsUserTurn() && !card->IsPlayableNow());
+  }
+};
 
 // The card's own object is moved by the logic, so the entrance plays on its face.
 CardFace WireHandCard(Card& card, float width) {
@@ -43,6 +57,10 @@ CardFace WireHandCard(Card& card, float width) {
   card.shadow = AddCardGlow(face, kInk.WithAlpha(0.45f));
   card.shadow->anchoredPosition = {10, -20};
   card.speed = 5;
+  auto& shade = object.Add<ShadeWhileUnplayable>();
+  shade.card = card;
+  shade.veil = AddCardVeil(face);
+  shade.veil->Get<Image>()->color = kWhite.WithAlpha(0.55f);
   return face;
 }
 

@@ -113,6 +113,7 @@ void AddMarkers(PlayerToken& token, Object& body) {
   AddSkillMarker(shield, "taunt", {60, 64});
   token.tauntObject = HiddenWithEntrance(shield.GetObject());
   Image& ice = AddSurround(body, "Frozen", "Tokens/ice", kIce);
+  AddSurround(ice, "Back", "Tokens/ice_back", kShield);
   AddSkillMarker(ice, "freeze", {58, 28});
   token.frozenEffect = HiddenWithEntrance(ice.GetObject());
 
@@ -123,7 +124,7 @@ void AddMarkers(PlayerToken& token, Object& body) {
   token.defenseOvertimeEffect = HiddenWithEntrance(AddSkillMarker(column, "defense_over_time"));
 
   Object& redCard =
-      AddLayer(body, "Doomed", At(0, -22, 56, 63), "Tokens/red_card", kMarker).GetObject();
+      AddLayer(body, "Doomed", At(0, 74, 52, 58), "Tokens/red_card", kMarker).GetObject();
   Animate(redCard, Pulse(redCard, 1.15f));
   token.deathIcon = Hidden(redCard);
 }

@@ -53,8 +53,8 @@ void AddEnlargedCardHolders(Object& scene) {
   Object& holders = AddCanvas(scene, "OverHandBG", pitch::kEnlargedCardOrder);
   Object& reserved = holders.AddChild("Reserved");
   reserved.SetActive(false);
-  AddBox(holders, "Card", On(anchor::kBottomRight, -330, 400, 0, 0)).SetScale(1.3f);
-  AddBox(holders, "Skill", On(anchor::kBottomRight, -690, 580, 0, 0));
+  AddBox(holders, "Card", On(anchor::kBottomRight, -330, 440, 0, 0)).SetScale(1.3f);
+  AddBox(holders, "Skill", On(anchor::kBottomRight, -670, 620, 0, 0));
   Image& veil = AddSolid(holders, "Veil", Stretch(), kVeil.WithAlpha(0.45f));
   veil.sortingOrder = pitch::kHandOrder - 1;
   Animate(veil, FadeIn(veil.GetObject(), 0.4f));
@@ -92,7 +92,7 @@ void AddDarkLayer(BoardManager& board, Object& scene) {
   Object& canvas = AddCanvas(scene, "SkillCanvas", pitch::kDarkLayerOrder);
   board.canv = canvas.Get<Canvas>();
   Image& dark = AddSolid(canvas, "SkillDarkBg", Stretch(), kVeil.WithAlpha(0.62f));
-  AddPill(dark, "Prompt", At(-290, -262, 330, 48), Tone::Violet,
+  AddPill(dark, "Prompt", At(0, 250, 360, 52), Tone::Violet,
           {"info", "choose_skill_target", "CHOOSE A TARGET"});
   Animate(dark, FadeIn(dark.GetObject()));
   board.skillDarkBg = Hidden(dark).GetObject();

@@ -1,3 +1,4 @@
+#include "core/overlays/ui_overlay_manager.h"
 #include "match/table_fixture.h"
 #include "match_view/hud/number_sprites_helper.h"
 #include "platform/ui/image.h"
@@ -108,6 +109,26 @@ TEST_F(Board, AQuickFingerHitsOnlyWhatItEndsOn) {
   EXPECT_FALSE(passed.isBigger);
 }
 
+TEST_F(Board, AnOverlayKeepsTouchesFromTheBoardAndTheHand) {
+  PlayerToken& attacker = match.Place(User, 2, 9);
+  Card& card = match.Give(MakePlayerCard(1, 1));
+  UIOverlayManager::CreateErrorOverlay("In the way");
+  match.Attack(attacker, RivalKeeper());
+  match.Play(card);
+  EXPECT_EQ(RivalKeeper().hp, 10);
+  EXPECT_EQ(Values(User), "2/9");
+}
+
+TEST_F(Board, AMatchLeftWhileChoosingATargetDoesNotLockTheNext) {
+  match.Place(Rival, 1, 1);
+  match.Play(match.Give(MakePlayerCard(1, 1, R"({"sk_damage":1,"target":2})")));
+  ASSERT_TRUE(BoardManager::tokenSkillToSelect);
+  match.Gm().LoadHome();
+  game.WaitForScene("Home");
+  match.Search();
+  EXPECT_FALSE(BoardManager::tokenSkillToSelect);
+}
+
 TEST_F(Board, AnAimEndsWithTheTurn) {
   PlayerToken& attacker = match.Place(User, 2, 9);
   match.Hold(attacker, match.At(RivalKeeper()));
@@ -137,18 +158,13 @@ TEST_F(Board, ARowClosesRanksEvenAroundALunge) {
 }
 
 TEST_F(Board, ADeadTokenDiesOnce) {
-  struct Counter {
-    int deaths = 0;
-    void Count() { ++deaths; }
-  } counter;
-  GameEventManager::PlayerDeath.Subscribe(&counter, &Counter::Count);
+  RaiseCounter deaths(GameEventManager::PlayerDeath);
   match.Place(Rival, 1, 5);
   PlayerToken& token = match.Place(Rival, 1, 1, R"({"sk_damage":4})");
   token.UpdateInterfaceData();
   EXPECT_EQ(token.defenseValue->sprite, NumberSpritesHelper::GetRedNumberSprite(0));
   match.Settle();
-  GameEventManager::PlayerDeath.Unsubscribe(&counter, &Counter::Count);
-  EXPECT_EQ(counter.deaths, 1);
+  EXPECT_EQ(deaths.Count(), 1);
   EXPECT_EQ(match.Board().rivalCell->numCards, 1);
 }
 

@@ -63,6 +63,16 @@ TEST_F(Mulligan, ARivalWhoEndsDuringTheExchangeStartsPlayOnce) {
   EXPECT_EQ(game.Network().Count("Matches/startMatch"), 1);
 }
 
+TEST_F(Mulligan, ARivalWhoEndedBeforeItOpenedIsNotWaitedFor) {
+  match.KeepHand();
+  WaitForTheRival();
+  match.Gm().RivalMulliganEnded();
+  match.Gm().StartMulligan(GameManager::kUserTurn);
+  game.Tap("Confirm");
+  game.Run(4.1f);
+  EXPECT_EQ(ends.Count(), 2);
+}
+
 TEST_F(Mulligan, ATakeOverEndsTheWaitForTheRival) {
   WaitForTheRival();
   game.Tap("Confirm");

@@ -1,3 +1,4 @@
+#include "core/cards/collection_manager.h"
 #include "match/table_fixture.h"
 #include "match_view/hud/number_sprites_helper.h"
 #include "platform/ui/image.h"
@@ -31,6 +32,7 @@ protected:
 };
 
 TEST_F(SkillPlay, MagicActsOnWhatItsTargetRuleNames) {
+  RaiseCounter previews(GameEventManager::EnemyTokenPressed);
   const struct {
     const char* skills;
     Side droppedOn;
@@ -53,6 +55,7 @@ TEST_F(SkillPlay, MagicActsOnWhatItsTargetRuleNames) {
     EXPECT_EQ(State(), c.state) << c.skills;
     EXPECT_TRUE(match.Hand().AllCards().empty()) << c.skills;
   }
+  EXPECT_EQ(previews.Count(), 0);
 }
 
 TEST_F(SkillPlay, MagicWithoutAProperTargetGoesBack) {
@@ -121,6 +124,29 @@ TEST_F(SkillPlay, ANewTokensSkillResolvesItself) {
     match.Play(match.Give(MakePlayerCard(5, 5, skills)));
     EXPECT_EQ(State(), state) << skills;
     EXPECT_FALSE(BoardManager::tokenSkillToSelect) << skills;
+  }
+}
+
+TEST_F(SkillPlay, TheRivalsSkillMessagesActFromItsSideAndMayPrecedeTheirCard) {
+  const struct {
+    const char* skills;
+    bool isAimed;
+    const char* state;
+  } cases[] = {
+      {R"({"sk_damage":1,"target":2})", true, "2/2 1/1 [7] v 3/4 1/2 5/5 [7]"},
+      {R"({"sk_damage":2,"target":5})", false, "2/3 1/1 [5] v 3/4 1/2 5/5 [7]"},
+      {R"({"sk_heal":2,"target":4})", false, "2/3 1/1 [7] v 3/4 1/2 5/5 [9]"},
+      {R"({"sk_attack":1,"target":6})", false, "2/3 1/1 [7] v 4/4 2/2 5/5 [7]"},
+      {R"({"sk_damage":1,"target":7})", false, "2/2 [7] v 3/4 1/2 5/5 [7]"},
+  };
+  for (const auto& c : cases) {
+    Arrange();
+    const CardRef card = MakePlayerCard(5, 5, c.skills);
+    CollectionManager::instance->rivalLineupCards.Set(card->id, card);
+    match.Gm().RemotelyPlaySkill(card->id, c.isAimed ? match.Row(User).front()->id : 0);
+    match.Gm().RemotelyPlayCard(card, 2);
+    match.Settle();
+    EXPECT_EQ(State(), c.state) << c.skills;
   }
 }
 
