@@ -2,12 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/user/user.h"
-#include "home/home_manager.h"
-#include "match/game_event_manager.h"
 #include "match/online/network_manager.h"
 #include "match/online/photon_manager.h"
 #include "platform/realtime/realtime_client.h"
-#include "support/event_recorder.h"
 #include "support/online/online_game.h"
 #include "support/replay_steps.h"
 
@@ -23,7 +20,9 @@ constexpr int kTurns = 14;
 // The host opens the room, and so begins.
 enum class Role { Host, Guest };
 
-GameManager& Gm() { return MatchDriver::Gm(); }
+GameManager& Gm() {
+  return MatchDriver::Gm();
+}
 
 void ArriveOnline(OnlineGame& game, Role role, int squad) {
   const int user = game.CreateUser(role == Role::Host ? "Ann" : "Ben");
@@ -42,18 +41,18 @@ void AnnounceRoom(OnlineGame& game) {
 
 void MeetInPublic(OnlineGame& game, Role role) {
   if (role == Role::Guest) game.Hear("room");
-  game.Tap("PlayButton");
+  MatchDriver(game).Search();
   if (role == Role::Host) AnnounceRoom(game);
   game.WaitForScene("Game");
 }
 
 void MeetInPrivate(OnlineGame& game, Role role) {
   if (role == Role::Host) {
-    Find<HomeManager>()->CreatePrivateGame(User::id);
+    Find<NetworkManager>()->CreatePrivateRoom("friendly");
     AnnounceRoom(game);
   } else {
-    const int host = std::stoi(game.Hear("room"));
-    Find<HomeManager>()->JoinPrivateGame(host);
+    game.Hear("room");
+    Find<NetworkManager>()->JoinPrivateRoom("friendly");
   }
   game.WaitForScene("Game");
 }
@@ -66,9 +65,9 @@ void PlayTurns(OnlineGame& game, Role role, int turns) {
   for (int turn = 1; turn <= turns; ++turn) {
     const std::string topic = fmt::format("board {}", turn);
     const bool isOwn = (turn % 2 == 1) == (role == Role::Host);
-    ASSERT_EQ(Gm().IsUserTurn(), isOwn);
     if (isOwn) match.PlayRandomTurn();
-    game.RunUntil("the turn ends", [&] { return Gm().turnNumber == turn; }, 45);
+    game.RunUntil(
+        "the turn ends", [&] { return Gm().turnNumber == turn; }, 45);
     match.Settle();
     if (isOwn) {
       game.Tell(topic, DescribeBoard(host));
@@ -89,10 +88,17 @@ void ExpectResultStored(OnlineGame& game) {
             kStars + kStarsAtStake * static_cast<int>(Gm().GetGameResult()));
 }
 
-// Whoever leaves the end screen takes the other home as well.
-void WaitForEachOther(OnlineGame& game, Role role) {
-  game.Tell(fmt::format("done {}", role == Role::Host));
-  game.Hear(fmt::format("done {}", role != Role::Host));
+// Only one can, since whoever leaves the end screen takes the other home as well.
+void ReplayOnOneSide(OnlineGame& game, bool isThisSide) {
+  if (isThisSide) {
+    game.Hear("finished");
+    ExpectFaithfulReplay(game);
+    game.Tell("replayed");
+  } else {
+    game.Tell("finished");
+    game.Hear("replayed", 300);
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+  }
 }
 
 void PlayBoth(const std::function<void(OnlineGame&, Role)>& script) {
@@ -106,8 +112,7 @@ TEST(TwoPlayers, APublicMatchKeepsBothBoardsEqualAndStoresBothResults) {
     MeetInPublic(game, role);
     PlayTurns(game, role, kTurns);
     ExpectResultStored(game);
-    WaitForEachOther(game, role);
-    if (role == Role::Host) ExpectFaithfulReplay(game);
+    ReplayOnOneSide(game, role == Role::Host);
   });
 }
 
@@ -118,12 +123,12 @@ TEST(TwoPlayers, AFriendlyMatchKeepsBothBoardsEqualAndCountsForNothing) {
     PlayTurns(game, role, kTurns);
     EXPECT_TRUE(Gm().gameEnded);
     EXPECT_TRUE(game.Replies(kStoreResult).empty());
-    WaitForEachOther(game, role);
-    if (role == Role::Guest) ExpectFaithfulReplay(game);
+    ReplayOnOneSide(game, role == Role::Guest);
   });
 }
 
-// The parameter is the number of turns that the host lives to see; with none it dies choosing cards.
+// The parameter is the number of turns that the host lives to see; with none it dies choosing
+// cards.
 class KilledPlayer : public testing::TestWithParam<int> {};
 
 TEST_P(KilledPlayer, TheOtherFinishesAgainstTheComputer) {

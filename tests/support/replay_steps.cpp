@@ -25,9 +25,10 @@ std::string DescribeSide(Side side) {
   TokenRow tokens = MatchDriver::Row(side);
   std::ranges::sort(tokens, {}, [](const auto& token) { return token->id; });
   for (const auto& token : tokens) {
-    text += fmt::format("  token {}: card {}, {}/{}, grows by {}/{}{}\n", token->id, token->data->id,
-                        token->data->attack, token->data->defense, token->attackOverTimeAmount,
-                        token->defenseOverTimeAmount, token->hasTaunt ? ", taunt" : "");
+    text +=
+        fmt::format("  token {}: card {}, {}/{}, grows by {}/{}{}\n", token->id, token->data->id,
+                    token->data->attack, token->data->defense, token->attackOverTimeAmount,
+                    token->defenseOverTimeAmount, token->hasTaunt ? ", taunt" : "");
   }
   return text;
 }
@@ -48,10 +49,10 @@ void FieldSquad(GameDriver& game, int squad) {
     }
     return ids;
   };
-  const Json reply = game.CallAs(Services::userTicket, "Coleccion", "storeLineups",
-                                 {{"lineupCards", give(1, kSquads, server::kLineupPlayers)},
-                                  {"lineupMagic", give(server::kFirstMagicId, server::kLineupMagic,
-                                                       server::kLineupMagic)}});
+  const Json reply = game.CallAs(
+      Services::userTicket, "Coleccion", "storeLineups",
+      {{"lineupCards", give(1, kSquads, server::kLineupPlayers)},
+       {"lineupMagic", give(server::kFirstMagicId, server::kLineupMagic, server::kLineupMagic)}});
   EXPECT_TRUE(Succeeded(reply)) << reply.Dump();
   game.ArriveHome();
 }

@@ -55,7 +55,7 @@ void SceneLoadingManager::OnVersusAnimStarted() {
 }
 
 void SceneLoadingManager::OnCancelLookingForOpponent(bool error) {
-  if (!Find<LoadingScreenSingleton>()) return;
+  if (!isLoadingInProgress && !Find<LoadingScreenSingleton>()) return;
   // Or the match scene could still be added, to the home screen.
   transition_.Stop();
   isLoadingInProgress = false;

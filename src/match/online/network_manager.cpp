@@ -124,9 +124,9 @@ void NetworkManager::JoinTournamentRoom(bool secondTry) {
 
 void NetworkManager::LoadedGameScenePrivateMatch() {
   if (!gm) return;
-  if (!HasBothPlayers()) {
-    if (createdRoom) WaitForRival();
-  } else if (IsRoomValid()) {
+  if (!HasBothPlayers() && createdRoom) {
+    WaitForRival();
+  } else if (IsPaired()) {
     gm->finishSearchAnim(createdRoom ? GameManager::kUserTurn : GameManager::kRivalTurn);
   } else {
     CancelInvalidRoom();
@@ -274,6 +274,8 @@ void NetworkManager::OnPlayerLeft(const RoomPlayer& /*player*/) {
     gm->RivalDisconnected();
     return;
   }
+  // The way into the match may have begun, and would go on from the home screen.
+  GameEventManager::CancelLookingForOpponentEvent(false);
   UIOverlayManager::CreateErrorOverlay("Oops, rival disconnected. Please try again", LoadHome);
   LoadHome();
 }

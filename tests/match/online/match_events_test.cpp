@@ -12,7 +12,9 @@ using MatchMessages = OnlineFixture;
 
 constexpr int kKeeperShot = 104;  // In the starting lineup: 4 damage to the other goalkeeper.
 
-EventValues PlayerCard(int id) { return {{EventKey::kSubject, id}, {EventKey::kTablePosition, 0}}; }
+EventValues PlayerCard(int id) {
+  return {{EventKey::kSubject, id}, {EventKey::kTablePosition, 0}};
+}
 
 TEST_F(MatchMessages, TheUsersMovesGoOutAndTheRivalsEndOfTurnIsNotEchoed) {
   KickOff(Side::User);
@@ -105,7 +107,8 @@ TEST_F(MatchMessages, AMulliganThatTheRivalEndedEarlyIsRemembered) {
 
 TEST_F(MatchMessages, ARivalWhoWasReplacedHasNoMoreSay) {
   KickOff(Side::Rival);
-  game.RunUntil("the computer takes over", [] { return Gm().isBotGame; }, 60);
+  game.RunUntil(
+      "the computer takes over", [] { return Gm().isBotGame; }, 60);
   EXPECT_THAT(rival->Hear(), ElementsAre("event 102"));
 
   match.EndTurn();

@@ -122,5 +122,14 @@ TEST_F(Matchmaking, AGuestWhoLeavesBeforeTheMatchHasLoadedLeadsHome) {
   EXPECT_FALSE(GameManager::instance);
 }
 
+TEST_F(Matchmaking, AGuestWhoseLineIsCutOnTheWayIntoTheMatchGoesHome) {
+  rival->client.CreateRoom("PrivateRoomerino_2", {.lobby = "myLobby"});
+  Net().JoinPrivateRoom("PrivateRoomerino_2");
+  game.RunUntil("the game is in the room", Room);
+  game.Relay().Cut(game.Link());
+  game.AcceptOverlay("trying to find an opponent");
+  EXPECT_EQ(Scenes::ActiveName(), "Home");
+}
+
 }  // namespace
 }  // namespace kv

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "clubs/club_services.h"
 #include "core/user/user.h"
 #include "match/online/network_manager.h"
 #include "match/online/photon_manager.h"
@@ -20,6 +21,7 @@ protected:
     game.GetBackend().SetBalances(game.CreateUser(), {.stars = kStars});
     rivalId = game.CreateOtherUser("Rue").id;
     game.ArriveHome();
+    if (!Find<ClubServices>()) Net().GetObject().Add<ClubServices>();
     rival = Connect(rivalId);
   }
 
@@ -40,9 +42,9 @@ protected:
   // The rival waits in a public room, which suits the user but for `changes`.
   void RivalOpensRoom(Properties changes = {}) {
     changes.insert({{"C0", kStars}, {"C1", 0}, {"C2", 7}, {"C3", 1}, {"C4", 8}});
-    rival->client.CreateRoom("the rival's", {.lobby = "myLobby",
-                                             .properties = changes,
-                                             .lobbyKeys = {"C0", "C1", "C2", "C3", "C4"}});
+    rival->client.CreateRoom(
+        "the rival's",
+        {.lobby = "myLobby", .properties = changes, .lobbyKeys = {"C0", "C1", "C2", "C3", "C4"}});
     rival->Hear();
   }
 

@@ -34,7 +34,8 @@ protected:
   float SecondsToTheEnd() {
     const float start = Time::Now();
     const EventRecorder end(GameEventManager::GameEnd);
-    game.RunUntil("the replay ends", [&] { return end.Count() > 0; }, 100);
+    game.RunUntil(
+        "the replay ends", [&] { return end.Count() > 0; }, 100);
     return Time::Now() - start;
   }
 
@@ -69,8 +70,6 @@ TEST_F(Replay, ShowsTheLoggedMatchAndEndsWithItsResultWithoutTouchingTheAccount)
 
   SecondsToTheEnd();
   EXPECT_THAT(lost.Calls(), testing::ElementsAre(std::tuple(0, 0, 0)));
-  game.Run(6);
-  game.Screenshot("replay_end");
   EXPECT_EQ(game.Network().Requests().size(), requests);
   EXPECT_EQ(Preferences::GetString(GameRecorder::kLogPreference), ownLog);
 }
@@ -95,7 +94,8 @@ TEST_F(Replay, TheButtonsChangeThePaceAndLeave) {
   WatchReplay(game, log);
   game.Tap("Deck/FastForward");
   EXPECT_FALSE(FindObject("Deck/FastForward"));
-  game.RunUntil("three turns are over", [] { return Gm().turnNumber == 3; }, 3.1f);
+  game.RunUntil(
+      "three turns are over", [] { return Gm().turnNumber == 3; }, 3.1f);
   game.Tap("Deck/NormalSpeed");
   EXPECT_NEAR(SecondsToTheEnd(), 9.5, 0.3) << "the short wait under way, and a logged one";
 
@@ -127,7 +127,8 @@ class ReplayedMatch : public testing::TestWithParam<int> {};
 TEST_P(ReplayedMatch, ReachesTheSameBoardAndScore) {
   const int squad = GetParam();
   GameDriver game(100 + squad);
-  // The computer draws its cards from the user's division, and gives up waiting for a rival at once.
+  // The computer draws its cards from the user's division, and gives up waiting for a rival at
+  // once.
   game.GetBackend().SetBalances(game.CreateUser(), {.stars = 450 * squad});
   game.GetBackend().OverrideConfig("config_matchmaking_time", 1);
   game.ArriveHome();
