@@ -1,0 +1,47 @@
+// The local store's dialog.
+#include "stand_ins/store/store_dialog.h"
+
+#include "core/pictures/card_image_helper.h"
+#include "core/translations/i18n_dictionary.h"
+#include "economy/shop/iap_manager.h"
+#include "scenes/economy/economy_parts.h"
+
+namespace kv {
+namespace {
+
+using namespace kit;
+
+void ShowProduct(Handle<Image> picture, Handle<Label> name, Handle<Label> price,
+                 const StoreProduct& product) {
+  const auto known = IAPManager::GetProductBySKU(product.id);
+  const bool isPack = known && known->coinsAmount > 0;
+  picture->sprite =
+      isPack ? CardImageHelper::GetCoinsImage(known->bdId) : RequirePicture("Icons/Gift");
+  name->text = isPack ? known->name : I18NDictionary::Get("store", "offer", "Special offer");
+  price->text = product.localizedPriceString;
+}
+
+}  // namespace
+
+void BuildStoreDialog(Object& root) {
+  auto& dialog = root.Add<StoreDialog>();
+  const PopupParts popup =
+      AddPopup(AddCanvas(root, "Canvas", order::kOutsideService), "Store", {620, 420},
+               {"store", "title", "Test store"}, {.tone = Tone::Teal, .closeButton = false});
+  Object& well = AddWell(popup.body, "Product", AlongTop(8, 190));
+  Image& picture = AddShowpiece(well, Left(24, 0, 180, 144), kGold);
+  Label& name = AddText(well, "Name", Right(16, 34, 330, 44), kTitle);
+  Label& price = AddText(well, "Price", Right(16, -26, 330, 64), kScore.Tinted(kGold));
+  dialog.showProduct = std::bind_front(ShowProduct, Handle(picture), Handle(name), Handle(price));
+
+  AddIconText(popup.body, "Note", AlongBottom(92, 36), "Icons/Info", kBody,
+              {"store", "no_charge", "This is not a real store. Nothing is charged."});
+  AddButton(popup.body, "Cancel", BottomLeft(0, 0, 240, kButtonHeight), Tone::Blue,
+            {"store", "cancel", "Cancel"})
+      .OnClick(dialog, &StoreDialog::End, false);
+  AddButton(popup.body, "Confirm", BottomRight(0, 0, 316, kButtonHeight), Tone::Gold,
+            {"store", "confirm", "Confirm"})
+      .OnClick(dialog, &StoreDialog::End, true);
+}
+
+}  // namespace kv
