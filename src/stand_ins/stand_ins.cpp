@@ -5,6 +5,7 @@
 #include "stand_ins/report_sinks.h"
 #include "stand_ins/social/local_social_network.h"
 #include "stand_ins/social/portrait_host.h"
+#include "stand_ins/store/local_store.h"
 
 namespace kv {
 namespace {
@@ -25,6 +26,7 @@ void StandIns::Install() {
   PutInPlace(interstitials);
   PutInPlace(socialNetwork);
   PutInPlace(notifications);
+  PutInPlace(store);
   Http::Divert(PortraitHost::kAddress, std::make_shared<PortraitHost>());
 }
 

@@ -11,6 +11,7 @@ class CrashSink;
 class LocalInterstitials;
 class LocalNotifications;
 class LocalSocialNetwork;
+class LocalStore;
 class LocalVideoAds;
 
 struct StandIns {
@@ -24,6 +25,7 @@ struct StandIns {
   static inline std::shared_ptr<LocalInterstitials> interstitials;
   static inline std::shared_ptr<LocalSocialNetwork> socialNetwork;
   static inline std::shared_ptr<LocalNotifications> notifications;
+  static inline std::shared_ptr<LocalStore> store;
 };
 
 }  // namespace kv

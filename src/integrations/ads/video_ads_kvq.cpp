@@ -2,6 +2,9 @@
 
 #include "core/events/event_manager.h"
 #include "core/services/services.h"
+#include "economy/boxes/box_pop_up_controller.h"
+#include "economy/boxes/box_services.h"
+#include "economy/shop/shop_services.h"
 #include "integrations/ads/ads_config.h"
 #include "integrations/ads/home_ads_controller.h"
 #include "integrations/ads/rewarded_video_pop_up_controller.h"
@@ -29,10 +32,12 @@ std::string_view Reward(VideoAdType type) {
       AddHomeReward();
       return "FREE_COINS";
     case VideoAdType::REDUCE_BOX_TIME:
+      Find<BoxServices>()->ReduceTimeWithVideo(BoxPopUpController::instance->bd->id);
       return "REDUCE_BOX_TIME";
     case VideoAdType::BUY_PLAYER_SHOP:
       return "BUY_PLAYER_SHOP";  // The shop claimed the card as it asked for the video.
     case VideoAdType::REFRESH_SHOP:
+      Find<ShopServices>()->RefreshShopVideo();
       return "REFRESH_SHOP";
     case VideoAdType::VIDEO_BOX:
       EventManager::VideoSeenEvent();

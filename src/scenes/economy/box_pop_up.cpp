@@ -1,4 +1,5 @@
 // The pop-up of a match box.
+#include "core/translations/i18n.h"
 #include "economy/boxes/box_pop_up_controller.h"
 #include "economy/display.h"
 #include "scenes/economy/economy_parts.h"

@@ -122,7 +122,7 @@ void AddCardPopUp(ShopManager& shop) {
   animator.AnyState().OnTrigger("animate_buy_player", "Bought");
 }
 
-void AddBoxPopUp(ShopManager& shop) {
+void AddShopBoxPopUp(ShopManager& shop) {
   const PopupParts popup = AddShopPopup(shop, "ShopBoxPopUp", kBoxPopUpSize, {}, Tone::Violet);
   shop.boxPopUpHolder = popup.object;
   shop.popUpBoxName = popup.title;
@@ -174,7 +174,7 @@ void AddShopPopUps(const HomeShell& shell, ShopManager& shop) {
   shop.notEnoughResourceColor = kUnaffordableColor;
   shop.canBuyColor = kWhite;
   AddCardPopUp(shop);
-  AddBoxPopUp(shop);
+  AddShopBoxPopUp(shop);
   AddCashPopUp(shop);
 
   const NotEnoughParts notEnough = AddNotEnough(

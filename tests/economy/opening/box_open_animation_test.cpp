@@ -1,0 +1,115 @@
+#include "core/events/event_manager.h"
+#include "core/pictures/card_image_helper.h"
+#include "core/sections/section_manager.h"
+#include "economy/economy_fixture.h"
+#include "economy/rewards/opening_steps.h"
+#include "home/home_event_manager.h"
+#include "platform/effects/particle_system.h"
+#include "support/event_recorder.h"
+
+namespace kv {
+namespace {
+
+class BoxOpening : public EconomyTest {
+protected:
+  void SetUp() override { ArriveWith(100, 350); }
+
+  static CardRef FirstOf(const CardList& cards, CardRarity rarity) {
+    return *std::ranges::find(cards, rarity, &CardData::rarity);
+  }
+
+  static std::string Entry(const CardRef& card, int copies) {
+    return fmt::format(R"({{"type":{},"id":{},"quantity":{}}})", static_cast<int>(card->Type()),
+                       card->id, copies);
+  }
+
+  static void Open(const std::string& content, BoxType type = BoxType::Legend) {
+    EventManager::OpenBoxEvent(ReceiveRewards(Json::Parse(content)), type);
+  }
+
+  static CardList Players() { return CollectionManager::instance->GetAllPlayers(); }
+  static CardList Magics() { return CollectionManager::instance->GetAllMagicCards(); }
+};
+
+TEST_F(BoxOpening, ShowsEachRewardInTurnAndClosesOnceByItself) {
+  const CardRef magic = FirstOf(Magics(), CardRarity::Epic);
+  const CardRef player = FirstOf(Players(), CardRarity::Legendary);
+  EventRecorder finished(EventManager::OpenBoxDidFinish);
+  Open(fmt::format(R"({{"coins":2,"cash":100,"cards":[{},{}]}})", Entry(magic, 1),
+                   Entry(player, 1)));
+  const auto opening = Find<BoxOpenAnimation>();
+  EXPECT_FALSE(SectionManager::canSwipeSection);
+  EXPECT_EQ(opening->itemsLeftText->text, "4");
+  game.Run(1.95f);
+  game.Screenshot("box_opening");
+
+  EXPECT_EQ(TextOf("CoinsReward/Info/Balance"), "98");
+  EXPECT_EQ(TextOf("CashReward/Info/Balance"), "250");
+  EXPECT_EQ(opening->part->startColor, CardImageHelper::GetRarityTintColor(CardRarity::Epic));
+  game.Run(2.1f);
+  EXPECT_EQ(TextOf("CashReward/Info/Balance"), "350");
+  game.Screenshot("reward_cash");
+
+  game.Widget("MagicReward");
+  game.Run(1.3f);
+  EXPECT_TRUE(IsShown("Stage/Epic"));
+  game.Screenshot("reward_magic");
+  game.Widget("PlayerReward");
+  EXPECT_FALSE(IsShown("Stage/Epic"));
+  EXPECT_FALSE(opening->part->IsEmitting());
+  EXPECT_EQ(opening->itemsLeftText->text, "0");
+  game.Run(1.3f);
+  EXPECT_EQ(TextOf("Announcement"), "New!");
+  game.Screenshot("reward_card");
+
+  game.Run(3);
+  EXPECT_FALSE(IsShown("OpeningHolder"));
+  EXPECT_EQ(finished.Count(), 1);
+  EXPECT_TRUE(SectionManager::canSwipeSection);
+}
+
+TEST_F(BoxOpening, AnnouncesAnUpgradeAndRingsOnlyForAPlayersBarThatFills) {
+  struct Case {
+    CardRef card;
+    int before;
+    int needed;
+    std::string lastText;
+    bool announces;
+    int cues;
+  };
+  const CardRef player = Players().front();
+  for (const Case& each : {Case{player, 2, 4, "5 / 4", true, 1}, Case{player, 4, 4, "7 / 4", true, 0},
+                           Case{Magics().front(), 2, 4, "5 / 4", true, 0},
+                           Case{player, 0, 4, "3 / 4", false, 0},
+                           Case{player, 4, -1, "7 / MAX", false, 0}}) {
+    SCOPED_TRACE(each.lastText);
+    each.card->repeatedCount = each.before;
+    each.card->repeatedNeededNextLevel = each.needed;
+    EventRecorder cues(HomeEventManager::BarComplete);
+    Open(fmt::format(R"({{"cards":[{}]}})", Entry(each.card, 3)));
+    EXPECT_EQ(TextOf("Info/Copies").front(), '0' + each.before);
+    game.Run(1.4f);
+    EXPECT_EQ(TextOf("Info/Copies"), each.lastText);
+    EXPECT_EQ(game.Shows("Upgrade available!"), each.announces);
+    EXPECT_EQ(cues.Count(), each.cues);
+  }
+}
+
+TEST_F(BoxOpening, TappingHurriesButSkipsNoReward) {
+  EventRecorder shown(HomeEventManager::NewCard);
+  EventRecorder finished(EventManager::OpenBoxDidFinish);
+  Open("{}");
+  EXPECT_FALSE(IsShown("OpeningHolder"));
+
+  const float start = Time::Now();
+  Open(fmt::format(R"({{"cash":9,"cards":[{},{}]}})", Entry(Players().at(0), 4),
+                   Entry(Players().at(1), 4)),
+       BoxType{77});
+  SkipThroughOpening();
+  EXPECT_LT(Time::Now() - start, 5);
+  EXPECT_EQ(shown.Count(), 3);
+  EXPECT_EQ(finished.Count(), 1);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,208 @@
+#include "core/events/event_manager.h"
+#include "core/sections/section_manager.h"
+#include "economy/display.h"
+#include "economy/economy_fixture.h"
+#include "economy/shop/offer_manager.h"
+#include "economy/shop/shop_item.h"
+#include "economy/shop/shop_manager.h"
+#include "economy/shop/shop_services.h"
+#include "support/event_recorder.h"
+#include "support/stand_in_steps.h"
+
+namespace kv {
+namespace {
+
+constexpr int kRollSeconds = 43200;
+
+class Shop : public EconomyTest {
+protected:
+  static void Refill(Json::Member change) {
+    ShopManager::SetShopData(ShopManager::data.With(std::move(change)));
+    Find<ShopManager>()->InitItems();
+  }
+
+  static Json CardEntry(int id, int price, int copies = 5) {
+    return Json::Object({{"id", id},
+                         {"type", id > 100 ? 2 : 1},
+                         {"price", price},
+                         {"max_cards", copies},
+                         {"max_cards_price", copies * price},
+                         {"item_blocked", 0}});
+  }
+
+  CardRef CardOn(std::string_view tile) { return game.Widget(tile).Get<ShopItem>()->cd; }
+};
+
+TEST_F(Shop, OneOfEachKindIsBought) {
+  VisitShop(1000, 800);
+  game.Run(0.5f);
+  game.Screenshot("shop");
+
+  const CardRef card = CardOn("Cards/Tile1");
+  const int copies = card->repeatedCount;
+  game.Tap("Cards/Tile1");
+  game.Tap("BuyOne");
+  game.WaitForText("You received " + card->name);
+  game.Run(0.5f);
+  game.Screenshot("shop_card");
+  game.Tap("BuyAll");
+  game.Widget("Cards/Tile1/SoldOut");
+  EXPECT_FALSE(IsShown("CardPopUp"));
+  EXPECT_EQ(card->repeatedCount, copies + 20);
+
+  game.Tap("Offer/Price/Pay");
+  SkipThroughOpening();
+  EXPECT_FALSE(IsShown("Offer"));
+  ExpectInStepWithTheServer();
+  game.Screenshot("shop_without_offer");
+
+  ScrollShopToTheEnd();
+  game.Tap("Boxes/Tile3");
+  EXPECT_FALSE(IsShown("Row/Epic"));
+  EXPECT_EQ(TextOf("Row/Legendary/Amount"), "x1");
+  game.Run(0.6f);
+  game.Screenshot("shop_box");
+  game.Tap("BuyBox");
+  SkipThroughOpening();
+  ExpectInStepWithTheServer();
+
+  game.Tap("CashPacks/Tile2");
+  game.Run(0.6f);
+  game.Screenshot("shop_cash");
+  game.Tap("BuyCash");
+  ExpectInStepWithTheServer();
+  EXPECT_EQ(User::coins, 1000 - 90 - 600 - 200);
+  EXPECT_TRUE(SectionManager::canSwipeSection);
+}
+
+TEST_F(Shop, WhatIsTooDearIsNotAskedFor) {
+  VisitShop(89, 9);
+  game.Tap("Offer/Price/Pay");
+  game.WaitForText("Not enough coins");
+  game.Tap("NotEnough/Frame/Body/NotNow");
+
+  game.Tap("Cards/Tile1");
+  for (const char* button : {"BuyOne", "BuyAll"}) {
+    game.Tap(button);
+    game.WaitForText("Not enough cash");
+    game.Tap("NotEnough/Frame/Close");
+  }
+  game.TapAt({20, 20});
+  EXPECT_FALSE(IsShown("ShopVeil"));
+  EXPECT_EQ(Sent("Shop/buyOffer") + Sent("Shop/buyCard") + Sent("Shop/buyAllCards"), 0);
+}
+
+TEST_F(Shop, ARefusedPurchaseGivesNothingAndOverlappingOnesTheirOwn) {
+  VisitShop(0, 60);
+  const CardRef common = CardOn("Cards/Tile1");
+  const CardRef rare = CardOn("Cards/Tile3");
+  EventRecorder openings(EventManager::OpenBox);
+  ShopServices& services = *Find<ShopServices>();
+  services.BuyCard(common->id, common->rarity, common->Type());
+  services.BuyCard(rare->id, rare->rarity, rare->Type());
+  services.BuyCard(rare->id, rare->rarity, rare->Type());
+  services.BuyCardBulk(common->id, common->rarity, common->Type(), 19);
+  services.BuyCardVideo(rare->id, rare->rarity, rare->Type());
+  services.BuyBox(BoxType::MVP);
+  services.BuyOffer(BoxType::MVP);
+  services.BuyCash(1, 500);
+  ExpectInStepWithTheServer();
+  EXPECT_EQ(User::cash, 0);
+  EXPECT_EQ(openings.Count(), 0);
+}
+
+TEST_F(Shop, VideosGiveACardAndNewCards) {
+  VisitShop(0, 0);
+  EXPECT_EQ(TextOf("Cards/Tile6/Buy"), "FREE");
+  game.Tap("Cards/Tile6");
+  SkipVideo(game);
+  game.Tap("Cards/Tile6/SoldOut");
+  EXPECT_EQ(Sent("ADS/CardBuyVideoWatched"), 1);
+  EXPECT_FALSE(IsShown("CardPopUp"));
+  ExpectInStepWithTheServer();
+
+  game.Tap("Renewal/Refresh");
+  SkipVideo(game);
+  EXPECT_TRUE(IsShown("Cards/Tile6/SoldOut"));
+  game.Tap("Renewal/Refresh");
+  FinishVideo(game);
+  EXPECT_FALSE(IsShown("Cards/Tile6/SoldOut"));
+  EXPECT_EQ(Sent("ADS/ShopRefreshVideoWatched"), 1);
+}
+
+TEST_F(Shop, APopUpNeverShowsAnotherDealThanItsTile) {
+  VisitShop(0, 1200);
+  Refill({"cards", Json::Array({CardEntry(1, 10)})});
+  game.Tap("Cards/Tile1");
+  Refill({"cards", Json::Array({CardEntry(1, 10, 7)})});
+  ASSERT_TRUE(IsShown("CardPopUp"));
+  EXPECT_EQ(TextOf("BuyAll/Face/Content/Value"), "70");
+
+  for (const Json& cards : {Json::Array({CardEntry(2, 10)}), Json::Array({CardEntry(2, 11)}),
+                            Json::Array({})}) {
+    Refill({"cards", cards});
+    EXPECT_FALSE(IsShown("CardPopUp"));
+    EXPECT_TRUE(SectionManager::canSwipeSection);
+    if (cards.Size() > 0) game.Tap("Cards/Tile1");
+  }
+}
+
+TEST_F(Shop, AShortOrOddRollHidesTheTilesThatItCannotFill) {
+  VisitShop(0, 1200);
+  CollectionManager::instance->GetMagicById(101)->repeatedNeededNextLevel = -1;
+  CollectionManager::instance->GetMagicById(101)->repeatedCount = 7;
+  Refill({"boxes", Json::Array({ShopManager::data["boxes"][0]})});
+  Refill({"cash", Json::Array({})});
+  Refill({"cards", Json::Array({CardEntry(1, 10), CardEntry(99, 10), CardEntry(101, 1500)})});
+  for (const char* tile : {"Cards/Tile2", "Cards/Tile4", "Cards/Tile6", "Boxes/Tile2",
+                           "CashPacks/Tile1"}) {
+    EXPECT_FALSE(IsShown(tile)) << tile;
+  }
+
+  game.Tap("Cards/Tile1");
+  game.Tap("CardPopUp/Frame/Close");
+  game.Tap("Cards/Tile3");
+  const auto price = game.Widget("BuyOne/Face/Content/Value").GetInChildren<Label>();
+  EXPECT_EQ(price->text, "1 500");
+  EXPECT_EQ(price->color, kUnaffordableColor);
+  EXPECT_EQ(TextOf("Body/Copies"), "7 / MAX");
+  game.Run(0.6f);
+  game.Screenshot("shop_magic_card");
+}
+
+TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
+  VisitShop(0, 0);
+  Pass(kRollSeconds - 3725);
+  Find<ShopManager>()->InitItems();
+  EXPECT_EQ(TextOf("Titles/TimeLeft").substr(0, 3), "1h ");
+  EXPECT_EQ(TextOf("Renewal/TimeLeft").substr(0, 3), "1h ");
+  EXPECT_EQ(game.Widget("Offer/Items").ChildCount(), 3);
+
+  Pass(3725);
+  EXPECT_EQ(game.Widget("Offer/Items").ChildCount(), 5);
+  EXPECT_EQ(TextOf("PayInStore"), "€2.99");
+  game.Screenshot("offer");
+  game.Tap(game.Widget("Offer/Items").Child(2));
+  EXPECT_TRUE(game.Shows("500 - 700"));
+  EXPECT_FALSE(IsShown("BuyBox"));
+  game.Run(0.6f);
+  game.Screenshot("offer_box");
+  game.Tap("ShopBoxPopUp/Frame/Close");
+
+  Pass(kRollSeconds);
+  EXPECT_TRUE(IsShown("BigOfferItem(Clone)"));
+  game.Screenshot("offer_single");
+}
+
+TEST_F(Shop, ABadOfferItemIsSkipped) {
+  VisitShop(0, 0);
+  const Json offer = OfferManager::data;
+  const Json items = Json::Array({Json::Object({}), offer["items"][0]});
+  Refill({"offer", offer.With({"items", items})});
+  EXPECT_TRUE(game.HasLogged("Error parsing offers on shop: "));
+  EXPECT_EQ(game.Widget("Offer/Items").ChildCount(), 2);
+  EXPECT_TRUE(game.Shows("MVP Box"));
+}
+
+}  // namespace
+}  // namespace kv
