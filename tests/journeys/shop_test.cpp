@@ -1,3 +1,4 @@
+#include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/events/event_manager.h"
 #include "core/sections/section_manager.h"
 #include "economy/display.h"
@@ -45,6 +46,10 @@ TEST_F(Shop, OneOfEachKindIsBought) {
   game.WaitForText("You received " + card->name);
   game.Run(0.5f);
   game.Screenshot("shop_card");
+  game.Tap("Body/CardInfo");
+  game.Run(0.6f);
+  game.Screenshot("shop_card_info");
+  game.Tap(*Find<PopUpPlayerShop>()->GetObject().FindChild("Frame/Close"));
   game.Tap("BuyAll");
   game.Widget("Cards/Tile1/SoldOut");
   EXPECT_FALSE(IsShown("CardPopUp"));

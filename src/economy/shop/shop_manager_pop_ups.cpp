@@ -1,4 +1,5 @@
 // The shop's pop-ups, and the purchases that their buttons make.
+#include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
@@ -103,7 +104,6 @@ std::optional<ShopManager::Deal> ShopManager::DealInPopUp() const {
 void ShopManager::KeepPopUpTrueTo(const Deal& shown) {
   const auto deal = DealInPopUp();
   if (!deal || deal->id != shown.id || deal->price != shown.price) {
-    SetShown(popUpPlayerInfo, false);
     CloseAllPopUps();
   } else if (*deal != shown) {
     lastShopItem->openPopUpCard(false);
@@ -112,19 +112,19 @@ void ShopManager::KeepPopUpTrueTo(const Deal& shown) {
 
 void ShopManager::closePopUp() {
   SectionManager::canSwipeSection = true;
-  const bool showsCardInfo = popUpPlayerInfo && popUpPlayerInfo->IsActive();
-  SetShown(showsCardInfo ? popUpPlayerInfo : popUpBG, false);
+  SetShown(popUpPlayerInfo->IsActive() ? popUpPlayerInfo : popUpBG, false);
 }
 
 void ShopManager::CloseAllPopUps() {
   CloseNotEnoughResources();
-  if (popUpPlayerInfo && popUpPlayerInfo->IsActive()) closePopUp();
+  SetShown(popUpPlayerInfo, false);
   closePopUp();
   for (const auto& each : {popUpHolder, detailedPopUpHolder, boxPopUpHolder}) SetShown(each, false);
 }
 
 void ShopManager::openPlayerInfo() {
-  SetShown(popUpPlayerInfo, true);
+  popUpPlayerInfo->Get<PopUpPlayerShop>()->Init(cd);
+  popUpPlayerInfo->SetActive(true);
 }
 
 void ShopManager::OpenNotEnoughResources(bool isCoins) {

@@ -2,6 +2,7 @@
 #include "economy/display.h"
 #include "economy/shop/detailed_shop_popup_script.h"
 #include "economy/shop/shop_manager.h"
+#include "scenes/collection/card_pop_ups.h"
 #include "scenes/core/home_shell.h"
 #include "scenes/economy/economy_parts.h"
 #include "scenes/kit/card_face.h"
@@ -169,6 +170,8 @@ void AddCashPopUp(ShopManager& shop) {
 
 void AddShopPopUps(const HomeShell& shell, ShopManager& shop) {
   Object& root = AddBox(shell.popUps, "ShopPopUps");
+  root.MoveToBack();  // The shared pop-ups of a card open over these.
+  shop.popUpPlayerInfo = CardInfoPopUp(shell).object;
   shop.popUpBG = Hidden(AddSolid(root, "ShopVeil", Stretch(), kVeil).GetObject());
   shop.popUpBG->Add<Button>().AddClick(shop, &ShopManager::closePopUp);
   shop.notEnoughResourceColor = kUnaffordableColor;
