@@ -6,7 +6,6 @@
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n_dictionary.h"
-#include "match/skills/skill.h"
 #include "platform/base/log.h"
 #include "platform/ui/image.h"
 
@@ -58,10 +57,6 @@ void ChooseLevelBar(Image& bar, const CardData& card) {
   bar.sprite = card.repeatedCount < card.repeatedNeededNextLevel
                    ? CardImageHelper::GetRarityBar(card.rarity)
                    : CardImageHelper::GetRarityBarUpgradeAvailable();
-}
-
-bool HasSkillOnSelf(const CardData& card) {
-  return card.skill && card.skill->target == TargetType::Self;
 }
 
 void DisableSwipe() {

@@ -38,9 +38,6 @@ float CopiesFill(int copies, const CardData& card);
 // Gives a level bar the picture for the copies that the user holds.
 void ChooseLevelBar(Image& bar, const CardData& card);
 
-// Whether the card's skill acts on the card itself; such a text has a label of its own.
-bool HasSkillOnSelf(const CardData& card);
-
 // For as long as something covers the sections.
 void DisableSwipe();
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "collection/card_captions.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
 #include "economy/display.h"
@@ -24,7 +25,6 @@ const CardData& CardRewardPanel::Card() const {
 void CardRewardPanel::UpdateIntarface() {
   const CardData& card = Card();
   ShowCard(card);
-  rarityBorder->sprite = CardImageHelper::GetRarityBorderImages(card.rarity);
   mana->SetNumber(card.mana);
   nameTitle->text = card.name;
   rarity->text =
@@ -88,12 +88,10 @@ void CardPlayerRewardAnimation::Init(std::shared_ptr<RewardBase> reward) {
 }
 
 void CardPlayerRewardAnimation::ShowCard(const CardData& card) {
-  face->sprite = CardImageHelper::GetPlayerSprite(card.id);
-  rarityBg->sprite = CardImageHelper::GetRarityBgColors(card.rarity);
+  ShowPortrait(card, *face, *rarityBg, *rarityBorder);
   attack->SetNumber(card.attack);
   defense->SetNumber(card.defense);
-  cardName->text = HasSkillOnSelf(card) ? card.skillDesc : "";
-  team->text = HasSkillOnSelf(card) ? "" : card.skillDesc;
+  ShowSkillDescription(card, *cardName, *team);
   levelText->color = CardImageHelper::GetRarityTintColor(card.rarity);
 }
 
@@ -103,6 +101,7 @@ void CardPlayerRewardAnimation::OnBarFilled() {
 
 void CardMagicRewardAnimation::ShowCard(const CardData& card) {
   face->sprite = CardImageHelper::GetMagicImage(card.id);
+  rarityBorder->sprite = CardImageHelper::GetRarityBorderImages(card.rarity);
   description->text = card.description;
   nameCard->text = card.name;
 }

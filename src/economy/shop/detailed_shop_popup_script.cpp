@@ -1,5 +1,6 @@
 #include "economy/shop/detailed_shop_popup_script.h"
 
+#include "collection/card_captions.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
@@ -31,8 +32,7 @@ void DetailedShopPopupScript::LoadPopUpPlayer(const ShopItem& item, bool bought)
   SetPictures(*playerRarityBG, extraplayerRarityBG, CardImageHelper::GetRarityBgColors(cd.rarity));
   SetPictures(*playerRarityBorder, extraplayerRarityBorder,
               CardImageHelper::GetRarityBorderImages(cd.rarity));
-  playerDescriptionShort->text = HasSkillOnSelf(cd) ? cd.skillDesc : "";
-  playerDescriptionLong->text = HasSkillOnSelf(cd) ? "" : cd.skillDesc;
+  ShowSkillDescription(cd, *playerDescriptionShort, *playerDescriptionLong);
   maxPriceText->text = TimesText(item.max_cards);
   ShowTerms(item, std::to_string(item.max_cards), bought);
 }

@@ -1,5 +1,4 @@
 // The stage on which a box drops, rattles, bursts open and gives up its rewards.
-#include "core/pictures/card_image_helper.h"
 #include "economy/opening/box_open_animation.h"
 #include "economy/opening/sound_hooks.h"
 #include "platform/effects/particle_system.h"
@@ -72,8 +71,8 @@ ParticleSystem& AddFountain(Object& open) {
       .Add<ParticleSystem>(ParticleSettings{.sprite = RequirePicture("Kit/Sparkle"),
                                             .rate = 26,
                                             .lifetime = {0.8f, 1.5f},
-                                            .speed = {130, 300},
-                                            .size = {22, 54},
+                                            .speed = {200, 420},
+                                            .size = {30, 66},
                                             .shape = EmitterShape::Box,
                                             .area = {220, 10},
                                             .cone = 36,
@@ -222,9 +221,9 @@ void AddBoxOpening(Object& layer) {
   AddRewardPanels(stage, logic, kBoxAside + Vec2(0, 190), kRewardPlace);
   AddAnnouncement(stage, logic);
 
-  Label& hint = AddText(holder, "Hint", Bottom(0, 20, 500, 30), kLabel.Tinted(kMist),
+  Label& hint = AddText(holder, "Hint", Bottom(0, 20, 500, 30), kLabel,
                         {"box_open", "tap_to_skip", "Tap to continue"});
-  Animate(hint, Shimmer(hint.GetObject()));
+  Animate(hint, Pulse(hint.GetObject()));
   AddStates(props, logic);
 }
 
