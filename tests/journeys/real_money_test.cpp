@@ -107,7 +107,8 @@ TEST_F(RealMoney, ARefusalEndsAPurchaseButMaintenanceDoesNot) {
   EXPECT_FALSE(IsShown("Store"));
 
   EventRecorder tracked(AnalyticShopEventManager::CoinsBought);
-  for (const auto& [reply, pending] : {std::pair{R"({"status":-6001})", 0}, {R"({"status":-1})", 1}}) {
+  for (const auto& [reply, pending] :
+       {std::pair{R"({"status":-6001})", 0}, {R"({"status":-1})", 1}}) {
     game.Network().AnswerNext("InAPPPurchases/insertPago", reply);
     game.Tap("CoinPacks/Tile2");
     Confirm();

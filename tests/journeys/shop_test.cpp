@@ -143,8 +143,8 @@ TEST_F(Shop, APopUpNeverShowsAnotherDealThanItsTile) {
   ASSERT_TRUE(IsShown("CardPopUp"));
   EXPECT_EQ(TextOf("BuyAll/Face/Content/Value"), "70");
 
-  for (const Json& cards : {Json::Array({CardEntry(2, 10)}), Json::Array({CardEntry(2, 11)}),
-                            Json::Array({})}) {
+  for (const Json& cards :
+       {Json::Array({CardEntry(2, 10)}), Json::Array({CardEntry(2, 11)}), Json::Array({})}) {
     Refill({"cards", cards});
     EXPECT_FALSE(IsShown("CardPopUp"));
     EXPECT_TRUE(SectionManager::canSwipeSection);
@@ -159,8 +159,8 @@ TEST_F(Shop, AShortOrOddRollHidesTheTilesThatItCannotFill) {
   Refill({"boxes", Json::Array({ShopManager::data["boxes"][0]})});
   Refill({"cash", Json::Array({})});
   Refill({"cards", Json::Array({CardEntry(1, 10), CardEntry(99, 10), CardEntry(101, 1500)})});
-  for (const char* tile : {"Cards/Tile2", "Cards/Tile4", "Cards/Tile6", "Boxes/Tile2",
-                           "CashPacks/Tile1"}) {
+  for (const char* tile :
+       {"Cards/Tile2", "Cards/Tile4", "Cards/Tile6", "Boxes/Tile2", "CashPacks/Tile1"}) {
     EXPECT_FALSE(IsShown(tile)) << tile;
   }
 

@@ -22,8 +22,12 @@ Routine BalanceRewardPanel::AnimateProgressBar(float duration) {
   levelBarText->SetNumber(Balance());
 }
 
-int CashRewardAnimation::Balance() const { return User::cash; }
+int CashRewardAnimation::Balance() const {
+  return User::cash;
+}
 
-int CoinsRewardAnimation::Balance() const { return User::coins; }
+int CoinsRewardAnimation::Balance() const {
+  return User::coins;
+}
 
 }  // namespace kv

@@ -22,7 +22,9 @@ constexpr float kAnnouncementSeconds = 0.3f;
 
 }  // namespace
 
-void BoxOpenListener::OnEnable() { Listen(EventManager::OpenBox, &BoxOpenListener::StartAnimation); }
+void BoxOpenListener::OnEnable() {
+  Listen(EventManager::OpenBox, &BoxOpenListener::StartAnimation);
+}
 
 void BoxOpenListener::StartAnimation(const RewardList& rewards, BoxType rarity) {
   if (rewards.empty()) return;

@@ -15,7 +15,9 @@ constexpr int kMostTimedUnits = 4;
 
 }  // namespace
 
-void RewardPanel::OnStart() { anim = GetObject().Get<Animator>(); }
+void RewardPanel::OnStart() {
+  anim = GetObject().Get<Animator>();
+}
 
 void RewardPanel::Init(std::shared_ptr<RewardBase> reward) {
   rewardData = std::move(reward);

@@ -107,8 +107,8 @@ Props AddProps(Object& holder, Object& stage, BoxOpenAnimation& logic) {
   logic.itemsLeftText = AddText(counter, "Text", Stretch(10), kScore.Sized(46));
   ParticleSystem& confetti = AddConfetti(stage);
   Object& flash = AddSolid(holder, "Flash", Stretch(), kWhite).GetObject();
-  return {holder, stage, box,      logic.box1->GetObject(), logic.box2->GetObject(),
-          open,   light, flash,    counter.GetObject(),     dust,
+  return {holder,   stage,      box,   logic.box1->GetObject(), logic.box2->GetObject(),
+          open,     light,      flash, counter.GetObject(),     dust,
           confetti, *logic.part};
 }
 

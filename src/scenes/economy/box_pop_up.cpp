@@ -27,9 +27,9 @@ void AddUnlockButtons(Object& body, Logic& logic) {
   logic.timeLeft = AddIconText(clock, "Time", At(0, 0, 220, 38), "Icons/Clock", kNumber).label;
   logic.reduceTimeButton = add("Video", 210, Tone::Violet, {"boxes", "speed_up", "Speed up"},
                                "Icons/Video", &Logic::ReduceTimeWithVideo, logic.reduceTimeText);
-  logic.buyAccelerateButton = add("FinishNow", 236, Tone::Gold, {"boxes", "open_now", "Open now"},
-                                  "Icons/Coin", &Logic::BuyAcceleration,
-                                  logic.priceAccelerationText);
+  logic.buyAccelerateButton =
+      add("FinishNow", 236, Tone::Gold, {"boxes", "open_now", "Open now"}, "Icons/Coin",
+          &Logic::BuyAcceleration, logic.priceAccelerationText);
   logic.unlockButton = add("Unlock", 320, Tone::Green, {"boxes", "start_unlock", "Start unlock"},
                            "Icons/Clock", &Logic::StartUnlock, logic.timeButtonText);
   logic.buyTimeoutButton = add("OpenNow", 236, Tone::Gold, {"boxes", "open_now", "Open now"},

@@ -15,7 +15,9 @@ constexpr float kSlotPitch = 180;
 constexpr Vec2 kSpecialSize{270, 98};
 constexpr float kSpecialTop = 94;
 
-Words OpenWords() { return {"buttons", "button_open", "OPEN"}; }
+Words OpenWords() {
+  return {"buttons", "button_open", "OPEN"};
+}
 
 Image& AddHoppingPicture(HoppingBox& logic, const Place& place, std::string_view path = {}) {
   Image& picture = AddIcon(logic, "Box", place, path);
@@ -26,7 +28,8 @@ Image& AddHoppingPicture(HoppingBox& logic, const Place& place, std::string_view
 }
 
 Image& AddTimeBar(Object& slot, std::string name, std::string_view icon) {
-  Image& bar = AddStrip(slot, std::move(name), AlongBottom(9, 30, 8), RequirePicture("Kit/BarTrack"));
+  Image& bar =
+      AddStrip(slot, std::move(name), AlongBottom(9, 30, 8), RequirePicture("Kit/BarTrack"));
   AddIcon(bar, "Icon", Left(-3, 1, 32, 32), icon);
   return Hidden(bar);
 }

@@ -11,7 +11,9 @@
 
 namespace kv {
 
-void RegisterEconomyScenes() { Scenes::RegisterTemplate(StoreDialog::kTemplate, BuildStoreDialog); }
+void RegisterEconomyScenes() {
+  Scenes::RegisterTemplate(StoreDialog::kTemplate, BuildStoreDialog);
+}
 
 void AddEconomySurvivors(Object& survivors) {
   survivors.Add<BoxesManager>();

@@ -47,7 +47,8 @@ void AddTitles(Object& block, OfferManager& offer) {
   const Font font = kTitle.Sized(38).Outlined().Left().Wrapped().Upper();
   offer.title = AddText(column, "Title", AlongTop(4, 84), font);
   offer.titleSolo = AddText(column, "TitleSolo", AlongTop(4, 124), font);
-  offer.subtitle = AddText(column, "Subtitle", AlongTop(88, 44), kBody.Sized(20).Left().Tinted(kInk));
+  offer.subtitle =
+      AddText(column, "Subtitle", AlongTop(88, 44), kBody.Sized(20).Left().Tinted(kInk));
   offer.timerOffer = AddCounter(column, "TimeLeft", BottomLeft(8, 4, 190, 32), "Icons/Clock").label;
 }
 
@@ -55,7 +56,8 @@ void AddPrice(Object& block, OfferManager& offer) {
   Object& column = AddBox(block, "Price", Right(24, 0, kPriceWidth, kTileHeight));
   Object& seal = AddIcon(column, "Value", Top(0, -8, 116, 116), "Icons/Attack").GetObject();
   offer.valueOffer = AddText(seal, "Times", At(0, 9, 70, 40), kTitle);
-  AddText(seal, "Caption", At(0, -17, 60, 18), kLabel.Sized(14).Upper(), {"shop", "value", "Value"});
+  AddText(seal, "Caption", At(0, -17, 60, 18), kLabel.Sized(14).Upper(),
+          {"shop", "value", "Value"});
   seal.localRotation = RotationZ(8);
   Animate(seal, Pulse(seal));
 

@@ -97,7 +97,8 @@ CardFace AddCardPanel(CardRewardPanel& logic, const Flight& flight, Tone tone) {
   logic.mana = face.mana;
   logic.rarityBorder = face.rarityBorder;
   logic.nameTitle = AddTitle(panel, tone);
-  logic.rarity = AddText(panel.info, "Rarity", AlongTop(54, 36, kPadding), kNumber.Upper().Spaced());
+  logic.rarity =
+      AddText(panel.info, "Rarity", AlongTop(54, 36, kPadding), kNumber.Upper().Spaced());
   logic.levelText = AddText(panel.info, "Level", AlongBottom(76, 30, kPadding), kHeading);
 
   const BarParts bar = AddBar(panel.info, "Copies", AlongBottom(28, 42, 32), Tone::Blue);
@@ -142,7 +143,8 @@ void AddBalancePanel(RewardPanel& logic, const Flight& flight, const Currency& c
   logic.amountText->GetObject().anchoredPosition.y += 30;
   AddText(panel.info, "Caption", AlongBottom(90, 28, kPadding), kLabel.Upper().Tinted(kMist),
           {"box_open", "you_have", "You have"});
-  logic.levelBarText = AddCounter(panel.info, "Balance", Bottom(6, 30, 270, 52), currency.icon).label;
+  logic.levelBarText =
+      AddCounter(panel.info, "Balance", Bottom(6, 30, 270, 52), currency.icon).label;
 }
 
 template <typename Logic>

@@ -30,14 +30,16 @@ PopupParts AddShopPopup(ShopManager& shop, std::string name, Vec2 size, const Wo
 }
 
 void AddSmallCard(Object& place, Details& details, bool isPlayer, float turn) {
-  Object& card = AddBox(place, "SmallCard", At(-2.4f * turn, -0.4f * std::abs(turn), kSmallCard.x, kSmallCard.y));
+  Object& card = AddBox(place, "SmallCard",
+                        At(-2.4f * turn, -0.4f * std::abs(turn), kSmallCard.x, kSmallCard.y));
   card.localRotation = RotationZ(turn);
   if (isPlayer) {
     details.extraplayerRarityBG.emplace_back(AddImage(card, "Background", Stretch()));
     details.extraPlayerImages.emplace_back(AddIcon(card, "Face", Stretch(6, 8, 6, 5)));
     details.extraplayerRarityBorder.emplace_back(AddImage(card, "Border", Stretch()));
   } else {
-    details.extraMagicMainImages.emplace_back(AddImage(card, "Picture", Stretch(5)))->fit = Fit::Cover;
+    details.extraMagicMainImages.emplace_back(AddImage(card, "Picture", Stretch(5)))->fit =
+        Fit::Cover;
     details.extraMagicRarities.emplace_back(AddImage(card, "Border", Stretch()));
   }
 }
@@ -85,8 +87,8 @@ void AddDeals(Object& body, ShopManager& shop, Details& details) {
   const Place button = AlongBottom(14, 88, 14);
   Object& single = AddWell(body, "Single", DealPlace(false));
   AddText(single, "Count", count, kScore.Sized(42), "x1");
-  const DealButton one =
-      AddDealButton(single, "BuyOne", button, Tone::Green, {"shop", "buy_one", "Buy 1"}, "Icons/Cash");
+  const DealButton one = AddDealButton(single, "BuyOne", button, Tone::Green,
+                                       {"shop", "buy_one", "Buy 1"}, "Icons/Cash");
   one.parts.OnClick(shop, &ShopManager::BuyProduct);
   details.singlePrice = one.value;
 
@@ -111,13 +113,13 @@ void AddCardPopUp(ShopManager& shop) {
   details.levelBarValue = bar.label;
   AddIconButton(popup.body, "CardInfo", BottomLeft(206, 4, 50, 50), Tone::Blue, "Icons/Info")
       .OnClick(shop, &ShopManager::openPlayerInfo);
-  details.receivedText = AddText(popup.body, "Received", BottomRight(0, 4, 484, 44),
-                                 kNumber.Tinted(kBoosted));
+  details.receivedText =
+      AddText(popup.body, "Received", BottomRight(0, 4, 484, 44), kNumber.Tinted(kBoosted));
 
   auto& animator = popup.object.Add<Animator>();
-  animator.AddState("Resting", Clip()
-                                   .Scale(details.receivedText->GetObject(), {{0, 1}})
-                                   .Scale(bar.object, {{0, 1}}));
+  animator.AddState(
+      "Resting",
+      Clip().Scale(details.receivedText->GetObject(), {{0, 1}}).Scale(bar.object, {{0, 1}}));
   animator.AddState("Bought", PopIn(details.receivedText->GetObject())
                                   .Scale(bar.object, {{0, 1}, {0.12f, 1.25f}, {0.28f, 1}}));
   animator.AnyState().OnTrigger("animate_buy_player", "Bought");

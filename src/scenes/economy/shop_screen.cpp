@@ -27,7 +27,9 @@ Object& AddShelf(Object& parent, std::string name, const Place& place, const Wor
   return shelf;
 }
 
-float ShelfHeight(Vec2 tile) { return kHeadingHeight + tile.y + kMargin; }
+float ShelfHeight(Vec2 tile) {
+  return kHeadingHeight + tile.y + kMargin;
+}
 
 Object& AddTileRow(Object& shelf, std::string name) {
   return AddRow(shelf, std::move(name), Stretch(0, kHeadingHeight, 0, kMargin));
@@ -36,7 +38,8 @@ Object& AddTileRow(Object& shelf, std::string name) {
 // The whole tile is a button, as its price is.
 ShopItem& AddTile(Object& row, Vec2 size, const Place& price, Tone tone, std::string_view icon,
                   const std::function<void(ShopItem&)>& open) {
-  Object& tile = AddPanel(row, "Tile" + std::to_string(row.ChildCount() + 1), Sized(size.x, size.y));
+  Object& tile =
+      AddPanel(row, "Tile" + std::to_string(row.ChildCount() + 1), Sized(size.x, size.y));
   auto& item = tile.Add<ShopItem>();
   const Action click = [open, self = Handle(item)] { open(*self); };
   MakeButton(tile).AddClick(click);
@@ -47,7 +50,9 @@ ShopItem& AddTile(Object& row, Vec2 size, const Place& price, Tone tone, std::st
   return item;
 }
 
-Place PriceAtBottom() { return AlongBottom(kGap, kPriceHeight, kGap); }
+Place PriceAtBottom() {
+  return AlongBottom(kGap, kPriceHeight, kGap);
+}
 
 Object& AddSoldOut(const ShopItem& item) {
   Object& overlay = AddBox(item, "SoldOut");
@@ -74,7 +79,8 @@ void AddCardTile(Object& row) {
                            [](ShopItem& tile) { tile.openPopUpCard(false); });
   item.cashIcon = item.icon->sprite;
   item.videoIcon = RequirePicture("Icons/Video");
-  WireCardFace(item, AddCardFace(AddBox(item, "Card", Top(0, 16, 124, 174)), CardLayout::Compact, 122));
+  WireCardFace(item,
+               AddCardFace(AddBox(item, "Card", Top(0, 16, 124, 174)), CardLayout::Compact, 122));
 
   const CardLevelBar bar = AddCardLevelBar(item, Bottom(0, 66, 166, 27));
   item.playerLevel = bar.level->GetObject().Add<I18N>("info", "user_level");
@@ -87,7 +93,8 @@ void AddCardTile(Object& row) {
 void AddCardShelf(Object& list, ShopManager& shop) {
   Object& shelf = AddShelf(list, "CardShelf", Sized(kShelfWidth, ShelfHeight(kCardTile)),
                            {"shop", "daily_cards", "Cards of the day"});
-  Object& corner = AddRow(shelf, "Renewal", TopRight(kMargin, 7, 600, 40), kPadding, anchor::kRight);
+  Object& corner =
+      AddRow(shelf, "Renewal", TopRight(kMargin, 7, 600, 40), kPadding, anchor::kRight);
   shop.timeLeftText = AddCounter(corner, "TimeLeft", Sized(176, 30), "Icons/Clock").label;
   shop.refreshWithVideoBtn = AddButton(corner, "Refresh", Sized(190, 40), Tone::Violet,
                                        {"shop", "new_cards", "New cards"}, "Icons/Video")
@@ -134,7 +141,8 @@ Object& AddPackShelf(Object& line, const Place& place, const PackKind& kind) {
     AddGlow(item, "Glow", Top(0, 24, 176, 130), kind.light.WithAlpha(0.4f));
     item.image = AddIcon(item, "Picture", Top(0, 28, 140, 112), kind.pictures + std::to_string(i));
     item.nameItem = AddText(item, "Name", AlongTop(10, 24, 8), kLabel.Sized(18));
-    item.amount = AddIconText(item, "Amount", AlongBottom(64, 30, 8), kind.amountIcon, kNumber).label;
+    item.amount =
+        AddIconText(item, "Amount", AlongBottom(64, 30, 8), kind.amountIcon, kNumber).label;
   }
   return row;
 }
@@ -144,12 +152,23 @@ void AddPackShelves(Object& list, ShopManager& shop) {
   const float width = (kShelfWidth - kGap) / 2;
   Object& line = AddBox(list, "Packs", Sized(kShelfWidth, height));
   shop.CashGrid = AddPackShelf(line, Left(0, 0, width, height),
-                               {"CashPacks", {"shop", "cash", "Cash"}, "Cash/item_cash_",
-                                "Icons/Cash", kGreen, Tone::Gold, "Icons/Coin",
+                               {"CashPacks",
+                                {"shop", "cash", "Cash"},
+                                "Cash/item_cash_",
+                                "Icons/Cash",
+                                kGreen,
+                                Tone::Gold,
+                                "Icons/Coin",
                                 &ShopItem::openPopUpCash});
   shop.CoinsGrid = AddPackShelf(line, Right(0, 0, width, height),
-                                {"CoinPacks", {"shop", "coins", "Coins"}, "Coins/item_coins_",
-                                 "Icons/Coin", kGold, Tone::Blue, "", &ShopItem::openPopUpCoins});
+                                {"CoinPacks",
+                                 {"shop", "coins", "Coins"},
+                                 "Coins/item_coins_",
+                                 "Icons/Coin",
+                                 kGold,
+                                 Tone::Blue,
+                                 "",
+                                 &ShopItem::openPopUpCoins});
 }
 
 }  // namespace

@@ -78,10 +78,10 @@ TEST_F(BoxOpening, AnnouncesAnUpgradeAndRingsOnlyForAPlayersBarThatFills) {
     int cues;
   };
   const CardRef player = Players().front();
-  for (const Case& each : {Case{player, 2, 4, "5 / 4", true, 1}, Case{player, 4, 4, "7 / 4", true, 0},
-                           Case{Magics().front(), 2, 4, "5 / 4", true, 0},
-                           Case{player, 0, 4, "3 / 4", false, 0},
-                           Case{player, 4, -1, "7 / MAX", false, 0}}) {
+  for (const Case& each :
+       {Case{player, 2, 4, "5 / 4", true, 1}, Case{player, 4, 4, "7 / 4", true, 0},
+        Case{Magics().front(), 2, 4, "5 / 4", true, 0}, Case{player, 0, 4, "3 / 4", false, 0},
+        Case{player, 4, -1, "7 / MAX", false, 0}}) {
     SCOPED_TRACE(each.lastText);
     each.card->repeatedCount = each.before;
     each.card->repeatedNeededNextLevel = each.needed;
