@@ -32,7 +32,7 @@ void AddTurnsLeft(Object& board, ScoreManager& score) {
   Image& plate = AddImage(board, "Turns", AlongBottom(13, 48, kSides + 2), "Kit/Rounded",
                           ScoreManager::normalColor);
   score.scoreBackground = plate.GetObject();
-  score.turnText = AddText(plate, "Count", Left(6, 0, 46, 44), kTitle.Sized(36).Tinted(kGold));
+  score.turnText = AddText(plate, "Count", Left(6, 0, 46, 44), kTitle.Sized(36));
   AddText(plate, "Caption", Stretch(54, 2, 6, 2), kLabel.Sized(16).Left().Wrapped().Upper(),
           {"match", "turns_left", "Turns left"});
 }
