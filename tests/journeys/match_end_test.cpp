@@ -66,6 +66,17 @@ TEST_F(MatchEnd, TheSearchAndTheVersusScreenLeadIntoTheMatch) {
   EXPECT_EQ(sounds.Take("Versus"), (Clips{"whoosh", "wheel", "found"}));
 }
 
+TEST_F(MatchEnd, TheSearchCanBeCancelledAndStartedAgain) {
+  game.ArriveHome();
+  match.Search();
+  game.Tap("CancelSearch");
+  game.WaitForScene("Home", 5);
+  game.Run(2);
+  EXPECT_FALSE(IsShown("SearchCanvas"));
+  match.Search();
+  match.WaitForMulligan();
+}
+
 TEST_F(MatchEnd, AWinShowsItsRewards) {
   PlayOut(Side::User);
   ExpectResult("Victory!", "1-0");

@@ -19,6 +19,7 @@ using EndButton = EndAnimButtonController;
 
 constexpr float kRevealSeconds = 1.1f;
 constexpr float kShiftForPromotion = 290;
+constexpr float kStadiumScale = 0.78f;
 
 // The parts that the layout's states show, hide and move.
 struct EndLayout {
@@ -80,7 +81,7 @@ void AddRewards(EndLayout& layout, FinalScreenManager& logic, EndGameAnimation& 
     return Hidden(AddText(row, std::move(name), Sized(290, 100), font, words)).GetObject();
   };
   logic.cantLoseStarsText =
-      addNote("NoStarsLost", {"endgame", "no_stars_lost", "This defeat costs you no stars."});
+      addNote("NoStarsLost", {"endgame", "no_stars_lost", "No stars were lost this time."});
   layout.drawNote =
       addNote("DrawNote", {"endgame", "draw_note", "Honours even. No stars change hands."});
 }
@@ -117,6 +118,7 @@ void AddPromotion(EndLayout& layout, FinalScreenManager& logic) {
   layout.promotion = promotion;
   AddRays(promotion, "Rays", Sized(700, 700), kGold.WithAlpha(0.8f));
   logic.divisionUpParent = AddBox(promotion, "NewStadium", Sized(0, 0));
+  logic.divisionUpParent->SetScale(kStadiumScale);
   AddRibbon(promotion, "Ribbon", At(0, 208, 440, 84), Tone::Green,
             {"endgame", "promoted", "Promoted!"});
   AddText(promotion, "Hint", At(0, -222, 520, 36), kHeading,
