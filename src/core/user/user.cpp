@@ -72,6 +72,7 @@ void User::Init(const Json& data) {
 
 void User::UpdateHeaderData(const Json& data) {
   if (!data) return;
+  ++refreshCount;
   const int previousDivision = userDivision;
   ReadSeason(data["season"]);
   coins = data["coins"].RequiredInt();

@@ -33,6 +33,9 @@ public:
 
   static void LevelUp();
 
+  // Goes up whenever the backend's values replace the record's.
+  static inline int refreshCount = 0;
+
   static inline int id = 0;
   static inline std::string name;
   static inline std::string idFB;  // The linked social account; "" or "0" when there is none.

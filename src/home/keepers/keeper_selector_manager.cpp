@@ -1,7 +1,10 @@
 #include "home/keepers/keeper_selector_manager.h"
 
 #include "core/user/user.h"
+#include "home/keepers/keeper_grid_item.h"
 #include "platform/data/preferences.h"
+#include "platform/ui/label.h"
+#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 namespace {
@@ -25,6 +28,39 @@ int KeeperSelectorManager::GetSelectedKeeper() {
 void KeeperSelectorManager::SetSelectedKeeper(int id) {
   User::keeper.id = id;
   Preferences::SetInt(kSelectedKey, id);
+}
+
+void KeeperSelectorManager::OpenSelector() {
+  if (LineupTutorialManager::isTutorialInProgress) return;
+  panelHolder->SetActive(true);
+  selectedId = GetSelectedKeeper();
+  BuildKeepers();
+  keeperValue->SetNumber(User::keeper.defense);
+}
+
+void KeeperSelectorManager::BuildKeepers() {
+  for (const Json& keeper : rawData) {
+    if (const auto id = keeper["id"].TryInt()) {
+      InstantiateKeeper(*id, keeper["name"].Text(), *id == selectedId);
+    }
+  }
+}
+
+void KeeperSelectorManager::InstantiateKeeper(int id, std::string name, bool isSelected) {
+  Instantiate(keeperPrefab, gridHolder).Get<KeeperGridItem>()->Init(id, std::move(name), isSelected);
+}
+
+void KeeperSelectorManager::Close() {
+  ClearPrevious();
+  panelHolder->SetActive(false);
+}
+
+void KeeperSelectorManager::UpdateKeepersInterface(int id) {
+  SetSelectedKeeper(id);
+  for (const auto& item : gridHolder->GetAllInChildren<KeeperGridItem>()) {
+    item->selected = item->id == id;
+    item->UpdateInterface();
+  }
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sections/section_manager.h"
+#include "home/news/news_element.h"
 #include "platform/data/json.h"
 #include "platform/data/preferences.h"
 
@@ -43,6 +45,25 @@ void NewsManager::SetReadNews() {
   int greatest = 0;
   for (const NewsData& item : newsList) greatest = std::max(greatest, item.id);
   Preferences::SetInt(kLastSeenKey, greatest);
+}
+
+void NewsManager::Open() {
+  SectionManager::canSwipeSection = false;
+  holder->SetActive(true);
+  SetReadNews();
+  if (!newsElementList.empty()) return;
+  for (const NewsData& item : newsList) CreateElement(item);
+}
+
+void NewsManager::CreateElement(const NewsData& data) {
+  const auto row = Instantiate(elementPrefab, newsHolder).Get<NewsElement>();
+  row->Init(data);
+  newsElementList.push_back(row);
+}
+
+void NewsManager::Close() {
+  SectionManager::canSwipeSection = true;
+  holder->SetActive(false);
 }
 
 }  // namespace kv

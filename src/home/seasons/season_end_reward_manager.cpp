@@ -3,9 +3,11 @@
 #include "clubs/club_connection_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/user/user.h"
+#include "economy/boxes/box_services.h"
+#include "home/seasons/season_rank_manager.h"
 #include "integrations/analytics/google_analytics_kvq.h"
 #include "platform/data/json.h"
-#include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -23,6 +25,7 @@ void SeasonEndRewardManager::Init(const Json& dataRaw) {
   const auto& club = ClubConnectionManager::clanData;
   userName->text = User::name;
   clubName->text = club ? club->name : "";
+  rankImage->sprite = SeasonRankManager::instance->GetSpriteByRank(myRank);
   SetRewardImage();
   SetShown(true);
 
@@ -32,6 +35,10 @@ void SeasonEndRewardManager::Init(const Json& dataRaw) {
 
 void SeasonEndRewardManager::SetRewardImage() {
   rewardImage->sprite = CardImageHelper::GetBox(rewardBoxType);
+}
+
+void SeasonEndRewardManager::OpenReward() {
+  Find<BoxServices>()->OpenSeasonBox(idSeason);
 }
 
 void SeasonEndRewardManager::SetShown(bool shown) {

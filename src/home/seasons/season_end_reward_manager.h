@@ -32,6 +32,8 @@ public:
   // Does nothing when the header's "seasonReward" is absent.
   void Init(const Json& dataRaw);
   void SetRewardImage();
+  // The screen stays until the backend has handed the box over.
+  void OpenReward();
   void Close() { SetShown(false); }
 
 private:

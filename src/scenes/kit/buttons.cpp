@@ -1,5 +1,6 @@
 #include "scenes/kit/buttons.h"
 
+#include "home/sounds/add_click_sound.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/pictures.h"
 
@@ -18,7 +19,9 @@ constexpr float kSmallestText = 16;
 constexpr float kSmallButtonReach = 6;
 
 Button& AddButtonComponent(Object& object) {
-  return object.Add<Button>();
+  Button& button = object.Add<Button>();
+  object.Add<AddClickSound>();
+  return button;
 }
 
 float HeightOf(const Object& button) {
