@@ -1,6 +1,6 @@
 #include "home/home_manager.h"
 
-#include "clubs/chat/chat_manager.h"
+#include "clubs/screen/chat_manager.h"
 #include "clubs/club_connection_manager.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"

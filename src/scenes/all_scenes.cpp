@@ -36,6 +36,7 @@ void BuildHome(Object& scene) {
   AddEconomyToHome(shell);
   AddClubsToHome(shell);
   AddIntegrationsToHome(shell);
+  FinishHomeScreen(shell);
   AddTutorialToHome(shell);
 }
 

@@ -15,12 +15,12 @@ void PopupDivisionScript::setPopupData(const DivisionSectionManager::CardsByBox&
   cashMaxValue->text =
       std::to_string(coinsMax) + " " + I18NDictionary::Get("division", "cash_max", "per day");
   std::size_t widget = 0;
-  for (const BoxType type : boxes.Keys()) {
+  for (const auto& [type, cards] : boxes) {
     if (widget == boxImages.size()) {
       LogWarning("Error: no room for box kind {}", static_cast<int>(type));
       continue;
     }
-    boxCardNumberTexts.at(widget)->SetNumber(boxes.At(type));
+    boxCardNumberTexts.at(widget)->SetNumber(cards);
     boxImages[widget++]->sprite = CardImageHelper::GetBox(type);
   }
 }

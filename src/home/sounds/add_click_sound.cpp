@@ -15,11 +15,9 @@ void AddClickSound::OnStart() {
   }
   // Not Bind: an earlier handler of the same click may have destroyed the button's pop-up, and that
   // click is to be heard too. The button and this component are freed together.
-  b->AddClick([this] { OnClick(); });
-}
-
-void AddClickSound::OnClick() {
-  if (b != Handle<Button>()) Action();
+  b->AddClick([this] {
+    if (!silenced_) Action();
+  });
 }
 
 void AddClickSound::Action() {

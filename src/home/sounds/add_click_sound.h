@@ -18,10 +18,10 @@ public:
 
   void Action();
   // Makes the button silent again.
-  void Destroy() { b = nullptr; }
+  void Destroy() { silenced_ = true; }
 
 private:
-  void OnClick();
+  bool silenced_ = false;
 };
 
 }  // namespace kv

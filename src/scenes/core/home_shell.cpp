@@ -68,7 +68,7 @@ HomeShell AddHomeShell(Object& scene) {
       .scene = scene,
       .canvas = canvas,
       .sections = canvas.Add<SectionManager>(),
-      .home = AddSection<HomeSection>(holder, "HomeSection", {0, 0}),
+      .home = AddSection<HomeSection>(holder, "Home", {0, 0}),
       .lineup = AddSection<LineupSection>(holder, "LineupSection", {-1, 0}),
       .shop = AddSection<ShopSection>(holder, "ShopSection", {1, 0}),
       .chat = AddSection<ChatSection>(holder, "ChatSection", {0, -1}),

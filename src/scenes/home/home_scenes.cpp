@@ -1,25 +1,69 @@
 #include "scenes/home/home_scenes.h"
 
-#include "scenes/core/home_shell.h"
+#include "home/flights/resources_animation_controller.h"
+#include "home/header/header_menu.h"
+#include "home/sounds/home_sound_manager.h"
+#include "home/sounds/music_manager.h"
+#include "platform/audio/sound_source.h"
+#include "scenes/home/home_parts.h"
 
 namespace kv {
+namespace {
 
-void RegisterHomeScenes() {}
+void AddMusic(Object& object) {
+  auto& theme = object.Add<SoundSource>("Home/music");
+  theme.loop = true;
+  theme.SetVolume(0);
+  object.Add<MusicManager>().mySource = theme;
+}
 
-void AddHomeSurvivors(Object& /*survivors*/) {}
+void AddSoundEffects(Object& object) {
+  auto& sounds = object.Add<HomeSoundManager>();
+  sounds.effects = object.Add<SoundSource>();
+  sounds.buttonTap = "Home/buttonTap";
+  sounds.slide = "Home/slide";
+  sounds.reward = "Home/reward";
+  sounds.popup = "Home/popup";
+  sounds.boxFall = "Home/boxFall";
+  sounds.boxOpen = "Home/boxOpen";
+  sounds.card = "Home/card";
+  sounds.boing = "Home/boing";
+  sounds.barComplete = "Home/barComplete";
+  sounds.woosh = "Home/woosh";
+  sounds.buttonFilter = "Home/buttonFilter";
+  sounds.buttonError = "Home/buttonError";
+  sounds.buttonBuy = "Home/buttonBuy";
+  sounds.clock = "Home/clock";
+  sounds.yeah = "Home/yeah";
+}
+
+}  // namespace
+
+void RegisterHomeScenes() {
+  RegisterStadiums();
+}
+
+void AddHomeSurvivors(Object& survivors) {
+  survivors.Add<ResourcesAnimationController>();
+  AddMusic(survivors.AddChild("Music"));
+  // Here and not in the home scene, so that buttons click in every scene.
+  AddSoundEffects(survivors.AddChild("Effects"));
+}
 
 void AddHomeScreen(const HomeShell& shell) {
-  Object& panel = shell.home.panel;
-  AddSectionTab(panel, "LineupButton", Edge::Left, kit::Tone::Blue, "Icons/Lineup",
-                {"sections", "lineup", "LINEUP"})
-      .OnClick(shell.sections, &SectionManager::LoadSection, shell.sections.lineup);
-  AddSectionTab(panel, "ShopButton", Edge::Right, kit::Tone::Violet, "Icons/Shop",
-                {"sections", "shop", "SHOP"})
-      .OnClick(shell.sections, &SectionManager::LoadSection, shell.sections.shop);
-  AddSectionButton(panel, "ClubButton", kit::BottomLeft(kit::kMargin, kit::kMargin, 134, 126),
-                   kit::Tone::Teal, "Icons/Club", {"sections", "club", "CLUB"})
-      .OnClick(shell.sections, &SectionManager::LoadSection, shell.sections.chat);
-  AddHomeButton(shell, shell.division.panel);
+  AddNews(shell);
+  AddSeasonRewards(shell);
+  AddDivisionPanel(shell, AddRankings(shell));
+  HeaderMenu& header = AddHeader(shell, AddKeeperSelector(shell));
+  header.settingsPopUp = AddSettings(shell);
+  header.socialButton = AddNavigation(shell);
+  AddPlayButton(shell, AddUserLevelUp(shell));
+  AddActivitySpinner(shell);
+}
+
+void FinishHomeScreen(const HomeShell& shell) {
+  AddDivisionBrowser(shell);
+  AddFlights(shell);
 }
 
 }  // namespace kv

@@ -12,5 +12,7 @@ void RegisterHomeScenes();
 void AddHomeSurvivors(Object& survivors);
 
 void AddHomeScreen(const HomeShell& shell);
+// Adds what builds on the widgets of the other areas, once those are there.
+void FinishHomeScreen(const HomeShell& shell);
 
 }  // namespace kv

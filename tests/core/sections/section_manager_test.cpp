@@ -24,9 +24,9 @@ protected:
 
 TEST_F(Sections, SidewaysSwipesWalkTheRow) {
   const std::pair<Vec2, const char*> steps[] = {
-      {{-99, 0}, "HomeSection"},     {{-150, 90}, "HomeSection"},  {{250, -101}, "HomeSection"},
-      {{-150, 80}, "LineupSection"}, {{-150, 0}, "LineupSection"}, {{150, 0}, "HomeSection"},
-      {{150, 0}, "ShopSection"},     {{150, 0}, "ShopSection"},    {{-150, 0}, "HomeSection"}};
+      {{-99, 0}, "Home"},     {{-150, 90}, "Home"},  {{250, -101}, "Home"},
+      {{-150, 80}, "LineupSection"}, {{-150, 0}, "LineupSection"}, {{150, 0}, "Home"},
+      {{150, 0}, "ShopSection"},     {{150, 0}, "ShopSection"},    {{-150, 0}, "Home"}};
   for (const auto& [swipe, section] : steps) {
     Swipe(swipe);
     EXPECT_EQ(Current(), section) << swipe.x << ", " << swipe.y;
@@ -34,7 +34,7 @@ TEST_F(Sections, SidewaysSwipesWalkTheRow) {
   const EventRecorder swipes(HomeEventManager::LeftSwipe);
   SectionManager::canSwipeSection = false;
   Swipe({-150, 0});
-  EXPECT_EQ(Current(), "HomeSection");
+  EXPECT_EQ(Current(), "Home");
   EXPECT_EQ(swipes.Count(), 1);
 }
 
@@ -43,7 +43,7 @@ TEST_F(Sections, OnlyTheCurrentPanelShowsAndTheShopChimesOnce) {
   game.Tap("ShopButton");
   EventManager::BuyCashEvent();
   EXPECT_TRUE(FindObject("ShopSection/Panel"));
-  EXPECT_FALSE(FindObject("HomeSection/Panel"));
+  EXPECT_FALSE(FindObject("Home/Panel"));
   EXPECT_EQ(chimes.Count(), 1);
 }
 
@@ -53,7 +53,7 @@ TEST_F(Sections, ClubsOpenFromTheirDivision) {
   game.Run(1);
   game.Screenshot("overlay_info");
   game.AcceptOverlay("Division 7");
-  EXPECT_EQ(Current(), "HomeSection");
+  EXPECT_EQ(Current(), "Home");
 
   Config::minDivisionClubs = 9;
   Find<SectionManager>()->LoadSection(Find<SectionManager>()->chat);
@@ -63,7 +63,7 @@ TEST_F(Sections, ClubsOpenFromTheirDivision) {
 TEST_F(Sections, TheBackKeyLeadsHomeAndThenAsksToQuit) {
   game.Tap("LineupButton");
   game.PressKey(Key::Back);
-  EXPECT_EQ(Current(), "HomeSection");
+  EXPECT_EQ(Current(), "Home");
 
   game.PressKey(Key::Back);
   game.PressKey(Key::Back);

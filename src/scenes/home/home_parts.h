@@ -1,0 +1,40 @@
+// The pieces that the home screen is put together from, one file each.
+#pragma once
+
+#include "scenes/core/home_shell.h"
+
+namespace kv {
+
+class DivisionManager;
+class HeaderMenu;
+class KeeperSelectorManager;
+class LevelUpAnimation;
+class SeasonUserRankingManager;
+class SettingsPopUpManager;
+
+inline constexpr Vec2 kStadiumSize{760, 440};
+
+void RegisterStadiums();
+// The sky and the land around a stadium.
+void AddScenery(Object& parent, int division);
+// Now and then it dribbles a ball past the stadium.
+void AddMascot(Object& parent);
+
+SettingsPopUpManager& AddSettings(const HomeShell& shell);
+void AddNews(const HomeShell& shell);
+KeeperSelectorManager& AddKeeperSelector(const HomeShell& shell);
+SeasonUserRankingManager& AddRankings(const HomeShell& shell);
+void AddSeasonRewards(const HomeShell& shell);
+LevelUpAnimation& AddUserLevelUp(const HomeShell& shell);
+
+HeaderMenu& AddHeader(const HomeShell& shell, KeeperSelectorManager& keepers);
+void AddActivitySpinner(const HomeShell& shell);
+// Returns the button to the club.
+Object& AddNavigation(const HomeShell& shell);
+void AddPlayButton(const HomeShell& shell, LevelUpAnimation& levelUp);
+void AddDivisionPanel(const HomeShell& shell, SeasonUserRankingManager& ranking);
+
+void AddDivisionBrowser(const HomeShell& shell);
+void AddFlights(const HomeShell& shell);
+
+}  // namespace kv
