@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "collection/lineup_card.h"
+#include "collection/lineup/lineup_card.h"
 #include "core/cards/collection_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"

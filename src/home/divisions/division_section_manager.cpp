@@ -1,6 +1,6 @@
 #include "home/divisions/division_section_manager.h"
 
-#include "collection/pop_up_player_shop.h"
+#include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/user/user.h"
 #include "home/divisions/division_object_script.h"
 #include "home/divisions/division_section.h"

@@ -1,7 +1,7 @@
 #include "home/sounds/home_sound_manager.h"
 
 #include "collection/line_up_event_manager.h"
-#include "collection/lineup_card.h"
+#include "collection/lineup/lineup_card.h"
 #include "core/cards/card_data.h"
 #include "core/user/config.h"
 #include "economy/shop/shop_event_manager.h"

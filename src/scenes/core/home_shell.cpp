@@ -92,19 +92,6 @@ ButtonParts AddSectionButton(Object& panel, std::string name, const Place& place
   return parts;
 }
 
-ButtonParts AddSectionTab(Object& panel, std::string name, Edge edge, Tone tone,
-                          std::string_view icon, const Words& words) {
-  constexpr float kSunk = 24;
-  const auto against = edge == Edge::Left ? Left : Right;
-  const ButtonParts parts =
-      AddSectionButton(panel, std::move(name), against(-kSunk, -8, 166, 140), tone, icon, words);
-  const float inwards = (edge == Edge::Left ? kSunk : -kSunk) / 2;
-  parts.icon->GetObject().anchoredPosition.x += inwards;
-  parts.label->GetObject().anchoredPosition.x += inwards;
-  parts.label->GetObject().extraSize.x -= kSunk;
-  return parts;
-}
-
 ButtonParts AddHomeButton(const HomeShell& shell, Object& panel) {
   return AddIconButton(panel, "HomeButton", TopLeft(kMargin, kHeaderHeight + kGap, 64, 64),
                        Tone::Blue, "Icons/Back")

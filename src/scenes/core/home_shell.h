@@ -47,11 +47,6 @@ HomeShell AddHomeShell(Object& scene);
 kit::ButtonParts AddSectionButton(Object& panel, std::string name, const kit::Place& place,
                                   kit::Tone tone, std::string_view icon, const kit::Words& words);
 
-// The same, half sunk into an edge of the screen, for the section that lies that way.
-enum class Edge { Left, Right };
-kit::ButtonParts AddSectionTab(Object& panel, std::string name, Edge edge, kit::Tone tone,
-                               std::string_view icon, const kit::Words& words);
-
 // The way back to the home section, below the header's left end.
 kit::ButtonParts AddHomeButton(const HomeShell& shell, Object& panel);
 
