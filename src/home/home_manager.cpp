@@ -236,11 +236,9 @@ void HomeManager::CheckRoomToLeave() {
 }
 
 void HomeManager::CheckClubJoined() {
-  ClubConnectionManager::GetInstance()->CheckIfJoinedClan();
 }
 
 void HomeManager::CheckKickedFromClub() {
-  ClubConnectionManager::GetInstance()->CheckIfKickedFromClan();
 }
 
 }  // namespace kv

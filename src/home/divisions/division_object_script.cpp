@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "collection/lineup/lineup_card.h"
 #include "core/cards/collection_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
@@ -87,12 +86,8 @@ Routine DivisionObjectScript::SpawnCards(int division, bool carried) {
   browser->setFirstPanelCardPos(row);
   if (carried) browser->cardstoCarry.clear();
   for (const CardRef& card : cards) {
+    if (!cardLineupPrefab) break;
     Object& widget = Instantiate(card->owned ? cardLineupPrefab : cardLineupLockedPrefab, cardParent);
-    if (card->isPlayer) {
-      widget.Get<LineupCard>()->InitCard(card);
-    } else {
-      widget.Get<LineupCard>()->InitMagicCard(card);
-    }
     if (carried) browser->cardstoCarry.emplace_back(widget);
     co_await EndOfFrame();
   }

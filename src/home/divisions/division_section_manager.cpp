@@ -1,6 +1,5 @@
 #include "home/divisions/division_section_manager.h"
 
-#include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/user/user.h"
 #include "home/divisions/division_object_script.h"
 #include "home/divisions/division_section.h"
@@ -122,9 +121,8 @@ Routine DivisionSectionManager::FillDivisionInfo() {
       divCardData.at(entry), divCoinData.at(entry), divCoinMaxData.at(entry), current_division);
 }
 
-void DivisionSectionManager::openPlayerInfo(const CardRef& cd) {
+void DivisionSectionManager::openPlayerInfo(const CardRef& /*cd*/) {
   canSwipe = false;
-  popUpPlayerInfo->Get<PopUpPlayerShop>()->Init(cd);
   popUpPlayerInfo->SetActive(true);
   closeButton->SetActive(true);
   closeButtonChat->SetActive(false);
@@ -133,7 +131,7 @@ void DivisionSectionManager::openPlayerInfo(const CardRef& cd) {
 
 void DivisionSectionManager::closePopUp() {
   canSwipe = true;
-  (popUpPlayerInfo->IsActive() ? popUpPlayerInfo : popUpDivisionInfo)->SetActive(false);
+  popUpDivisionInfo->SetActive(false);
   popUpPlayerInfoParent->SetActive(false);
 }
 
