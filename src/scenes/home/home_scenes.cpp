@@ -2,6 +2,7 @@
 
 #include "home/flights/resources_animation_controller.h"
 #include "home/header/header_menu.h"
+#include "home/settings_pop_up_manager.h"
 #include "home/sounds/home_sound_manager.h"
 #include "home/sounds/music_manager.h"
 #include "platform/audio/sound_source.h"
