@@ -1,6 +1,5 @@
 #include "home/home_manager.h"
 
-#include "clubs/screen/chat_manager.h"
 #include "clubs/club_connection_manager.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
@@ -76,7 +75,8 @@ std::string PrivateRoomName(int roomId) {
 }  // namespace
 
 void HomeManager::OnEnable() {
-  if (FacebookFacade::instance) FacebookFacade::rivalPicture = FacebookFacade::instance->defaultImage;
+  if (FacebookFacade::instance)
+    FacebookFacade::rivalPicture = FacebookFacade::instance->defaultImage;
   Listen(EventManager::LevelUp, &HomeManager::OnLevelUp);
   Listen(EventManager::UserInfoUpdated, &HomeManager::OnUserUpdated);
   Listen(EventManager::OpenBoxDidFinish, &HomeManager::OnOpenBoxDidFinish);
@@ -108,7 +108,8 @@ void HomeManager::OnPause(bool paused) {
   LogDebug("QUEUE TO TRUE");
   if (const auto shop = Find<ShopServices>()) shop->RefreshShop();
   RefreshBoxes();
-  if (PhotonManager::instance && !Config::isOfflineMode && !PhotonManager::IsStatusOK()) Reconnect();
+  if (PhotonManager::instance && !Config::isOfflineMode && !PhotonManager::IsStatusOK())
+    Reconnect();
   ShowPlatformButtons();
 }
 
@@ -160,7 +161,6 @@ void HomeManager::LogConnectionToPhotonTrouble() {
 void HomeManager::CreatePrivateGame(int roomId) {
   const bool ready = CheckConnectionIsReady();
   if (ready) Find<NetworkManager>()->ResetStatus();
-  if (const auto chat = Find<ChatManager>()) chat->SetCancelMatchButtonActive(ready);
   if (ready) Find<NetworkManager>()->CreatePrivateRoom(PrivateRoomName(roomId));
 }
 
@@ -235,10 +235,8 @@ void HomeManager::CheckRoomToLeave() {
   if (const auto network = Find<NetworkManager>()) network->LeaveRoom();
 }
 
-void HomeManager::CheckClubJoined() {
-}
+void HomeManager::CheckClubJoined() {}
 
-void HomeManager::CheckKickedFromClub() {
-}
+void HomeManager::CheckKickedFromClub() {}
 
 }  // namespace kv

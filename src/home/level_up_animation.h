@@ -21,8 +21,8 @@ public:
   Handle<Label> levelPlayer;
   Handle<Animator> Anim;
   Handle<Button> MyButton;
-  float Progress = 0;          // Of the current half of the button's bounce.
-  float AnimSpeed = 5;         // Halves a second.
+  float Progress = 0;         // Of the current half of the button's bounce.
+  float AnimSpeed = 5;        // Halves a second.
   Vec3 scale{0.4f, 0.5f, 1};  // What the button loses at the bottom of its bounce.
   Handle<Image> portero;
   Handle<Image> portero2;

@@ -87,7 +87,8 @@ Routine DivisionObjectScript::SpawnCards(int division, bool carried) {
   if (carried) browser->cardstoCarry.clear();
   for (const CardRef& card : cards) {
     if (!cardLineupPrefab) break;
-    Object& widget = Instantiate(card->owned ? cardLineupPrefab : cardLineupLockedPrefab, cardParent);
+    Object& widget =
+        Instantiate(card->owned ? cardLineupPrefab : cardLineupLockedPrefab, cardParent);
     if (carried) browser->cardstoCarry.emplace_back(widget);
     co_await EndOfFrame();
   }

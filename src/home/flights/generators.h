@@ -20,7 +20,8 @@ protected:
   using ResourceGenerator::ResourceGenerator;
 };
 
-class CoinGenerator : public GeneratorOf<CoinGenerator, &ResourcesAnimationController::IsCoinEnabled> {
+class CoinGenerator
+    : public GeneratorOf<CoinGenerator, &ResourcesAnimationController::IsCoinEnabled> {
 public:
   CoinGenerator() : GeneratorOf(PoolIndex::Coin) {}
 
@@ -28,7 +29,8 @@ private:
   void Credit(int amount) override { User::AddCoins(amount); }
 };
 
-class CashGenerator : public GeneratorOf<CashGenerator, &ResourcesAnimationController::IsCashEnabled> {
+class CashGenerator
+    : public GeneratorOf<CashGenerator, &ResourcesAnimationController::IsCashEnabled> {
 public:
   CashGenerator() : GeneratorOf(PoolIndex::Cash) {}
 
@@ -50,7 +52,8 @@ private:
   void scaleUp() override;
 };
 
-class StarGenerator : public GeneratorOf<StarGenerator, &ResourcesAnimationController::IsStarEnabled> {
+class StarGenerator
+    : public GeneratorOf<StarGenerator, &ResourcesAnimationController::IsStarEnabled> {
 public:
   StarGenerator() : GeneratorOf(PoolIndex::Star, kStarPulse) {}
 
@@ -61,7 +64,8 @@ private:
 };
 
 // One ball flies for each goal.
-class BallGenerator : public GeneratorOf<BallGenerator, &ResourcesAnimationController::IsBallEnabled> {
+class BallGenerator
+    : public GeneratorOf<BallGenerator, &ResourcesAnimationController::IsBallEnabled> {
 public:
   BallGenerator() : GeneratorOf(PoolIndex::Ball) {}
 

@@ -22,9 +22,9 @@ class ResourceGenerator : public Component {
 public:
   Handle<Object> origin;  // Where the icons appear.
   Handle<Object> target;
-  Handle<Object> counter;                // Pulses at each landing.
-  float creatingSpeed = 0;               // Seconds before each icon.
-  float speedupTime = 5;                 // The greatest speed of an icon's first leg.
+  Handle<Object> counter;               // Pulses at each landing.
+  float creatingSpeed = 0;              // Seconds before each icon.
+  float speedupTime = 5;                // The greatest speed of an icon's first leg.
   float creatingSphereMultiplier = 20;  // How far from the origin that leg may end.
 
   Handle<ObjectPoolManager> objectPoolManager;

@@ -41,7 +41,8 @@ void ResourcesAnimationController::OnEnable() {
 }
 
 bool ResourcesAnimationController::HasPendingAmounts() const {
-  return exptoGive != 0 || cashtoGive != 0 || coinstoGive != 0 || startoGive != 0 || balltoGive != 0;
+  return exptoGive != 0 || cashtoGive != 0 || coinstoGive != 0 || startoGive != 0 ||
+         balltoGive != 0;
 }
 
 void ResourcesAnimationController::OnStoreMatchFinished(GameResult /*result*/, int cash,
@@ -89,11 +90,16 @@ void ResourcesAnimationController::OnDonatedCardDidFinish(const CardRef& /*card*
 
 ResourcesAnimationController::Channel ResourcesAnimationController::ChannelOf(ResourceType type) {
   switch (type) {
-    case ResourceType::Experience: return {exptoGive, IsExpEnabled, ExperienceGenerator::instance};
-    case ResourceType::Cash: return {cashtoGive, IsCashEnabled, CashGenerator::instance};
-    case ResourceType::Coin: return {coinstoGive, IsCoinEnabled, CoinGenerator::instance};
-    case ResourceType::Star: return {startoGive, IsStarEnabled, StarGenerator::instance};
-    case ResourceType::Ball: break;
+    case ResourceType::Experience:
+      return {exptoGive, IsExpEnabled, ExperienceGenerator::instance};
+    case ResourceType::Cash:
+      return {cashtoGive, IsCashEnabled, CashGenerator::instance};
+    case ResourceType::Coin:
+      return {coinstoGive, IsCoinEnabled, CoinGenerator::instance};
+    case ResourceType::Star:
+      return {startoGive, IsStarEnabled, StarGenerator::instance};
+    case ResourceType::Ball:
+      break;
   }
   return {balltoGive, IsBallEnabled, BallGenerator::instance};
 }

@@ -81,7 +81,8 @@ void BadgeManager::OnSectionLoaded(MenuSection& section) {
     ShopManager::SetSeenCards();
   } else if (Object::IsA<LineupSection>(section)) {
     lineupButton->sprite = blue_button;
-    if (const auto cards = CollectionManager::instance) SetLineupBadgeNumber(CountUpgradable(*cards));
+    if (const auto cards = CollectionManager::instance)
+      SetLineupBadgeNumber(CountUpgradable(*cards));
   }
 }
 

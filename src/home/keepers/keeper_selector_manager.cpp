@@ -47,7 +47,9 @@ void KeeperSelectorManager::BuildKeepers() {
 }
 
 void KeeperSelectorManager::InstantiateKeeper(int id, std::string name, bool isSelected) {
-  Instantiate(keeperPrefab, gridHolder).Get<KeeperGridItem>()->Init(id, std::move(name), isSelected);
+  Instantiate(keeperPrefab, gridHolder)
+      .Get<KeeperGridItem>()
+      ->Init(id, std::move(name), isSelected);
 }
 
 void KeeperSelectorManager::Close() {

@@ -47,8 +47,8 @@ void AddSeasonResult(SeasonEndRewardManager& logic, Object& body) {
 
 void AddSeasonEnd(Object& layer) {
   auto& logic = layer.Add<SeasonEndRewardManager>();
-  const auto popup = AddPopup(layer, "SeasonEnd", {840, 460}, {"season", "over_title", "Season over!"},
-                              {.closeButton = false});
+  const auto popup = AddPopup(layer, "SeasonEnd", {840, 460},
+                              {"season", "over_title", "Season over!"}, {.closeButton = false});
   AddConfetti(*popup.object.FindChild("Veil"));
   logic.bg = Hidden(popup.object);
   logic.holder = popup.frame;
@@ -65,8 +65,8 @@ void AddSeasonEnd(Object& layer) {
 
 void AddGift(Object& layer) {
   auto& logic = layer.Add<RewardOverlayManager>();
-  const auto popup =
-      AddPopup(layer, "Gift", {520, 440}, {"home", "gift_title", "A gift for you"}, {.closeButton = false});
+  const auto popup = AddPopup(layer, "Gift", {520, 440}, {"home", "gift_title", "A gift for you"},
+                              {.closeButton = false});
   popup.object.Add<SwipeLock>();
   logic.bg = Hidden(popup.object);
   logic.holder = popup.frame;
@@ -90,7 +90,8 @@ struct KeeperTile {
 KeeperTile AddKeeperTile(Object& parent, std::string name, float x, Surface surface) {
   Object& tile = AddPanel(parent, std::move(name), At(x, -92, 176, 200), surface);
   Image& face = AddIcon(tile, "Face", Top(0, 2, 132, 178));
-  return {tile, face, AddEmblem(tile, "Health", BottomRight(-18, -14, 76, 76), "Icons/Defence").label};
+  return {tile, face,
+          AddEmblem(tile, "Health", BottomRight(-18, -14, 76, 76), "Icons/Defence").label};
 }
 
 std::vector<Sprite> KeeperPictures() {
@@ -111,8 +112,11 @@ Object& AddLevelEmblem(LevelUpAnimation& logic, Object& overlay) {
 Clip LevelUpEntry(LevelUpAnimation& logic, Object& overlay) {
   Object& emblem = AddLevelEmblem(logic, overlay);
   Object& title = *AddRibbon(overlay, "Ribbon", At(0, 290, 560, 84), Tone::Gold,
-                             {"home", "level_up", "Level up!"}).GetObject().Parent();
-  AddText(overlay, "Caption", At(0, 32, 700, 34), kNumber, {"home", "keeper_stronger", "Your keeper is tougher"});
+                             {"home", "level_up", "Level up!"})
+                       .GetObject()
+                       .Parent();
+  AddText(overlay, "Caption", At(0, 32, 700, 34), kNumber,
+          {"home", "keeper_stronger", "Your keeper is tougher"});
   const KeeperTile before = AddKeeperTile(overlay, "Before", -160, Surface::Panel);
   AddIcon(overlay, "Arrow", At(6, -92, 72, 72), "Icons/Becomes");
   const KeeperTile after = AddKeeperTile(overlay, "After", 160, Surface::Gold);
@@ -121,7 +125,8 @@ Clip LevelUpEntry(LevelUpAnimation& logic, Object& overlay) {
   logic.currentLevelKeeper = before.health;
   logic.nextLevelKeeper = after.health;
   after.health.color = kBoosted;
-  Object& button = AddButton(overlay, "Continue", At(0, -276, 300, 76), Tone::Green, {"home", "continue", "Continue"})
+  Object& button = AddButton(overlay, "Continue", At(0, -276, 300, 76), Tone::Green,
+                             {"home", "continue", "Continue"})
                        .OnClick(logic, &LevelUpAnimation::continueAnim)
                        .object;
   logic.MyButton = button.Get<Button>();
@@ -162,9 +167,10 @@ LevelUpAnimation& AddUserLevelUp(const HomeShell& shell) {
 
   auto& animator = overlay.Add<Animator>();
   animator.AddState("Entry", LevelUpEntry(logic, overlay)).OnTrigger("ExitAnimation", "Exit");
-  animator.AddState("Exit", Clip(kLevelUpExitSeconds)
-                                .Opacity(overlay, {{0.25f, 1}, {kLevelUpExitSeconds, 0}})
-                                .Call(kLevelUpExitSeconds, Bind(logic, &LevelUpAnimation::stopAnimBg)));
+  animator.AddState("Exit",
+                    Clip(kLevelUpExitSeconds)
+                        .Opacity(overlay, {{0.25f, 1}, {kLevelUpExitSeconds, 0}})
+                        .Call(kLevelUpExitSeconds, Bind(logic, &LevelUpAnimation::stopAnimBg)));
   return logic;
 }
 

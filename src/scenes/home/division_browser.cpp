@@ -15,12 +15,12 @@ constexpr float kSlideSeconds = 0.45f;
 constexpr float kStadiumX = -240;
 constexpr int kBoxKinds = 5;
 
-
 void AddMarkers(DivisionObjectScript& logic, Object& page) {
   const Place place = At(kStadiumX, -226, 260, 40);
-  logic.actualStadium =
-      Hidden(AddPill(page, "Current", place, Tone::Green, {"division", "here", "YOU ARE HERE"}).object);
-  Object& locked = AddPill(page, "Locked", place, Tone::Grey, {"division", "locked", "LOCKED"}).object;
+  logic.actualStadium = Hidden(
+      AddPill(page, "Current", place, Tone::Green, {"division", "here", "YOU ARE HERE"}).object);
+  Object& locked =
+      AddPill(page, "Locked", place, Tone::Grey, {"division", "locked", "LOCKED"}).object;
   AddIcon(locked, "Lock", On(anchor::kLeft, 12, 4, 56, 56), "Icons/Lock");
   logic.lockedStadium = Hidden(locked);
 }
@@ -45,7 +45,8 @@ Object& AddPage(Object& browser, std::string name, Object& cache, Object& handOv
   AddMarkers(logic, page);
   AddText(page, "Needed", At(kStadiumX - 220, -296, 200, 26), kLabel.Right().Tinted(kMist),
           {"division", "stars_needed", "Stars needed"});
-  logic.stadiumStarValue = AddCounter(page, "Stars", At(kStadiumX - 30, -296, 140, 42), "Icons/Star").label;
+  logic.stadiumStarValue =
+      AddCounter(page, "Stars", At(kStadiumX - 30, -296, 140, 42), "Icons/Star").label;
   AddCardShelf(logic, page);
   return page;
 }
@@ -73,12 +74,14 @@ Object& AddDivisionInfo(DivisionSectionManager& browser, Object& layer) {
   logic.cashValue = AddPayment(popup.body, "Win", -196, {"division", "cash_win", "For a win"});
   logic.cashMaxValue = AddPayment(popup.body, "Limit", 196, {"division", "cash_limit", "At most"});
   Object& well = AddWell(popup.body, "Boxes", Stretch(0, 116, 0, 0));
-  AddText(well, "Caption", AlongTop(12, 22), kCaption.Upper(), {"division", "boxes", "Cards in each box"});
+  AddText(well, "Caption", AlongTop(12, 22), kCaption.Upper(),
+          {"division", "boxes", "Cards in each box"});
   Object& row = AddRow(well, "Row", Stretch(0, 36, 0, 8), 6);
   for (int kind = 0; kind < kBoxKinds; ++kind) {
     Object& cell = AddBox(row, "Box", Sized(144, 172));
     logic.boxImages.emplace_back(AddIcon(cell, "Picture", Top(0, 0, 144, 124)));
-    logic.boxCardNumberTexts.emplace_back(AddCounter(cell, "Cards", Bottom(4, 4, 100, 34), "Icons/Cards").label);
+    logic.boxCardNumberTexts.emplace_back(
+        AddCounter(cell, "Cards", Bottom(4, 4, 100, 34), "Icons/Cards").label);
   }
   return Hidden(popup.object);
 }

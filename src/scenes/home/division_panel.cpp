@@ -33,13 +33,15 @@ void AddStars(DivisionManager& logic, Object& tray) {
 }
 
 void AddSeasonButton(DivisionManager& logic, Object& tray, SeasonUserRankingManager& ranking) {
-  const ButtonParts button = AddBlankButton(tray, "SeasonButton", BottomRight(10, 9, 196, 56), Tone::Navy)
-                                 .OnClick(ranking, &SeasonUserRankingManager::Open)
-                                 .OnClick(ranking, &SeasonUserRankingManager::GetDataAndOpen);
+  const ButtonParts button =
+      AddBlankButton(tray, "SeasonButton", BottomRight(10, 9, 196, 56), Tone::Navy)
+          .OnClick(ranking, &SeasonUserRankingManager::Open)
+          .OnClick(ranking, &SeasonUserRankingManager::GetDataAndOpen);
   logic.rankBadgeImage = AddIcon(button.content, "Rank", Left(2, 0, 48, 48));
   AddText(button.content, "Caption", TopLeft(54, 3, 130, 17), kSmallCaption.Left(),
           {"home", "season_ends", "Season ends"});
-  logic.timer = AddText(button.content, "Timer", BottomLeft(54, 1, 132, 23), kLabel.Sized(18).Left());
+  logic.timer =
+      AddText(button.content, "Timer", BottomLeft(54, 1, 132, 23), kLabel.Sized(18).Left());
 }
 
 void AddPlate(const HomeShell& shell, DivisionManager& logic, SeasonUserRankingManager& ranking) {
@@ -80,11 +82,15 @@ void AddPromotionBanner(Object& panel) {
   constexpr float kLength = 4;
   Object& banner = AddBox(panel, "Promotion", At(0, -150, 620, 72));
   auto& logic = banner.Add<DivisionOverlayScript>();
-  AddRibbon(banner, "Ribbon", Stretch(), Tone::Gold, {}).GetObject().Add<DivisionRewardTextScript>();
+  AddRibbon(banner, "Ribbon", Stretch(), Tone::Gold, {})
+      .GetObject()
+      .Add<DivisionRewardTextScript>();
   MakeButton(banner).AddClick(logic, &DivisionOverlayScript::closeDivision);
-  Animate(banner, Clip(kLength)
-                      .Scale(banner, {{0.3f, 0}, {0.6f, 1, Ease::OutBack}, {kLength - 0.2f, 1}, {kLength, 0}})
-                      .Call(kLength, Bind(logic, &DivisionOverlayScript::closeDivision)));
+  Animate(
+      banner,
+      Clip(kLength)
+          .Scale(banner, {{0.3f, 0}, {0.6f, 1, Ease::OutBack}, {kLength - 0.2f, 1}, {kLength, 0}})
+          .Call(kLength, Bind(logic, &DivisionOverlayScript::closeDivision)));
 }
 
 }  // namespace

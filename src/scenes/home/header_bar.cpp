@@ -48,11 +48,13 @@ Object& AddKeeperTip(Object& bar) {
   auto& summary = bubble.Add<KeeperSummary>();
   summary.face = AddIcon(bubble, "Face", Left(14, 4, 80, 108));
   summary.health = AddEmblem(bubble, "Health", Right(14, 2, 60, 60), "Icons/Defence").label;
-  AddText(bubble, "Text", Stretch(104, 14, 82, 16), kBody.Sized(18).Left().Tinted(kInk),
-          {"home", "keeper_tip", "Upgrade cards to level up. Each level makes your keeper tougher."});
+  AddText(
+      bubble, "Text", Stretch(104, 14, 82, 16), kBody.Sized(18).Left().Tinted(kInk),
+      {"home", "keeper_tip", "Upgrade cards to level up. Each level makes your keeper tougher."});
 
   auto& animator = tip.Add<Animator>();
-  animator.AddState("Hidden", Clip().Active(bubble, {{0, false}})).OnBool("ShowPopUp", true, "Shown");
+  animator.AddState("Hidden", Clip().Active(bubble, {{0, false}}))
+      .OnBool("ShowPopUp", true, "Shown");
   animator.AddState("Shown", PopIn(tip).Active(bubble, {{0, true}}))
       .OnBool("ShowPopUp", false, "Hiding");
   animator.AddState("Hiding", Clip(0.15f).Scale(tip, {{0, 1}, {0.15f, 0, Ease::In}}))
@@ -111,7 +113,8 @@ HeaderMenu& AddHeader(const HomeShell& shell, KeeperSelectorManager& keepers) {
   header.coins = AddBalance(header, bar, "Coins", 372, "Icons/Coin");
   header.cash = AddBalance(header, bar, "Cash", 162, "Icons/Cash");
   AddNewsButton(bar);
-  AddIconButton(bar, "SettingsButton", Right(kMargin, 2, kSquare, kSquare), Tone::Navy, "Icons/Gear")
+  AddIconButton(bar, "SettingsButton", Right(kMargin, 2, kSquare, kSquare), Tone::Navy,
+                "Icons/Gear")
       .OnClick(header, &HeaderMenu::showSettingsPopUp);
   header.KeeperPopUp = AddKeeperTip(bar);
   return header;

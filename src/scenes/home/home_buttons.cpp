@@ -21,14 +21,16 @@ Image& AddSectionTab(const HomeShell& shell, std::string name, Edge edge, MenuSe
   constexpr float kSunk = 24;
   const bool left = edge == Edge::Left;
   const float outwards = left ? -1 : 1;
-  Object& tab = AddBox(shell.home.panel, std::move(name), (left ? Left : Right)(-kSunk, -8, 166, 140));
+  Object& tab =
+      AddBox(shell.home.panel, std::move(name), (left ? Left : Right)(-kSunk, -8, 166, 140));
   MakeButton(tab).AddClick(shell.sections, &SectionManager::LoadSection, Handle(section));
   AddShadow(tab);
   Image& background = AddImage(tab, "Face", Stretch(), "Kit/ButtonBlue");
   background.borderScale = 1.35f;
   AddIcon(tab, "Icon", At(-outwards * 20, 18, 88, 88), icon);
   AddText(tab, "Label", At(-outwards * 12, -38, 120, 30), kNumber, words);
-  AddIcon(tab, "Arrow", At(outwards * 42, 14, 28, 28), left ? "Icons/Back" : "Icons/Forward", kGold);
+  AddIcon(tab, "Arrow", At(outwards * 42, 14, 28, 28), left ? "Icons/Back" : "Icons/Forward",
+          kGold);
   return background;
 }
 
@@ -39,29 +41,31 @@ void AddLineupTab(const HomeShell& shell, BadgeManager& badges) {
   const TagParts fresh = AddBadge(tab, "NewCards");
   badges.newLineupBadge = Hidden(fresh.object);
   badges.newLineupText = fresh.label;
-  const TagParts upgrades = AddCounter(tab, "Upgrades", On(anchor::kTopRight, -14, -4, 68, 30),
-                                       "Icons/Upgrade");
+  const TagParts upgrades =
+      AddCounter(tab, "Upgrades", On(anchor::kTopRight, -14, -4, 68, 30), "Icons/Upgrade");
   badges.lineupBadge = Hidden(upgrades.object);
   badges.numLineupText = upgrades.label;
 }
 
 Object& AddShopFlag(Object& tab, std::string name, Tone tone, const Words& words) {
-  Object& flag = AddPill(tab, std::move(name), On(anchor::kTopLeft, 26, -4, 82, 30), tone, words).object;
+  Object& flag =
+      AddPill(tab, std::move(name), On(anchor::kTopLeft, 26, -4, 82, 30), tone, words).object;
   flag.localRotation = RotationZ(12);
   Animate(flag, Pulse(flag));
   return Hidden(flag);
 }
 
 void AddShopTab(const HomeShell& shell, BadgeManager& badges) {
-  badges.shopButton = AddSectionTab(shell, "ShopButton", Edge::Right, shell.shop.logic, "Icons/Shop",
-                                    {"sections", "shop", "SHOP"});
+  badges.shopButton = AddSectionTab(shell, "ShopButton", Edge::Right, shell.shop.logic,
+                                    "Icons/Shop", {"sections", "shop", "SHOP"});
   Object& tab = *badges.shopButton->GetObject().Parent();
   badges.shopOfferBadge = AddShopFlag(tab, "OfferFlag", Tone::Violet, {"home", "offer", "OFFER"});
   badges.shopNewBadge = AddShopFlag(tab, "NewFlag", Tone::Red, {"home", "new", "NEW"});
 }
 
 Object& AddSlotsFullWindow(Object& layer, HomeManager& home) {
-  const auto popup = AddPopup(layer, "SlotsFull", {620, 390}, {"home", "slots_title", "No free slot"});
+  const auto popup =
+      AddPopup(layer, "SlotsFull", {620, 390}, {"home", "slots_title", "No free slot"});
   popup.object.Add<SwipeLock>();
   popup.close->AddClick(home, &HomeManager::CloseSlotsWindow, false);
   Object& boxes = AddRow(AddWell(popup.body, "Slots", AlongTop(6, 120)), "Boxes", Stretch(), 4);
@@ -84,7 +88,8 @@ void DressPlayButton(const ButtonParts& play) {
   Object& ball = AddIcon(play.content, "Ball", Left(14, 0, 96, 96), "Icons/Ball").GetObject();
   AddText(play.content, "Text", Stretch(116, 8, 16, 8), kHero.Sized(66), {"home", "play", "PLAY"});
   Object& glint =
-      AddImage(play.object, "Glint", On(anchor::kTopRight, -16, -10, 44, 44), "Kit/Sparkle").GetObject();
+      AddImage(play.object, "Glint", On(anchor::kTopRight, -16, -10, 44, 44), "Kit/Sparkle")
+          .GetObject();
   Animate(play.content, Clip(kCycle)
                             .Y(ball, {{0, 0}, {0.25f, 16, Ease::Out}, {0.8f, 0, Ease::OutBounce}})
                             .Rotate(ball, {{0, 0}, {0.9f, -360, Ease::Out}})

@@ -41,7 +41,8 @@ KeeperSelectorManager& AddKeeperSelector(const HomeShell& shell) {
   logic.panelHolder = Hidden(popup.object);
   logic.gridHolder = AddRow(AddWell(popup.body, "Well", AlongTop(8, 282)), "Grid", Stretch());
   logic.keeperPrefab = {"Keeper", BuildKeeper};
-  logic.keeperValue = AddEmblem(popup.body, "Health", Bottom(-300, 0, 72, 72), "Icons/Defence").label;
+  logic.keeperValue =
+      AddEmblem(popup.body, "Health", Bottom(-300, 0, 72, 72), "Icons/Defence").label;
   AddText(popup.body, "Hint", Bottom(50, 4, 600, 64), kBody.Left(),
           {"home", "keepers_hint", "All keepers have this much health. It rises with your level."});
   return logic;

@@ -24,7 +24,8 @@ struct Board {
 
 Board AddBoard(const PopupParts& popup) {
   Object& side = AddPanel(popup.body, "Side", Left(0, -4, kSideWidth, 484), Surface::Dark);
-  AddText(side, "Ends", Bottom(0, 50, 240, 20), kCaption.Upper(), {"home", "season_ends", "Season ends"});
+  AddText(side, "Ends", Bottom(0, 50, 240, 20), kCaption.Upper(),
+          {"home", "season_ends", "Season ends"});
   Label& timer = AddIconText(side, "Timer", Bottom(0, 16, 240, 32), "Icons/Clock", kLabel).label;
   Object& well = AddWell(popup.body, "Well", Stretch(kSideWidth + kGap, 8, 0, 0));
   Hidden(popup.object);
@@ -73,16 +74,18 @@ void AddBoxDetails(SeasonRankManager& logic, Object& layer) {
   const auto cards = [&](const char* name, const Words& words, Color color) -> Label& {
     return AddBoxLine(lines, name, "Icons/Cards", words, color);
   };
-  logic.popUpBoxCashAmount = AddBoxLine(lines, "Cash", "Icons/Cash", {"currency_names", "cash", "Cash"});
+  logic.popUpBoxCashAmount =
+      AddBoxLine(lines, "Cash", "Icons/Cash", {"currency_names", "cash", "Cash"});
   logic.popUpBoxCardsAmount = cards("Cards", {"season", "cards", "Cards"}, kWhite);
   logic.popUpBoxAmountRareCards = cards("Rare", {"season", "rare", "Rare"}, Color::Hex(0x20C0EB));
   logic.popUpBoxAmountEpicCards = cards("Epic", {"season", "epic", "Epic"}, Color::Hex(0x0BD3A4));
-  logic.popUpBoxAmountLegendaryCards = cards("Legendary", {"season", "legendary", "Legendary"}, kGold);
+  logic.popUpBoxAmountLegendaryCards =
+      cards("Legendary", {"season", "legendary", "Legendary"}, kGold);
 }
 
 void AddRanks(SeasonRankManager& logic, Object& layer) {
-  const auto popup =
-      AddPopup(layer, "Ranks", kPopupSize, {"season", "ranks_title", "Ranks and prizes"}, {.tone = Tone::Blue});
+  const auto popup = AddPopup(layer, "Ranks", kPopupSize,
+                              {"season", "ranks_title", "Ranks and prizes"}, {.tone = Tone::Blue});
   popup.close->AddClick(logic, &SeasonRankManager::ClosePopUp);
   const Board board = AddBoard(popup);
   logic.darkBg = popup.object;
@@ -95,7 +98,8 @@ void AddRanks(SeasonRankManager& logic, Object& layer) {
     logic.rankImages.push_back(RequirePicture("Home/Ranks/" + std::to_string(rank)));
   }
 
-  AddText(board.side, "Caption", Top(0, 16, 240, 22), kCaption.Upper(), {"season", "your_rank", "Your rank"});
+  AddText(board.side, "Caption", Top(0, 16, 240, 22), kCaption.Upper(),
+          {"season", "your_rank", "Your rank"});
   AddGlow(board.side, "Glow", Top(0, 10, 220, 220), kSky.WithAlpha(0.5f));
   logic.yourRankImage = AddIcon(board.side, "Badge", Top(0, 44, 150, 150));
   logic.yourPositionText = AddText(board.side, "Rank", Top(0, 196, 240, 38), kTitle.Tinted(kGold));
@@ -106,7 +110,8 @@ void AddRanks(SeasonRankManager& logic, Object& layer) {
 }
 
 void AddLeaderboard(SeasonUserRankingManager& logic, SeasonRankManager& ranks, Object& layer) {
-  const auto popup = AddPopup(layer, "Leaderboard", kPopupSize, {"season", "ranking_title", "Season ranking"});
+  const auto popup =
+      AddPopup(layer, "Leaderboard", kPopupSize, {"season", "ranking_title", "Season ranking"});
   popup.object.Add<SwipeLock>();
   popup.close->AddClick(logic, &SeasonUserRankingManager::ClosePopUp);
   const Board board = AddBoard(popup);
@@ -124,9 +129,11 @@ void AddLeaderboard(SeasonUserRankingManager& logic, SeasonRankManager& ranks, O
   AddIcon(board.side, "Trophy", Top(0, 32, 128, 128), "Icons/Trophy");
   AddText(board.side, "Caption", Top(0, 176, 240, 22), kCaption.Upper(),
           {"season", "your_position", "Your position"});
-  logic.yourPositionText = AddText(board.side, "Position", Top(0, 198, 240, 58), kScore.Tinted(kGold), "-");
+  logic.yourPositionText =
+      AddText(board.side, "Position", Top(0, 198, 240, 58), kScore.Tinted(kGold), "-");
   logic.scoreText = AddCounter(board.side, "Stars", Top(4, 264, 150, 38), "Icons/Star", "-").label;
-  AddButton(board.side, "Prizes", Top(0, 326, 230, 60), Tone::Gold, {"season", "prizes", "Prizes"}, "Icons/Gift")
+  AddButton(board.side, "Prizes", Top(0, 326, 230, 60), Tone::Gold, {"season", "prizes", "Prizes"},
+            "Icons/Gift")
       .OnClick(ranks, &SeasonRankManager::Open);
 }
 

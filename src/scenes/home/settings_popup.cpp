@@ -29,7 +29,8 @@ private:
 };
 
 // A button whose picture and lettering the logic chooses.
-Button& AddPlainButton(Parent parent, std::string name, const Place& place, const Words& words = {}) {
+Button& AddPlainButton(Parent parent, std::string name, const Place& place,
+                       const Words& words = {}) {
   Image& face = AddImage(parent, std::move(name), place, "Kit/ButtonBlue");
   AddText(face, "Text", Stretch(kGap, 4, kGap, 10), kLabel, words);
   return MakeButton(face);
@@ -59,8 +60,8 @@ std::pair<Handle<Button>, Handle<Button>> AddSwitch(Object& row) {
 void AddSoundSettings(Settings& logic, Object& rows) {
   std::tie(logic.musicOnButton, logic.musicOffButton) =
       AddSwitch(AddSetting(rows, "Music", "Icons/Music", {"settings", "music", "Music"}));
-  std::tie(logic.effectsOnButton, logic.effectsOffButton) =
-      AddSwitch(AddSetting(rows, "Effects", "Icons/Sound", {"settings", "effects", "Sound effects"}));
+  std::tie(logic.effectsOnButton, logic.effectsOffButton) = AddSwitch(
+      AddSetting(rows, "Effects", "Icons/Sound", {"settings", "effects", "Sound effects"}));
   logic.musicOnButton->AddClick(logic, &Settings::MusicOnBtn);
   logic.musicOffButton->AddClick(logic, &Settings::MusicOffBtn);
   logic.effectsOnButton->AddClick(logic, &Settings::EffectsOnBtn);
@@ -108,17 +109,21 @@ Label& AddSmallPrint(Object& body, std::string name, float x, const Words& capti
 }  // namespace
 
 SettingsPopUpManager& AddSettings(const HomeShell& shell) {
-  const auto popup = AddPopup(shell.popUps, "Settings", {600, 440}, {"settings", "title", "Settings"});
+  const auto popup =
+      AddPopup(shell.popUps, "Settings", {600, 440}, {"settings", "title", "Settings"});
   auto& logic = popup.object.Add<Settings>();
   logic.popUpSettings = Hidden(popup.object);
   popup.close->AddClick(logic, &Settings::CloseBtn);
   // The frame keeps its presses from the veil, which closes the pop-up.
   popup.frame.Add<PointerTarget>();
-  AddBox(*popup.object.FindChild("Veil"), "Outside").Add<Button>().AddClick(logic, &Settings::deactivePopUp);
+  AddBox(*popup.object.FindChild("Veil"), "Outside")
+      .Add<Button>()
+      .AddClick(logic, &Settings::deactivePopUp);
 
   Object& rows = AddColumn(popup.body, "Rows", AlongTop(8, 240), 10, anchor::kTop);
   AddSoundSettings(logic, rows);
-  Object& language = AddSetting(rows, "Language", "Icons/Globe", {"settings", "language", "Language"});
+  Object& language =
+      AddSetting(rows, "Language", "Icons/Globe", {"settings", "language", "Language"});
   logic.languageButton = AddPlainButton(language, "Choose", Right(kGap, 0, 220, 54))
                              .AddClick(logic, &Settings::languageBtn);
   AddAccountButtons(logic, popup.body);

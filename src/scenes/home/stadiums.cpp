@@ -20,7 +20,8 @@ constexpr int kMascotHops = 18;
 
 void BuildStadium(Object& root, int division) {
   Sized(kStadiumSize.x, kStadiumSize.y).ApplyTo(root);
-  AddImage(root, "Picture", Stretch()).sprite = LoadPicture(fmt::format("Home/Stadiums/{}", division));
+  AddImage(root, "Picture", Stretch()).sprite =
+      LoadPicture(fmt::format("Home/Stadiums/{}", division));
 }
 
 void AddClouds(Object& parent) {

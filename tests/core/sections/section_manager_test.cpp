@@ -24,9 +24,11 @@ protected:
 
 TEST_F(Sections, SidewaysSwipesWalkTheRow) {
   const std::pair<Vec2, const char*> steps[] = {
-      {{-99, 0}, "Home"},     {{-150, 90}, "Home"},  {{250, -101}, "Home"},
-      {{-150, 80}, "LineupSection"}, {{-150, 0}, "LineupSection"}, {{150, 0}, "Home"},
-      {{150, 0}, "ShopSection"},     {{150, 0}, "ShopSection"},    {{-150, 0}, "Home"}};
+      {{-99, 0}, "Home"},           {{-150, 90}, "Home"},
+      {{250, -101}, "Home"},        {{-150, 80}, "LineupSection"},
+      {{-150, 0}, "LineupSection"}, {{150, 0}, "Home"},
+      {{150, 0}, "ShopSection"},    {{150, 0}, "ShopSection"},
+      {{-150, 0}, "Home"}};
   for (const auto& [swipe, section] : steps) {
     Swipe(swipe);
     EXPECT_EQ(Current(), section) << swipe.x << ", " << swipe.y;
