@@ -42,7 +42,8 @@ void ExpectASoundMatch() {
     EXPECT_GT(keeper->hp, 0);
     EXPECT_LE(keeper->hp, keeper->maxHp);
   }
-  EXPECT_FALSE(BoardManager::tokenIsSelected || BoardManager::tokenSkillToSelect);
+  EXPECT_FALSE(BoardManager::tokenIsSelected);
+  EXPECT_FALSE(HandManager::isDraggingCard);
 }
 
 // So that the matches meet every skill of the catalogue, not only those of beginners.
@@ -103,6 +104,65 @@ INSTANTIATE_TEST_SUITE_P(, WholeMatch,
                                          Setting{"AnyCards", false, true},
                                          Setting{"HalfTime", true, true}),
                          [](const auto& setting) { return setting.param.name; });
+
+// The grass, the cards and the figures.
+std::vector<Vec2> PlacesWorthTouching() {
+  const GameManager& gm = MatchDriver::Gm();
+  std::vector<Vec2> places{MatchDriver::OpenPitch(), MatchDriver::At(*gm.remoteKeeper),
+                           MatchDriver::At(*gm.userKeeper)};
+  for (const auto& card : gm.handManager->AllCards()) places.push_back(MatchDriver::At(*card));
+  for (const auto& token : gm.board->AllTokens()) {
+    if (!token->finalDrag) places.push_back(MatchDriver::At(*token));
+  }
+  return places;
+}
+
+// Hasty drags from anywhere to anywhere, in either side's turn, some of them across a turn's end.
+void TouchWildly(GameDriver& game) {
+  const std::vector<Vec2> places = PlacesWorthTouching();
+  game.Press(Random::Pick(places));
+  for (int legs = Random::Range(0, 3); legs > 0; --legs) {
+    game.MoveTo(Random::Pick(places), Random::Range(1, 4));
+  }
+  if (Random::Range(0, 80) == 0) MatchDriver::Gm().EndTurn();
+  game.Release();
+  game.Frames(Random::Range(0, 4));
+}
+
+TEST(WildMatch, NeverBreaksTheRulesOrGetsStuck) {
+  GameDriver game;
+  game.GetBackend().OverrideConfig("config_game_second_half", 1);
+  game.ArriveHome();
+  CollectionManager& store = *CollectionManager::instance;
+  MatchDriver match(game);
+  for (int played = 1; played <= SoakFactor(); ++played) {
+    SCOPED_TRACE(played);
+    DealRandomCards(store.lineupCards, store.GetAllPlayers(), 8);
+    DealRandomCards(store.lineupMagicCards, store.GetAllMagicCards(), 4);
+    match.Search();
+    match.KeepHand();
+    constexpr int kMostTouches = 20'000;
+    for (int touches = 0; !match.Gm().gameEnded; ++touches) {
+      ASSERT_LT(touches, kMostTouches);
+      TouchWildly(game);
+      ExpectASoundMatch();
+      ASSERT_FALSE(HasFailure());
+    }
+    match.Settle();
+    EXPECT_EQ(game.Network().Count("Matches/storeMatchResult"), played);
+    for (const auto& token : match.Board().AllTokens()) {
+      const auto& places =
+          token->cellContained->getCorrectCasePositions(token->cellContained->numCards - 1);
+      const auto isHere = [&](Vec3 place) {
+        return glm::distance(place, token->Position()) < 0.1f;
+      };
+      EXPECT_TRUE(std::ranges::any_of(places, isHere));
+      EXPECT_FALSE(token->isBigger);
+    }
+    match.Gm().LoadHome();
+    game.WaitForScene("Home");
+  }
+}
 
 class MatchVideo : public testing::Test {
 protected:
