@@ -95,7 +95,7 @@ TEST_F(MatchEnd, APromotionShowsTheNewStadium) {
   StartWithStars(80);
   PlayOut(Side::User);
   ExpectResult("Victory!", "1-0");
-  EXPECT_TRUE(IsShown("Promotion"));
+  EXPECT_TRUE(IsShown("Promotion/NewStadium/Stadium_8(Clone)"));
   EXPECT_FALSE(IsShown("GoHome"));
   game.Screenshot("end_promotion");
   game.Tap("GoToDivision/Button");

@@ -3,6 +3,7 @@
 #include "core/events/event_manager.h"
 #include "core/translations/i18n.h"
 #include "core/user/user.h"
+#include "home/divisions/division_texts.h"
 #include "integrations/social/facebook_facade.h"
 #include "match/game_event_manager.h"
 #include "match_view/end/end_game_animation.h"
@@ -96,7 +97,7 @@ void FinalScreenManager::Reveal(State result) {
 }
 
 void FinalScreenManager::PlaceNewStadium() {
-  const std::string path = "StadiumPrefabs/Stadium_" + std::to_string(User::userDivision);
+  const std::string path = StadiumTemplatePath(User::userDivision);
   const Template recipe = LoadTemplate(path);
   if (!recipe) return LogWarning("There is no template {}", path);
   Object& stadium = Instantiate(recipe, divisionUpParent);
