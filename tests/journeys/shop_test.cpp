@@ -97,6 +97,16 @@ TEST_F(Shop, WhatIsTooDearIsNotAskedFor) {
   EXPECT_EQ(Sent("Shop/buyOffer") + Sent("Shop/buyCard") + Sent("Shop/buyAllCards"), 0);
 }
 
+TEST_F(Shop, APriceStopsBeingRedOnceABoxHasBroughtTheCash) {
+  ArriveWith(0, 0);
+  game.Tap("FreeBox/Open");
+  SkipThroughOpening();
+  ExpectInStepWithTheServer();
+  game.Tap("ShopButton");
+  EXPECT_EQ(game.Widget("Cards/Tile1").Get<ShopItem>()->price->color, kWhite);
+  EXPECT_EQ(game.Widget("Cards/Tile5").Get<ShopItem>()->price->color, kUnaffordableColor);
+}
+
 TEST_F(Shop, ARefusedPurchaseGivesNothingAndOverlappingOnesTheirOwn) {
   VisitShop(0, 60);
   const CardRef common = CardOn("Cards/Tile1");
@@ -197,6 +207,20 @@ TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
   Pass(kRollSeconds);
   EXPECT_TRUE(IsShown("BigOfferItem(Clone)"));
   game.Screenshot("offer_single");
+}
+
+TEST_F(Shop, TheWayToTheCashLeadsThereInAnyWindow) {
+  ArriveWith(0, 0);
+  for (const auto& [name, size] : {std::pair{"tall", Vec2(1024, 768)}, {"wide", Vec2(2400, 1080)}}) {
+    game.ResizeWindow(size);
+    game.Frames(2);
+    EventManager::BuyCashEvent();
+    game.Run(3);
+    EXPECT_TRUE(game.CanTap(game.Widget("CashPacks/Tile1/Buy")));
+    game.Screenshot(std::string("shop_") + name);
+    game.Drag({640, 100}, {640, 620});
+    game.PressKey(Key::Back);
+  }
 }
 
 TEST_F(Shop, ABadOfferItemIsSkipped) {

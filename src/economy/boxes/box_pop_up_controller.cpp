@@ -6,6 +6,7 @@
 #include "economy/boxes/box_services.h"
 #include "economy/boxes/boxes_manager.h"
 #include "economy/display.h"
+#include "home/header/header_menu.h"
 #include "integrations/ads/ads_config.h"
 #include "integrations/ads/video_ads_kvq.h"
 #include "integrations/analytics/analytic_boxes_event_manager.h"
@@ -123,7 +124,7 @@ void BoxPopUpController::CloseNotEnoughCoins() {
 }
 
 void BoxPopUpController::CloseAndGoShop() {
-  EventManager::BuyCashEvent();
+  Find<HeaderMenu>()->GoToBuyCash();
   CloseAll();
 }
 

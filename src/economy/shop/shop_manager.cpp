@@ -50,7 +50,7 @@ void ShopManager::OnEnable() {
   SetShown(freeCoinsHolder, false);
   LogError("{}", Services::noAds ? "SIN ADS" : "CON ADS");
   ShowRefreshButton();
-  Listen(EventManager::SectionLoaded, &ShopManager::CloseAllPopUps);
+  Listen(EventManager::SectionLoaded, &ShopManager::OnSectionLoaded);
   Listen(EventManager::BuyCash, &ShopManager::OnBuyCash);
   Listen(EventManager::IAPLoadedFromStore, &ShopManager::OnIAPDidLoad);
   Listen(LineUpEventManager::ImproveCardDidFinish, &ShopManager::InitItems);
@@ -68,7 +68,18 @@ void ShopManager::ShowRefreshButton() {
   SetShown(refreshWithVideoBtn, !Services::noAds && AdsConfig::isRefreshShopVidsActive);
 }
 
+// The balances may have changed since the last fill, and with them the colours of the prices.
+void ShopManager::OnSectionLoaded(MenuSection& section) {
+  CloseAllPopUps();
+  if (Handle(section).As<ShopSection>()) Fill();
+}
+
 void ShopManager::InitItems() {
+  Fill();
+  HomeEventManager::ShopLoadedEvent();
+}
+
+void ShopManager::Fill() {
   if (CashGrid) {
     if (!routine.IsRunning()) routine = StartRoutine(UpdateTimeoutsRoutine());
     const auto shown = DealInPopUp();
@@ -78,7 +89,6 @@ void ShopManager::InitItems() {
     UpdateTimer();
   }
   if (const auto offer = Find<OfferManager>()) offer->Init(data["offer"]);
-  HomeEventManager::ShopLoadedEvent();
 }
 
 void ShopManager::FillGrids() {

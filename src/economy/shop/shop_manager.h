@@ -15,6 +15,7 @@ namespace kv {
 class CollectionManager;
 class Image;
 class Label;
+class MenuSection;
 class ShopItem;
 
 class ShopManager : public Component {
@@ -77,6 +78,7 @@ public:
   Handle<Object> boxTitleHolder;
   Handle<Object> boxBuyBtn;
   Handle<Object> boxCancelBtn;
+  Handle<Object> boxOfferNote;  // Takes the place of those three for an offer's box.
   Handle<Image> popUpBoxImage;
   Handle<Label> popUpBoxName;
   Handle<Label> popUpBoxPrice;
@@ -139,6 +141,8 @@ private:
     bool operator==(const Deal&) const = default;
   };
 
+  void OnSectionLoaded(MenuSection& section);
+  void Fill();
   void FillGrids();
   void FillCoinPacks();
   void FillCard(ShopItem& tile, const PlayerPurchasable& item);

@@ -51,6 +51,7 @@ void ShopManager::ShowCardAsBought(const CardData& card) {
 void ShopManager::LoadPopUpBox(Handle<ShopItem> item, const BoxData& bd, Sprite image,
                                bool isOfferPopUp, int division) {
   for (const auto& part : {boxTitleHolder, boxBuyBtn, boxCancelBtn}) SetShown(part, !isOfferPopUp);
+  SetShown(boxOfferNote, isOfferPopUp);
   ShowPopUp(boxPopUpHolder, item);
   popUpBoxImage->sprite = std::move(image);
   popUpBoxImage->GetObject().localScale = boxSize;

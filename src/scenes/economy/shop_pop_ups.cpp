@@ -151,6 +151,9 @@ void AddShopBoxPopUp(ShopManager& shop) {
   shop.boxBuyBtn = buy.parts.OnClick(shop, &ShopManager::BuyProduct).object;
   shop.boxTitleHolder = buy.caption.GetObject();
   shop.popUpBoxPrice = buy.value;
+  shop.boxOfferNote = AddIconText(popup.body, "OfferNote", AlongBottom(24, 52), "Icons/Gift",
+                                  kHeading, {"shop", "in_offer", "Part of the special offer"})
+                          .object;
 }
 
 void AddCashPopUp(ShopManager& shop) {
