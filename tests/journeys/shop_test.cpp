@@ -211,7 +211,8 @@ TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
 
 TEST_F(Shop, TheWayToTheCashLeadsThereInAnyWindow) {
   ArriveWith(0, 0);
-  for (const auto& [name, size] : {std::pair{"tall", Vec2(1024, 768)}, {"wide", Vec2(2400, 1080)}}) {
+  for (const auto& [name, size] :
+       {std::pair{"tall", Vec2(1024, 768)}, {"wide", Vec2(2400, 1080)}}) {
     game.ResizeWindow(size);
     game.Frames(2);
     EventManager::BuyCashEvent();
