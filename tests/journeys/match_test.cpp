@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -6,19 +5,16 @@
 #include "core/cards/collection_manager.h"
 #include "core/user/user.h"
 #include "match/game_event_manager.h"
+#include "match/replay/game_recorder.h"
 #include "support/event_recorder.h"
-#include "support/match_driver.h"
+#include "support/replay_steps.h"
+#include "support/soak.h"
 #include "support/stand_in_steps.h"
 
 namespace kv {
 namespace {
 
 using enum Side;
-
-int SoakFactor() {
-  const char* factor = std::getenv("KICKVALE_SOAK");
-  return factor ? std::max(std::atoi(factor), 1) : 1;
-}
 
 void ExpectASoundRow(Side side) {
   const TokenRow row = MatchDriver::Row(side);
@@ -82,6 +78,7 @@ TEST_P(WholeMatch, OfRandomLegalTouchesKeepsTheRulesAndStoresOneResult) {
     if (setting.usesWholeCatalogue) {
       DealRandomCards(store.rivalLineupCards, store.GetAllPlayers(), 8);
       DealRandomCards(store.rivalLineupMagicCards, store.GetAllMagicCards(), 4);
+      GameRecorder::instance->StoreRivalLineup();
     }
     match.PlayToTheEnd(ExpectASoundMatch);
 
@@ -94,8 +91,12 @@ TEST_P(WholeMatch, OfRandomLegalTouchesKeepsTheRulesAndStoresOneResult) {
     const Form stored = game.Network().Last("Matches/storeMatchResult").form;
     EXPECT_EQ(stored.Find("userScore"), std::to_string(gm.userPlayer->score));
     EXPECT_EQ(stored.Find("rivalID"), "-1");
-    gm.LoadHome();
-    game.WaitForScene("Home");
+    if (setting.hasHalfTime) {  // Which no replay has.
+      gm.LoadHome();
+      game.WaitForScene("Home");
+    } else {
+      ExpectFaithfulReplay(game);
+    }
   }
 }
 

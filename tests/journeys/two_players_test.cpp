@@ -7,6 +7,7 @@
 #include "platform/realtime/realtime_client.h"
 #include "support/online/online_game.h"
 #include "support/replay_steps.h"
+#include "support/soak.h"
 
 namespace kv {
 namespace {
@@ -107,13 +108,17 @@ void PlayBoth(const std::function<void(OnlineGame&, Role)>& script) {
 }
 
 TEST(TwoPlayers, APublicMatchKeepsBothBoardsEqualAndStoresBothResults) {
-  PlayBoth([](OnlineGame& game, Role role) {
-    ArriveOnline(game, role, role == Role::Host ? 0 : 1);
-    MeetInPublic(game, role);
-    PlayTurns(game, role, kTurns);
-    ExpectResultStored(game);
-    ReplayOnOneSide(game, role == Role::Host);
-  });
+  for (int round = 0; round < SoakFactor(); ++round) {
+    SCOPED_TRACE(round);
+    PlayBoth([round](OnlineGame& game, Role role) {
+      ArriveOnline(game, role, (role == Role::Host ? round : round / kSquads + 1) % kSquads);
+      Random::Seed(2 * round + static_cast<int>(role));
+      MeetInPublic(game, role);
+      PlayTurns(game, role, kTurns);
+      ExpectResultStored(game);
+      ReplayOnOneSide(game, role == Role::Host);
+    });
+  }
 }
 
 TEST(TwoPlayers, AFriendlyMatchKeepsBothBoardsEqualAndCountsForNothing) {

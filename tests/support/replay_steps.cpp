@@ -89,6 +89,8 @@ void ExpectFaithfulReplay(GameDriver& game, bool fastForward) {
       kLongestReplay);
   match.Settle();
   EXPECT_EQ(DescribeBoard(), played) << log["events"].Text();
+  game.Tap("GoHome/Button");
+  game.WaitForScene("Home");
 }
 
 }  // namespace kv

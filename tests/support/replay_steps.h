@@ -21,7 +21,7 @@ Json SharedLog();
 // Until the replay has begun.
 void WatchReplay(GameDriver& game, const Json& log);
 
-// Replays the match that has just ended, and expects the same board and result.
+// Replays the match that has just ended, expects the same board and result, and goes home.
 void ExpectFaithfulReplay(GameDriver& game, bool fastForward = true);
 
 }  // namespace kv

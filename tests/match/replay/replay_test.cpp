@@ -7,6 +7,7 @@
 #include "platform/data/preferences.h"
 #include "support/event_recorder.h"
 #include "support/replay_steps.h"
+#include "support/soak.h"
 
 namespace kv {
 namespace {
@@ -61,6 +62,8 @@ TEST_F(Replay, ShowsTheLoggedMatchAndEndsWithItsResultWithoutTouchingTheAccount)
   EXPECT_TRUE(game.Shows("Marlowe") && game.Shows("REDKITE") && game.Shows("LEVEL 14"));
   EXPECT_EQ(MatchDriver::Hand().AllCards().size(), 5U);
   game.Screenshot("replay");
+  game.ResizeWindow({1024, 768});
+  game.Screenshot("replay_tablet");
 
   const std::string board = DescribeBoard();
   MatchDriver finger(game);
@@ -134,9 +137,11 @@ TEST_P(ReplayedMatch, ReachesTheSameBoardAndScore) {
   game.ArriveHome();
   FieldSquad(game, squad);
   MatchDriver match(game, squad);
-  match.Search();
-  match.PlayToTheEnd();
-  ExpectFaithfulReplay(game, squad % 2 == 0);
+  for (int round = 0; round < SoakFactor(); ++round) {
+    match.Search();
+    match.PlayToTheEnd();
+    ExpectFaithfulReplay(game, (squad + round) % 2 == 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySquad, ReplayedMatch, testing::Range(0, kSquads));
