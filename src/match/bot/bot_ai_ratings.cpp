@@ -97,7 +97,7 @@ bool BotAI::DoAttackMovement() {
   };
   Best<Move> best{.rating = -1};
   for (const auto& attacker : bm->rivalCell->PresentTokens()) {
-    if (!attacker->CanAttack()) continue;
+    if (!attacker->CanAttack() || !attacker->IsAlive()) continue;
     for (const auto& defender : bm->userCell->PresentTokens()) {
       if (!bm->CanBeAttackedByBot(*defender)) continue;
       best.Consider({attacker, defender}, GetAttackValue(*attacker, *defender));

@@ -48,7 +48,7 @@ bool Skill::AimsAtSideOf(const PlayerToken& token, bool remote) const {
 }
 
 bool Skill::CanApplyAnyEffect(Handle<PlayerToken> token) const {
-  return AnyEffectFits(*this, token);
+  return AnyEffectFits(*this, token) && token->IsAlive();
 }
 
 bool Skill::CanApplyAnyEffect(Handle<Keeper> keeper) const {
@@ -90,8 +90,10 @@ void Skill::AnnounceThrow(Vec3 from, Vec3 to) const {
   GameEventManager::SkillPlayedEvent(from, to, GetSkillColor());
 }
 
+// The fallen stay in their row until the fight has been shown. If a skill could reach them, the
+// outcome would hang on timing, and differ on the other device and in a replay.
 void Skill::ApplyEffects(Handle<PlayerToken> token) const {
-  ApplyAll(*this, token);
+  if (token && token->IsAlive()) ApplyAll(*this, token);
 }
 
 void Skill::ApplyEffects(Handle<Keeper> keeper) const {

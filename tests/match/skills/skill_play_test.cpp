@@ -175,5 +175,15 @@ TEST_F(SkillPlay, ATurnThatEndsFirstAimsTheSkillAtTheFirstTarget) {
   EXPECT_FALSE(BoardManager::tokenSkillToSelect);
 }
 
+TEST_F(SkillPlay, ATokenThatHasJustFallenCannotBeHealed) {
+  PlayerToken& attacker = match.Place(Rival, 1, 3);
+  match.Gm().AttackFromRemote(attacker.id, match.Place(User, 4, 9).id);
+  const Skill heal(Json::Parse(R"({"sk_heal":5,"target":1})"));
+  EXPECT_FALSE(heal.CanTargetBot(attacker));
+  heal.ApplyEffects(Handle(attacker));
+  match.Settle();
+  EXPECT_EQ(Values(Rival), "");
+}
+
 }  // namespace
 }  // namespace kv
