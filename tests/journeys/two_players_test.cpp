@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/user/user.h"
-#include "match/online/network_manager.h"
+#include "home/home_manager.h"
 #include "match/online/photon_manager.h"
 #include "platform/realtime/realtime_client.h"
 #include "support/online/online_game.h"
@@ -42,18 +42,18 @@ void AnnounceRoom(OnlineGame& game) {
 
 void MeetInPublic(OnlineGame& game, Role role) {
   if (role == Role::Guest) game.Hear("room");
-  MatchDriver(game).Search();
+  game.Tap("PlayButton");
   if (role == Role::Host) AnnounceRoom(game);
   game.WaitForScene("Game");
 }
 
 void MeetInPrivate(OnlineGame& game, Role role) {
   if (role == Role::Host) {
-    Find<NetworkManager>()->CreatePrivateRoom("friendly");
+    Find<HomeManager>()->CreatePrivateGame(User::id);
     AnnounceRoom(game);
   } else {
-    game.Hear("room");
-    Find<NetworkManager>()->JoinPrivateRoom("friendly");
+    const int host = std::stoi(game.Hear("room"));
+    Find<HomeManager>()->JoinPrivateGame(host);
   }
   game.WaitForScene("Game");
 }
