@@ -85,7 +85,9 @@ void ProgressionCarousel::ShowLevel(Handle<Object>& view, Object& slot, int leve
   view->SetActive(HasLevel(level));
   if (!HasLevel(level)) return;
   if (const auto player = view->Get<MulliganCard>()) {
+    player->Init(cards.at(level));
   } else {
+    view->Get<MulliganMagicCard>()->Init(cards.at(level));
     view->localScale = magicSizeVector;
   }
 }

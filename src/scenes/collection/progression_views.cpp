@@ -5,6 +5,7 @@
 #include "collection/progression/progression_rows.h"
 #include "scenes/collection/collection_look.h"
 #include "scenes/kit/kit.h"
+#include "scenes/match/card_templates.h"
 #include "scenes/match_view/match_views.h"
 
 namespace kv {
@@ -142,6 +143,8 @@ void AddLevelCarousel(Object& layer) {
   AddRays(holder, "Rays", At(0, kCarouselY, 860, 860), kSky.WithAlpha(0.25f));
   Animate(holder, FadeIn(holder));
   logic.holder = holder;
+  logic.cardPrefab = BigCardTemplate(false);
+  logic.magicCardPrefab = BigMagicTemplate(false);
   AddSlots(logic, holder);
   AddCarouselControls(logic, holder);
 }

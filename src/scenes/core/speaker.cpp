@@ -66,4 +66,12 @@ void AddSpeakerToPopup(Object& body) {
   AddSpeaker(body, BottomLeft(-36, -32, 300, 330));
 }
 
+Label& AddSpeechBubble(Parent parent, const Place& place, const Words& words) {
+  Object& bubble = AddPanel(parent, "Hint", place, Surface::Paper);
+  AddSpeaker(bubble, BottomLeft(-8, 0, 140, 154));
+  Animate(bubble, PopIn(bubble));
+  return AddText(bubble, "Message", Stretch(152, kGap, kPadding, kGap),
+                 kBody.Sized(26).Tinted(kInk).Left(), words);
+}
+
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The coach, who waves, blinks and talks in the pop-ups that explain the game.
 #pragma once
 
-#include "scenes/kit/place.h"
+#include "scenes/kit/text.h"
 
 namespace kv {
 
@@ -17,5 +17,8 @@ Animator& MouthOf(const Object& parent);
 // Stands her in the left end of a pop-up's body, of which she takes this much.
 inline constexpr float kSpeakerRoom = 270;
 void AddSpeakerToPopup(Object& body);
+
+// A bubble that pops up with her at its left end. Returns its text.
+Label& AddSpeechBubble(kit::Parent parent, const kit::Place& place, const kit::Words& words = {});
 
 }  // namespace kv

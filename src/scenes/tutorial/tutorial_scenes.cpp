@@ -1,9 +1,9 @@
 #include "scenes/tutorial/tutorial_scenes.h"
 
 #include "scenes/core/home_shell.h"
+#include "scenes/tutorial/home_tutorials.h"
 #include "scenes/tutorial/pointer_hand.h"
 #include "scenes/tutorial/tutorial_match.h"
-#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 
@@ -12,7 +12,7 @@ void RegisterTutorialScenes() {
 }
 
 void AddTutorialToHome(const HomeShell& shell) {
-  shell.tutorial.Add<LineupTutorialManager>();
+  AddHomeTutorials(shell);
   AddPointerHand(shell.tutorial);
 }
 

@@ -1,0 +1,114 @@
+#include "tutorial/home/lineup_sequences.h"
+
+#include <optional>
+
+#include "collection/line_up_event_manager.h"
+#include "collection/lineup/line_up_manager.h"
+#include "collection/lineup/lineup_card.h"
+#include "core/overlays/ui_overlay_manager.h"
+#include "core/translations/i18n_dictionary.h"
+#include "platform/ui/button.h"
+#include "tutorial/lineup_tutorial_manager.h"
+#include "tutorial/tutorial_pointer_hand.h"
+
+namespace kv {
+namespace {
+
+// Time for the grid to be sorted and laid out.
+constexpr float kSettleSeconds = 0.1f;
+constexpr float kTapSeconds = 1;
+
+}  // namespace
+
+void LineupSequenceBase::ShowHint(std::string_view key, std::string_view fallback) {
+  if (overlay) return;
+  lm = Find<LineUpManager>();
+  overlay = UIOverlayManager::CreateLineupInfoPopupTutorial(
+      I18NDictionary::Get("lineup_tutorial", key, fallback), {});
+}
+
+Routine LineupSequenceBase::PointAt(Handle<Object> target) {
+  std::optional<Vec3> shown;
+  while (target) {
+    if (shown != target->Position()) {
+      shown = target->Position();
+      TutorialPointerHand::LerpToPosition(*shown, *shown, kTapSeconds, true);
+    }
+    co_await NextFrame();
+  }
+}
+
+void LineupSequenceBase::EndSequence() {
+  if (!overlay) return;  // It has ended already.
+  StopAllRoutines();
+  TutorialPointerHand::Stop();
+  LineupSequenceBase::CleanUp();
+  LineupTutorialManager::instance->StartNextSequence();
+}
+
+void LineupSequenceBase::CleanUp() {
+  if (const auto hint = std::exchange(overlay, nullptr)) hint->Close();
+}
+
+void SelectNotLinedUpCardSequence::OnEnable() {
+  Listen(LineUpEventManager::ClickCard, &SelectNotLinedUpCardSequence::OnClickCard);
+  Listen(LineUpEventManager::UnselectCard, &SelectNotLinedUpCardSequence::OnUnselectedCard);
+}
+
+void SelectNotLinedUpCardSequence::StartSequence() {
+  ShowHint("select_not_linedup", "Select the card you want to use.");
+  StopAllRoutines();
+  StartRoutine(OfferFirstCard());
+}
+
+Routine SelectNotLinedUpCardSequence::OfferFirstCard() {
+  // Before the wait, or a quick tap on any card would end the step.
+  lm->SetBlockCards(true);
+  co_await Seconds(kSettleSeconds);
+  const Handle<LineupCard> target = lm->GetNotLinedUpCard();
+  target->blocked = false;
+  co_await PointAt(target->GetObject());
+}
+
+void SelectNotLinedUpCardSequence::OnClickCard(Object& card, int /*pos*/) {
+  if (!card.Get<LineupCard>()->blocked) EndSequence();
+}
+
+void PressUseButtonSequence::OnEnable() {
+  Listen(LineUpEventManager::ChangeCard, &PressUseButtonSequence::OnChangingCard);
+}
+
+void PressUseButtonSequence::StartSequence() {
+  ShowHint("press_use_button", "Press the use button.");
+  taught_ = lm->GetUnblockedCard();
+  AllowOtherButtons(false);
+  StartRoutine(OfferUseButton());
+}
+
+Routine PressUseButtonSequence::OfferUseButton() {
+  co_await Seconds(kSettleSeconds);
+  if (taught_) co_await PointAt(taught_->useButton);
+}
+
+// An upgrade would close the very buttons that the hand points at.
+void PressUseButtonSequence::AllowOtherButtons(bool allowed) {
+  if (!taught_) return;
+  for (const auto& button : {taught_->infoButton, taught_->improveButton}) {
+    button->Get<Button>()->interactable = allowed;
+  }
+}
+
+void PressUseButtonSequence::CleanUp() {
+  LineupSequenceBase::CleanUp();
+  AllowOtherButtons(true);
+}
+
+void ChangePlayerSequence::OnEnable() {
+  Listen(LineUpEventManager::CardSwapDone, &ChangePlayerSequence::OnCardChanged);
+}
+
+void ChangePlayerSequence::StartSequence() {
+  ShowHint("select_card_to_swap", "Select the card you want to swap.");
+}
+
+}  // namespace kv

@@ -1,0 +1,117 @@
+#include "collection/lineup_fixture.h"
+#include "core/events/loading_event_manager.h"
+#include "economy/boxes/boxes_manager.h"
+#include "home/home_event_manager.h"
+#include "home/home_manager.h"
+#include "platform/data/preferences.h"
+#include "platform/ui/image.h"
+#include "tutorial/lineup_tutorial_manager.h"
+#include "tutorial/tutorial_pointer_hand.h"
+
+namespace kv {
+namespace {
+
+class HomeTutorials : public LineupFixture {
+protected:
+  static bool HandShows() { return TutorialPointerHand::instance->lerp; }
+
+  void FollowHand(std::string_view hint) {
+    game.WaitForText(hint, 3);
+    game.Run(0.5f);
+    ASSERT_TRUE(HandShows()) << hint;
+    game.TapAt(Stage::ScreenPosition(TutorialPointerHand::instance->img->GetObject()) +
+               FingertipOffset());
+  }
+
+  void StartLineupTutorial() {
+    Own(kSparePlayer, 2, 50);
+    Own(kSpareMagic);
+    game.ArriveHome();
+    HomeManager::doLineupTutorial = true;
+    game.Run(0.6f);
+    game.Screenshot("tutorial_lineup_lead_in");
+    FollowHand("put it in your lineup");
+    game.Run(0.5f);
+  }
+
+  void ExpectAllFree() {
+    EXPECT_FALSE(LineupTutorialManager::isTutorialInProgress);
+    EXPECT_TRUE(SectionManager::canSwipeSection);
+    EXPECT_FALSE(HandShows());
+    EXPECT_FALSE(FindObject("HeaderCover"));
+    EXPECT_FALSE(FindObject("Hint"));
+    EXPECT_FALSE(Card(1).blocked);
+  }
+
+private:
+  static Vec2 FingertipOffset() {
+    const Object& glove = TutorialPointerHand::instance->img->GetObject();
+    return ScreenRect(glove).At(glove.pivot) - Stage::ScreenPosition(glove);
+  }
+};
+
+TEST_F(HomeTutorials, TheLineupTutorialAllowsNothingButItsSwap) {
+  StartLineupTutorial();
+  TapCard(kSpareMagic);
+  game.Tap("SortButton");
+  EXPECT_FALSE(LineUpManager::lastPanelActivated);
+  EXPECT_EQ(Screen().Order, "level");
+  EXPECT_FALSE(game.CanTap(game.Widget("HomeButton")));
+
+  FollowHand("Select the card you want to use.");
+  game.Tap(*Card(kSparePlayer).infoButton);
+  game.Tap(*Card(kSparePlayer).improveButton);
+  EXPECT_EQ(game.Network().Count(kUpgrade), 0);
+  game.Run(0.4f);
+  game.Screenshot("tutorial_lineup");
+  FollowHand("Press the use button.");
+  game.WaitForText("want to swap");
+  TapShaking(1);
+  game.Frames(2);
+
+  ExpectAllFree();
+  EXPECT_TRUE(Card(kSparePlayer).cd->linedUp);
+  TapButtonOf(kSparePlayer, &LineupCard::infoButton);
+  game.Tap("CardDetails/Frame/Close");
+  LeaveLineup();
+  OpenLineup();
+  ExpectAllFree();
+}
+
+TEST_F(HomeTutorials, LeavingHalfWayEndsTheLineupTutorial) {
+  StartLineupTutorial();
+  FollowHand("Select the card you want to use.");
+  // Closing a locked card's pop-up gives swipes back.
+  game.Tap(Screen().lockedGrid->Child(4));
+  game.Tap("CardInfo/Frame/Close");
+  game.Drag({900, 400}, {700, 400});
+  game.Run(0.3f);
+  ASSERT_TRUE(SectionManager::currentSection.As<HomeSection>());
+  ExpectAllFree();
+}
+
+TEST_F(HomeTutorials, WithNoSpareCardThereIsNoLineupTutorial) {
+  game.ArriveHome();
+  HomeManager::doLineupTutorial = true;
+  OpenLineup();
+  ExpectAllFree();
+}
+
+TEST_F(HomeTutorials, TheBoxHintComesOnceAndEndsAtATapOnTheBox) {
+
+  Preferences::SetInt("box_tutorial", 0);
+  game.ArriveHome();
+  LoadingEventManager::RegisterDidFinishEvent();
+  EXPECT_FALSE(SectionManager::canSwipeSection);
+  game.Run(0.6f);
+  game.Screenshot("tutorial_box");
+  FollowHand("Tap it to start unlocking");
+  EXPECT_FALSE(FindObject("BoxHint"));
+  EXPECT_FALSE(HandShows());
+
+  LoadingEventManager::RegisterDidFinishEvent();
+  EXPECT_FALSE(FindObject("BoxHint"));
+}
+
+}  // namespace
+}  // namespace kv
