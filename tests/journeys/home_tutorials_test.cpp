@@ -1,26 +1,21 @@
 #include "collection/lineup_fixture.h"
 #include "core/events/loading_event_manager.h"
-#include "economy/boxes/boxes_manager.h"
-#include "home/home_event_manager.h"
+#include "core/services/services.h"
 #include "home/home_manager.h"
 #include "platform/data/preferences.h"
-#include "platform/ui/image.h"
+#include "support/tutorial_driver.h"
 #include "tutorial/lineup_tutorial_manager.h"
-#include "tutorial/tutorial_pointer_hand.h"
 
 namespace kv {
 namespace {
 
 class HomeTutorials : public LineupFixture {
 protected:
-  static bool HandShows() { return TutorialPointerHand::instance->lerp; }
-
   void FollowHand(std::string_view hint) {
     game.WaitForText(hint, 3);
     game.Run(0.5f);
-    ASSERT_TRUE(HandShows()) << hint;
-    game.TapAt(Stage::ScreenPosition(TutorialPointerHand::instance->img->GetObject()) +
-               FingertipOffset());
+    ASSERT_TRUE(TutorialDriver::IsPointing()) << hint;
+    TutorialDriver(game).CopyGesture();
   }
 
   void StartLineupTutorial() {
@@ -37,16 +32,10 @@ protected:
   void ExpectAllFree() {
     EXPECT_FALSE(LineupTutorialManager::isTutorialInProgress);
     EXPECT_TRUE(SectionManager::canSwipeSection);
-    EXPECT_FALSE(HandShows());
+    EXPECT_FALSE(TutorialDriver::IsPointing());
     EXPECT_FALSE(FindObject("HeaderCover"));
     EXPECT_FALSE(FindObject("Hint"));
     EXPECT_FALSE(Card(1).blocked);
-  }
-
-private:
-  static Vec2 FingertipOffset() {
-    const Object& glove = TutorialPointerHand::instance->img->GetObject();
-    return ScreenRect(glove).At(glove.pivot) - Stage::ScreenPosition(glove);
   }
 };
 
@@ -99,6 +88,9 @@ TEST_F(HomeTutorials, WithNoSpareCardThereIsNoLineupTutorial) {
 
 TEST_F(HomeTutorials, TheBoxHintComesOnceAndEndsAtATapOnTheBox) {
 
+  game.ArriveHome();
+  game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
+              {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}});
   Preferences::SetInt("box_tutorial", 0);
   game.ArriveHome();
   LoadingEventManager::RegisterDidFinishEvent();
@@ -107,7 +99,7 @@ TEST_F(HomeTutorials, TheBoxHintComesOnceAndEndsAtATapOnTheBox) {
   game.Screenshot("tutorial_box");
   FollowHand("Tap it to start unlocking");
   EXPECT_FALSE(FindObject("BoxHint"));
-  EXPECT_FALSE(HandShows());
+  EXPECT_FALSE(TutorialDriver::IsPointing());
 
   LoadingEventManager::RegisterDidFinishEvent();
   EXPECT_FALSE(FindObject("BoxHint"));

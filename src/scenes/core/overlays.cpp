@@ -122,11 +122,7 @@ PopupParts MakeSpeakerPopup(UIOverlayKVQ& overlay, Vec2 size, const Words& title
 void MakeHint(Object& object, const Place& place) {
   LeaveWithScene(object);
   Stretch().ApplyTo(object);
-  Object& bubble = AddPanel(object, "Hint", place, Surface::Paper);
-  AddSpeaker(bubble, BottomLeft(-8, 0, 140, 154));
-  object.Add<UIOverlayKVQ>().message = AddText(
-      bubble, "Message", Stretch(152, kGap, kPadding, kGap), kBody.Sized(26).Tinted(kInk).Left());
-  Animate(bubble, PopIn(bubble));
+  object.Add<UIOverlayKVQ>().message = AddSpeechBubble(object, place);
 }
 
 void RegisterOverlays() {
@@ -135,7 +131,7 @@ void RegisterOverlays() {
   Register("DisconnectedParent", BuildDisconnected);
   Register("GenericErrorParent", BuildError);
   Register("LineupTutorialInfoPopUp",
-           [](Object& object) { MakeHint(object, Bottom(0, kMargin, 620, 112)); });
+           [](Object& object) { MakeHint(object, BottomRight(48, 32, 620, 112)); });
   Register("KickedFromClubParent", BuildKicked);
   Register("ClanJoinedAlert", BuildClubJoined);
 }
