@@ -73,7 +73,7 @@ TEST_F(HomeTutorials, LeavingHalfWayEndsTheLineupTutorial) {
   // Closing a locked card's pop-up gives swipes back.
   game.Tap(Screen().lockedGrid->Child(4));
   game.Tap("CardInfo/Frame/Close");
-  game.Drag({900, 400}, {700, 400});
+  game.Drag({700, 400}, {900, 400});
   game.Run(0.3f);
   ASSERT_TRUE(SectionManager::currentSection.As<HomeSection>());
   ExpectAllFree();

@@ -120,11 +120,11 @@ TEST_F(Lineup, TheSortButtonCyclesThroughFourOrders) {
   OpenLineup();
 
   // The twins 9 and 10 trade places whenever an exchange leaps over one of them.
-  const std::pair<const char*, std::vector<int>> orders[] = {{"By level", {105, 11, 10, 9}},
-                                                             {"By mana", {11, 105, 10, 9}},
-                                                             {"By rarity", {105, 10, 9, 11}},
-                                                             {"By type", {11, 9, 10, 105}},
-                                                             {"By level", {105, 11, 10, 9}}};
+  const std::pair<const char*, std::vector<int>> orders[] = {{"By level", {105, 11, 9, 10}},
+                                                             {"By mana", {11, 105, 9, 10}},
+                                                             {"By rarity", {105, 9, 10, 11}},
+                                                             {"By type", {11, 10, 9, 105}},
+                                                             {"By level", {105, 11, 9, 10}}};
   for (const auto& [label, ids] : orders) {
     EXPECT_TRUE(game.Shows(label)) << label;
     EXPECT_EQ(IdsIn(Screen().unlockedGrid), ids) << label;

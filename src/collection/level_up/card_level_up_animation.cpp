@@ -127,11 +127,13 @@ void PlayerLevelUpAnimation::ShowStats(const CardData& card) {
 void MagicLevelUpAnimation::Init(const CardRef& card, int copies) {
   CardLevelUpAnimation::Init(card, copies);
   amountText->text.clear();
+  description->text = cd->description;
   improvedText->text.clear();
 }
 
 void MagicLevelUpAnimation::UpdateWithNewData() {
   CardLevelUpAnimation::UpdateWithNewData();
+  if (cd->nextData) description->text = cd->nextData->description;
   improvedText->text.clear();
 }
 

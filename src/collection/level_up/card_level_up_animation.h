@@ -62,7 +62,7 @@ private:
 
 class MagicLevelUpAnimation : public CardLevelUpAnimation {
 public:
-  Handle<Label> improvedText;
+  Handle<Label> description, improvedText;
 
   void Init(const CardRef& card, int copies) override;
   void UpdateWithNewData() override;

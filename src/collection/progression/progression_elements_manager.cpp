@@ -19,6 +19,7 @@ void ProgressionElementsManager::Init(const CardRef& card, const CardRef& nextLe
   current = card;
   next = nextLevel;
   for (const auto& row : std::exchange(elements, {})) row->Destroy();
+  topLevelNote->SetActive(!next);
   if (!next) return;
   if (current->isPlayer) {
     AddStatRow(true, current->attack, next->attack);

@@ -68,6 +68,7 @@ ButtonParts AddLevelsButton(Object& parent, const Place& place) {
 void BuildCardInfo(Object& layer) {
   Hidden(AddSolid(layer, "CardInfoBackground", Stretch(), kVeil.WithAlpha(0.25f)));
   const CardSheet sheet = AddSheet(layer, "CardInfo", {800, 460}, 200);
+  AddWell(sheet.page, "Story", AlongTop(kFactsHeight + kGap, 200, kGap / 2)).MoveToBack();
   auto& logic = sheet.popup.object.Add<PopUpPlayerShop>();
   logic.popUpPlayer = sheet.player.root;
   logic.popUpSkill = sheet.magic.root;

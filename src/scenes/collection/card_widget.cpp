@@ -113,6 +113,8 @@ void BuildLockedCard(Object& root, float width) {
   const CardFace face = AddFace(root, {.width = width, .locked = true});
   Hidden(*face.manaBg);
   face.attackBg->color = face.defenseBg->color = kSlate;
+  face.attack->text = face.defense->text = "?";
+  face.attack->color = face.defense->color = kSlate;
   logic.face = face.face;
   logic.magicImage = face.magicImage;
   logic.shirt = face.shirt;

@@ -48,9 +48,9 @@ void AddScenery(CardLevelUpAnimation& logic, Pieces& pieces, Color accent) {
                             .palette = {kGold, kSky, kBoosted, kRed, kWhite}});
 }
 
-CardFace AddCard(CardLevelUpAnimation& logic, Pieces& pieces) {
+CardFace AddCard(CardLevelUpAnimation& logic, Pieces& pieces, CardLayout layout) {
   pieces.card = AddBox(logic, "Card", At(0, kCardY, 0, 0));
-  const CardFace face = AddCardFace(*pieces.card, CardLayout::Compact, 240);
+  const CardFace face = AddCardFace(*pieces.card, layout, 240);
   logic.playerName = face.name;
   logic.energy = face.mana;
   logic.rarityBorder = face.rarityBorder;
@@ -125,12 +125,12 @@ Clip Celebration(CardLevelUpAnimation& logic, const Pieces& pieces) {
 }
 
 // Returns the card, whose picture and numbers differ between the two overlays.
-CardFace BuildOverlay(CardLevelUpAnimation& logic, Color accent) {
+CardFace BuildOverlay(CardLevelUpAnimation& logic, Color accent, CardLayout layout) {
   Object& object = Hidden(logic.GetObject());
   logic.cg = object.Add<Group>();
   Pieces pieces;
   AddScenery(logic, pieces, accent);
-  const CardFace face = AddCard(logic, pieces);
+  const CardFace face = AddCard(logic, pieces, layout);
   AddCaptions(logic, pieces);
 
   auto& animator = object.Add<Animator>();
@@ -143,16 +143,17 @@ CardFace BuildOverlay(CardLevelUpAnimation& logic, Color accent) {
 
 void AddCardLevelUpOverlays(Object& layer) {
   auto& player = AddBox(layer, "PlayerLevelUp").Add<PlayerLevelUpAnimation>();
-  const CardFace portrait = BuildOverlay(player, kSky);
+  const CardFace portrait = BuildOverlay(player, kSky, CardLayout::Compact);
   player.face = portrait.face;
   player.attack = portrait.attack;
   player.defense = portrait.defense;
   layer.Add<PlayerLevelUpListener>().holder = player;
 
   auto& magic = AddBox(layer, "MagicLevelUp").Add<MagicLevelUpAnimation>();
-  const CardFace illustration = BuildOverlay(magic, kViolet);
+  const CardFace illustration = BuildOverlay(magic, kViolet, CardLayout::Full);
   magic.face = illustration.magicImage;
-  magic.improvedText = illustration.description;
+  magic.description = illustration.description;
+  magic.improvedText = illustration.otherDescription;
   layer.Add<MagicLevelUpListener>().holder = magic;
 }
 

@@ -50,7 +50,7 @@ void AddLineupPanel(LineUpManager& logic, Object& section) {
   AddTitle(panel, {"lineups", "title", "Your lineup"});
   logic.energy = AddCounter(panel, "AverageMana", TopRight(190, 15, 120, 34), "Icons/Mana").label;
   AddButton(panel, "KeeperButton", TopRight(14, 10, 164, 46), Tone::Teal,
-            {"lineups", "keeper", "KEEPER"}, "Icons/Hand")
+            {"lineups", "keeper", "KEEPER"}, "Icons/Shield")
       .OnClick(OpenKeeperSelector);
 
   Object& rows = AddBox(panel, "Rows", Stretch(kGap, kTitleBarHeight, kGap, 8));

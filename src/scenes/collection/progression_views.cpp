@@ -51,9 +51,17 @@ void AddChange(Object& row, Handle<Image>& icon, Handle<Label>& number, Handle<I
   AddValue(row, 74, kBoosted, newIcon, newNumber);
 }
 
+// As on a card.
+void PutOnBadge(Label& number, Image& badge, float x) {
+  At(x, 0, 64, 64).ApplyTo(badge.GetObject());
+  At(x, 0, 36, 40).ApplyTo(number.GetObject());
+}
+
 void BuildStatRow(Object& row) {
   auto& logic = row.Add<ProgressionStat>();
   AddChange(row, logic.currentBgIcon, logic.numberText, logic.newBgIcon, logic.newNumberText);
+  PutOnBadge(*logic.numberText, *logic.currentBgIcon, -58);
+  PutOnBadge(*logic.newNumberText, *logic.newBgIcon, 54);
 }
 
 void BuildExistingSkillRow(Object& row) {
@@ -94,11 +102,11 @@ void AddSlots(ProgressionCarousel& logic, Object& stage) {
 
 void AddCarouselControls(ProgressionCarousel& logic, Object& stage) {
   logic.leftButton =
-      AddIconButton(stage, "Lower", At(-540, kCarouselY, 76, 84), Tone::Blue, "Icons/Back")
+      AddIconButton(stage, "Lower", At(-540, kCarouselY, 76, 84), Tone::Blue, "Icons/ArrowLeft")
           .OnClick(logic, &ProgressionCarousel::MoveRight)
           .object;
   logic.rightButton =
-      AddIconButton(stage, "Higher", At(540, kCarouselY, 76, 84), Tone::Blue, "Icons/Forward")
+      AddIconButton(stage, "Higher", At(540, kCarouselY, 76, 84), Tone::Blue, "Icons/ArrowRight")
           .OnClick(logic, &ProgressionCarousel::MoveLeft)
           .object;
   AddIconButton(stage, "Close", At(540, 280, 64, 66), Tone::Red, "Icons/Close")
@@ -123,6 +131,10 @@ ProgressionElementsManager& AddNextLevelRows(Object& parent, const Place& place)
   AddHeading(well, {"lineups", "next_level", "Next level"});
   auto& logic = well.Add<ProgressionElementsManager>();
   logic.progressionHolder = AddGrid(well, "Rows", Stretch(8, 52, 8, 8), kRowSize, {10, 8});
+  logic.topLevelNote = AddIconText(well, "TopLevel", At(0, -12, 480, 48), "Icons/Crown",
+                                   kHeading.Tinted(kGold),
+                                   {"lineups", "top_level", "This card is at its best!"})
+                           .object;
   logic.statProgressionElement = {"StatRow", BuildStatRow};
   logic.doubleProgressionElementPrefab = {"ExistingSkillRow", BuildExistingSkillRow};
   logic.singleProgressionElementPrefab = {"NewSkillRow", BuildNewSkillRow};
