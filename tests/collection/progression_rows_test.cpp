@@ -20,7 +20,8 @@ TEST_F(NextLevelRows, ListOnlyWhatRisesChangesOrIsNew) {
   game.ArriveHome();
   ProgressionElementsManager& rows = *Screen().playerInfoPopUp->progressManager;
   const CardRef now = Player(3, 5, R"({"target": 1, "sk_heal": 1, "sk_damage": 2})");
-  const CardRef next = Player(4, 5, R"({"target": 1, "sk_heal": 2, "sk_damage": 2, "sk_taunt": 1})");
+  const CardRef next =
+      Player(4, 5, R"({"target": 1, "sk_heal": 2, "sk_damage": 2, "sk_taunt": 1})");
   rows.Init(now, next);
 
   ASSERT_EQ(rows.elements.size(), 3);

@@ -87,7 +87,6 @@ TEST_F(HomeTutorials, WithNoSpareCardThereIsNoLineupTutorial) {
 }
 
 TEST_F(HomeTutorials, TheBoxHintComesOnceAndEndsAtATapOnTheBox) {
-
   game.ArriveHome();
   game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
               {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}});

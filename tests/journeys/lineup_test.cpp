@@ -1,5 +1,5 @@
-#include "collection/lineup_fixture.h"
 #include "collection/line_up_event_manager.h"
+#include "collection/lineup_fixture.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
 #include "collection/progression/progression_carousel.h"
 #include "core/user/user.h"
@@ -46,8 +46,9 @@ TEST_F(Lineup, AnUnconfirmedLineupIsSentAgain) {
   Own(kSparePlayer);
   ArriveInLineup();
   Swap(kSparePlayer, 1);
-  game.Network().AnswerNext(kStore, "{}");
+  game.Network().FailNext(kStore);
   LeaveLineup();
+  game.AcceptOverlay("Service unavailable");
   ASSERT_FALSE(ServerLinesUp(kSparePlayer));
 
   // The reply to this one comes only after the next change, and must not count for that.
@@ -158,6 +159,13 @@ TEST_F(Lineup, AWidgetShowsItsCopiesOrThatItIsAtTheTop) {
   EXPECT_FALSE(Screen().playerInfoPopUp->buttonImprove->IsActive());
   game.Run(0.5f);
   game.Screenshot("card_details_top");
+}
+
+TEST_F(Lineup, TheKeeperButtonOpensTheSelector) {
+  ArriveInLineup();
+  game.Tap("KeeperButton");
+  game.Run(0.3f);
+  EXPECT_FALSE(game.CanTap(game.Widget("KeeperButton")));
 }
 
 using CardUpgrade = LineupFixture;

@@ -10,6 +10,7 @@
 #include "core/sections/section_manager.h"
 #include "core/user/user.h"
 #include "economy/shop/shop_event_manager.h"
+#include "home/header/header_menu.h"
 #include "integrations/analytics/analytic_others_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
@@ -206,6 +207,7 @@ void LineUpManager::ClosePopUpResources() {
 
 void LineUpManager::ClosePopUpAndGoShop() {
   ClosePopUpResources();
+  Find<HeaderMenu>()->GoToBuyCash();
   deactivateLastPanel();
 }
 

@@ -5,6 +5,7 @@
 #include "collection/line_up_event_manager.h"
 #include "collection/lineup/line_up_manager.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
+#include "home/divisions/division_section_manager.h"
 #include "home/home_event_manager.h"
 #include "platform/base/time.h"
 #include "tutorial/lineup_tutorial_manager.h"
@@ -64,6 +65,7 @@ void LineupCard::ShowInfo() {
 
 void LineupCard::ShowInfoDivision() {
   HomeEventManager::PopupEvent();
+  Find<DivisionSectionManager>()->openPlayerInfo(cd);
 }
 
 }  // namespace kv

@@ -12,7 +12,7 @@ class ProgressionElementsManager : public Component {
 public:
   // Wired by the scene.
   Handle<Object> progressionHolder;
-  Handle<Object> topLevelNote;  // Stands in for the rows when there is no next level.
+  Handle<Object> topLevelNote;              // Stands in for the rows when there is no next level.
   Template singleProgressionElementPrefab;  // A new effect.
   Template doubleProgressionElementPrefab;  // An effect that grows.
   Template statProgressionElement;

@@ -32,20 +32,20 @@ void AddScenery(CardLevelUpAnimation& logic, Pieces& pieces, Color accent) {
   AddGlow(logic, "Light", At(0, kCardY, 820, 820), accent.WithAlpha(0.45f));
   pieces.rays = AddBox(logic, "Shine", At(0, kCardY, 0, 0));
   AddRays(*pieces.rays, "Rays", Sized(900, 900), kGold.WithAlpha(0.55f));
-  pieces.confetti = AddBox(logic, "Confetti", At(0, kCardY, 0, 0))
-                        .Add<ParticleSystem>(ParticleSettings{
-                            .sprite = RequirePicture("Kit/Confetti"),
-                            .bursts = {{0, 90}},
-                            .loop = false,
-                            .playOnEnable = false,
-                            .lifetime = {1.2f, 2.2f},
-                            .speed = {400, 1100},
-                            .size = {12, 24},
-                            .rotation = {0, 360},
-                            .spin = {-400, 400},
-                            .gravity = {0, -420},
-                            .drag = 1.4f,
-                            .palette = {kGold, kSky, kBoosted, kRed, kWhite}});
+  pieces.confetti =
+      AddBox(logic, "Confetti", At(0, kCardY, 0, 0))
+          .Add<ParticleSystem>(ParticleSettings{.sprite = RequirePicture("Kit/Confetti"),
+                                                .bursts = {{0, 90}},
+                                                .loop = false,
+                                                .playOnEnable = false,
+                                                .lifetime = {1.2f, 2.2f},
+                                                .speed = {400, 1100},
+                                                .size = {12, 24},
+                                                .rotation = {0, 360},
+                                                .spin = {-400, 400},
+                                                .gravity = {0, -420},
+                                                .drag = 1.4f,
+                                                .palette = {kGold, kSky, kBoosted, kRed, kWhite}});
 }
 
 CardFace AddCard(CardLevelUpAnimation& logic, Pieces& pieces, CardLayout layout) {

@@ -39,7 +39,9 @@ Object& AddLineupWell(Object& rows, std::string name, float from, float to) {
   return grid;
 }
 
-void OpenKeeperSelector() {}
+void OpenKeeperSelector() {
+  Find<KeeperSelectorManager>()->OpenSelector();
+}
 
 void AddLineupPanel(LineUpManager& logic, Object& section) {
   const Place left{anchor::kBottomLeft,

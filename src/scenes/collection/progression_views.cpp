@@ -131,10 +131,10 @@ ProgressionElementsManager& AddNextLevelRows(Object& parent, const Place& place)
   AddHeading(well, {"lineups", "next_level", "Next level"});
   auto& logic = well.Add<ProgressionElementsManager>();
   logic.progressionHolder = AddGrid(well, "Rows", Stretch(8, 52, 8, 8), kRowSize, {10, 8});
-  logic.topLevelNote = AddIconText(well, "TopLevel", At(0, -12, 480, 48), "Icons/Crown",
-                                   kHeading.Tinted(kGold),
-                                   {"lineups", "top_level", "This card is at its best!"})
-                           .object;
+  logic.topLevelNote =
+      AddIconText(well, "TopLevel", At(0, -12, 480, 48), "Icons/Crown", kHeading.Tinted(kGold),
+                  {"lineups", "top_level", "This card is at its best!"})
+          .object;
   logic.statProgressionElement = {"StatRow", BuildStatRow};
   logic.doubleProgressionElementPrefab = {"ExistingSkillRow", BuildExistingSkillRow};
   logic.singleProgressionElementPrefab = {"NewSkillRow", BuildNewSkillRow};

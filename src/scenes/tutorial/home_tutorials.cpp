@@ -48,7 +48,8 @@ private:
   }
 };
 
-// The first spare card usually comes out of a box on the home section, which does not move in again.
+// The first spare card usually comes out of a box on the home section, which does not move in
+// again.
 class LineupLeadIn : public Component {
 public:
   Handle<HomeSection> home;
@@ -60,7 +61,8 @@ public:
   }
 };
 
-Object& MakeButtonHint(Object& holder, Handle<Object> target, const Place& place, const Words& words) {
+Object& MakeButtonHint(Object& holder, Handle<Object> target, const Place& place,
+                       const Words& words) {
   auto& hint = holder.Add<ButtonHint>();
   hint.target = target;
   hint.bubble = Hidden(*AddSpeechBubble(holder, place, words).GetObject().Parent());
@@ -73,9 +75,10 @@ void AddStep(Object& holder, std::string name) {
 }
 
 void AddLineupTutorial(const HomeShell& shell) {
-  MakeButtonHint(shell.lineupTutorialPopUp, shell.home.panel.FindChild("LineupButton"),
-           Left(250, -8, kBubbleSize.x, kBubbleSize.y),
-           {"lineup_tutorial", "go_to_lineup", "You have a new card! Let's put it in your lineup."});
+  MakeButtonHint(
+      shell.lineupTutorialPopUp, shell.home.panel.FindChild("LineupButton"),
+      Left(250, -8, kBubbleSize.x, kBubbleSize.y),
+      {"lineup_tutorial", "go_to_lineup", "You have a new card! Let's put it in your lineup."});
 
   shell.tutorial.Add<LineupLeadIn>().home = shell.home.logic;
 
@@ -95,10 +98,10 @@ void AddLineupTutorial(const HomeShell& shell) {
 
 void AddHomeTutorials(const HomeShell& shell) {
   AddLineupTutorial(shell);
-  shell.tutorial.Add<BoxTutorialManager>().holder =
-      MakeButtonHint(AddBox(shell.tutorial, "BoxHint"), shell.home.panel.FindChild("BoxSlots/Slot1"),
-               Bottom(-110, 176, kBubbleSize.x, kBubbleSize.y),
-               {"box_tutorial", "tap_box", "You earned a box! Tap it to start unlocking it."});
+  shell.tutorial.Add<BoxTutorialManager>().holder = MakeButtonHint(
+      AddBox(shell.tutorial, "BoxHint"), shell.home.panel.FindChild("BoxSlots/Slot1"),
+      Bottom(-110, 176, kBubbleSize.x, kBubbleSize.y),
+      {"box_tutorial", "tap_box", "You earned a box! Tap it to start unlocking it."});
   // The video buttons speak for themselves, so this hint stays empty.
   shell.tutorial.Add<AdsTutorialManager>().holder = Hidden(AddBox(shell.tutorial, "AdsHint"));
 }

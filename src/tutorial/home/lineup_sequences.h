@@ -11,7 +11,11 @@ class LineupCard;
 class LineUpManager;
 class UIOverlayKVQ;
 
-enum class LineupTutorialSequenceType { SelectCard = 1, SelectUseButton = 2, SelectLinedUpCard = 3 };
+enum class LineupTutorialSequenceType {
+  SelectCard = 1,
+  SelectUseButton = 2,
+  SelectLinedUpCard = 3
+};
 
 class LineupSequenceBase : public Component {
 public:
