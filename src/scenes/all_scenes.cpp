@@ -51,7 +51,6 @@ void RegisterAllScenes(const std::string& backendAddress) {
   RegisterMatchViewScenes();
   RegisterTutorialScenes();
   RegisterHomeScenes();
-  RegisterCollectionScenes();
   RegisterEconomyScenes();
   RegisterClubsScenes();
   RegisterIntegrationsScenes();

@@ -2,6 +2,7 @@
 #include "collection/lineup_fixture.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
 #include "collection/progression/progression_carousel.h"
+#include "core/events/services_event_manager.h"
 #include "core/user/user.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
@@ -56,6 +57,7 @@ TEST_F(Lineup, AnUnconfirmedLineupIsSentAgain) {
   game.Network().Hold(kStore);
   LeaveLineup();
   EXPECT_TRUE(ServerLinesUp(kSparePlayer));
+  ServicesEventManager::ServiceRequestDidFinishEvent("{}");  // Any other reply ends the spinner.
   OpenLineup();
   Swap(1, 2);
   game.Network().Release(kStore);
@@ -288,7 +290,7 @@ TEST_F(CardCarousel, KeepsNothingOfABrokenReplyOrOfASlideCutShort) {
     const Json levels = Json::Array({reply["Coleccion"]["cardInfo"][0], Json::Object({})});
     return reply.With({"Coleccion", Json::Object({{"cardInfo", levels}})});
   });
-  game.ExpectFailure("");
+  game.ExpectFailure("integer");
   game.Tap("Page/Levels");
   game.Run(0.2f);
   EXPECT_FALSE(Carousel().holder->IsActive());

@@ -7,8 +7,6 @@
 
 namespace kv {
 
-void RegisterCollectionScenes() {}
-
 void AddCollectionToHome(const HomeShell& shell) {
   AddLineupScreen(shell);
   AddEffectInfo(shell.popUps);

@@ -5,8 +5,6 @@ namespace kv {
 
 struct HomeShell;
 
-void RegisterCollectionScenes();
-
 void AddCollectionToHome(const HomeShell& shell);
 
 }  // namespace kv
