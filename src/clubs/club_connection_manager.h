@@ -10,6 +10,8 @@
 
 namespace kv {
 
+class ClubServices;
+
 class ClubConnectionManager : public Component {
 public:
   // Preferences: the club last seen, and whether a request to join waits for its captain.
@@ -22,6 +24,8 @@ public:
   static inline bool checkForJoin = false;
 
   void OnCreate() override;
+  // Starts the two polls, which run for as long as the game does.
+  void OnStart() override;
 
   static Handle<ClubConnectionManager> GetInstance();
 
@@ -29,8 +33,23 @@ public:
   static void Init(const Json& dataRawParam);
   static void OnGetMessages(const Json& messages);
 
+  // Each tells the user, once, of something that happened while the club screen was not looked at.
+  static void CheckIfJoinedClan();
+  static void CheckIfKickedFromClan();
+  static void CheckIfReceivedCards();
+
+  static void SetJoinPending(bool pending);
+  // Does nothing outside the home scene.
+  static void LoadChatSection();
+
   // Leaves nothing of the club to the next account on this device.
   static void ForgetClub();
+
+private:
+  Routine GetMessagesRoutine();
+  Routine CheckIfAcceptedRoutine();
+
+  Handle<ClubServices> services_;
 };
 
 }  // namespace kv

@@ -1,5 +1,4 @@
-// The client of the backend's "Club" controller. Its replies keep the club record, the message
-// store, the user's cards and the club screen in step with the server.
+// The client of the backend's "Club" controller. club_replies.h has what its replies do.
 #pragma once
 
 #include <string>
@@ -28,8 +27,6 @@ public:
   void GetClanInfo(int id);
   void GetClanEventInfo(int idEvent);
   void GetClanBoxInfo();
-  // The club box has no backend yet, so this shows a fixed sample.
-  static void GetClanBoxInfoCB(const Json& ignored);
 
   // The chat. GetMessages does nothing while its last request is in flight.
   void GetMessages();
@@ -45,7 +42,6 @@ public:
 private:
   // `completion` runs only for a reply with the status Ok, and gets its "Club" member.
   void Post(std::string_view action, Form form, Completion completion);
-  void GetMessagesCB(const Json& response);
 };
 
 }  // namespace kv

@@ -235,8 +235,12 @@ void HomeManager::CheckRoomToLeave() {
   if (const auto network = Find<NetworkManager>()) network->LeaveRoom();
 }
 
-void HomeManager::CheckClubJoined() {}
+void HomeManager::CheckClubJoined() {
+  ClubConnectionManager::CheckIfJoinedClan();
+}
 
-void HomeManager::CheckKickedFromClub() {}
+void HomeManager::CheckKickedFromClub() {
+  ClubConnectionManager::CheckIfKickedFromClan();
+}
 
 }  // namespace kv

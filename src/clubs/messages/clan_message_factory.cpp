@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "clubs/messages/clan_chat_manager.h"
+#include "clubs/screen/chat_manager.h"
 #include "platform/data/json.h"
 #include "platform/data/text.h"
 
@@ -30,7 +30,7 @@ ChatMessageType ReadType(const Json& node, LetterCase letterCase) {
 void CarryOutDeletion(const Json& order) {
   const ChatMessageType type = ReadType(order["type_to_delete"], LetterCase::Exact);
   const int id = order["id_message"].RequiredInt();
-  ClanChatManager::RemoveMessageIfExists(id, type);
+  ChatManager::DeleteEverywhere(type, id);
 }
 
 }  // namespace

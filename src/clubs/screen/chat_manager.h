@@ -103,10 +103,7 @@ public:
   void SendMatchRequest();
   void CancelFriendlyMatch();
   // Shows the cancel button in place of the friendly-match button, or the other way round.
-  void SetCancelMatchButtonActive(bool activate) {
-    cancelMatchButton->SetActive(activate);
-    friendlyMatchButton->SetActive(!activate);
-  }
+  void SetCancelMatchButtonActive(bool activate);
 
   void OpenClubInfoButton();
   void OpenClubEventButton();
@@ -123,6 +120,8 @@ public:
   void OnMessageAdded(const ClanMessageRef& message);
   // Removes the stored message, and its row if it has one.
   void DeleteMessage(ChatMessageType type, int id);
+  // The same, also while there is no club screen.
+  static void DeleteEverywhere(ChatMessageType type, int id);
   // Leaves the store alone.
   void DeleteAllMessages();
   void UpdateAllCardRequest();
@@ -138,8 +137,9 @@ public:
 
 private:
   Routine UpdateTimers();
-  bool IsPointerOver(const Object& element) const;
-  ClubServices& Caller();
+  template <typename PopUp>
+  void ShowPopUp(PopUp& popUp, const Json& node);
+  void CloseClubPopUps();
 
   void CreateRow(const ClanMessageRef& message);
   void CreateCardRequest(const ClanMessageRef& message);

@@ -2,6 +2,7 @@
 
 #include "core/events/event_manager.h"
 #include "core/sections/section_manager.h"
+#include "core/user/config.h"
 #include "core/user/user.h"
 #include "home/divisions/division_texts.h"
 #include "home/home_event_manager.h"
@@ -68,7 +69,7 @@ void HeaderMenu::OnSectionLoaded(MenuSection& section) {
   const bool atHome = Object::IsA<HomeSection>(section);
   homeBackButton->SetActive(!atHome);
   userInfoHolder->SetActive(atHome);
-  socialButton->SetActive(!Object::IsA<ChatSection>(section));
+  socialButton->SetActive(Config::clubActive && !Object::IsA<ChatSection>(section));
 }
 
 void HeaderMenu::FacebookConnect() {

@@ -7,6 +7,7 @@
 #include "home/keepers/keeper_selector_manager.h"
 #include "scenes/collection/card_pop_ups.h"
 #include "scenes/collection/card_widget.h"
+#include "scenes/collection/cash_shortage.h"
 #include "scenes/collection/collection_look.h"
 #include "scenes/core/home_shell.h"
 #include "scenes/kit/kit.h"
@@ -88,17 +89,12 @@ void AddCollectionPanel(LineUpManager& logic, Object& section) {
 }
 
 void AddNotEnoughCash(LineUpManager& logic, Object& layer) {
-  const PopupParts popup = AddPopup(layer, "UpgradeNeedsCash", {600, 380},
-                                    {"lineups", "no_cash_title", "Not enough cash"});
-  Hidden(popup.object).Add<Canvas>(kAboveCardPopUpOrder);
-  AddIcon(popup.body, "Cash", Top(0, 0, 170, 140), "Cash/item_cash_2");
-  AddText(popup.body, "Message", AlongTop(144, 80, kPadding), kBody,
-          {"lineups", "no_cash_message", "You need more cash for this upgrade."});
-  AddButton(popup.body, "GoToShop", Bottom(0, 4, 300, kButtonHeight), Tone::Gold,
-            {"lineups", "go_to_shop", "GO TO SHOP"}, "Icons/Shop")
-      .OnClick(logic, &LineUpManager::ClosePopUpAndGoShop);
-  popup.close->AddClick(logic, &LineUpManager::ClosePopUpResources);
-  logic.notEnoughCashPopUp = popup.object;
+  logic.notEnoughCashPopUp =
+      AddCashShortage(layer, "UpgradeNeedsCash",
+                      {"lineups", "no_cash_message", "You need more cash for this upgrade."},
+                      Bind(logic, &LineUpManager::ClosePopUpResources),
+                      Bind(logic, &LineUpManager::ClosePopUpAndGoShop));
+  logic.notEnoughCashPopUp->Add<Canvas>(kAboveCardPopUpOrder);
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// Two whole games on one real server go through the life of a club.
+#include <gtest/gtest.h>
+
+#include "match/online/photon_manager.h"
+#include "match/replay/game_recorder.h"
+#include "match/replay/replay_manager.h"
+#include "platform/data/preferences.h"
+#include "platform/ui/button.h"
+#include "support/club_steps.h"
+#include "support/match_driver.h"
+#include "support/online/online_game.h"
+
+namespace kv {
+namespace {
+
+constexpr int kFirstMagic = 101;
+constexpr char kGreeting[] = "¡Olé! Привет, 1 < 2 & \"3\"";
+
+// Until both have kept their hands; then straight home.
+void PlayFriendly(OnlineGame& game, const std::string& own, const std::string& other) {
+  game.WaitForScene("Game");
+  MatchDriver(game).KeepHand();
+  EXPECT_FALSE(MatchDriver::Gm().isBotGame);
+  game.Tell(own);
+  game.Hear(other);
+  game.ArriveHome();
+}
+
+void Ann(OnlineGame& game) {
+  const int user = game.CreateUser("Ann");
+  game.GetBackend().SetBalances(user, {.cash = 1000});
+  Preferences::SetString(GameRecorder::kLogPreference, SampleMatchLog("Ann", 9));
+  game.ArriveHome();
+  OpenClub(game);
+  game.Tap("ClubName");
+  game.Type("Águilas");
+  game.Tap("CreateClub");
+  Say(game, kGreeting);
+  game.Tap("AskCards");
+  game.Tap("ChatCard(Clone)");
+  game.Tap("Want");
+  game.Widget("Cooldown");
+  game.Tell("founded");
+
+  game.WaitForText("x1 cards from:");
+  game.Tap("Thanks");
+  EXPECT_EQ(game.GetBackend().HoldingOf(user, kFirstMagic)->copies, 1);
+  game.Tap("ShareReplay");
+  game.Hear("watched");
+  EXPECT_FALSE(game.Widget("ShareReplay").Get<Button>()->interactable);
+  game.WaitForText("1 views");
+
+  game.Tap("Invite");
+  PlayFriendly(game, "ann", "ben");
+
+  OpenClub(game);
+  EXPECT_FALSE(FindObject("CancelMatch"));
+  RemoveMember(game, 1);
+  game.WaitForText("BEN HAS LEFT THE CLUB");
+}
+
+void Ben(OnlineGame& game) {
+  const int user = game.CreateUser("Ben");
+  game.GetBackend().SetHolding(user, kFirstMagic, {1, 1});
+  game.ArriveHome();
+  game.Hear("founded");
+  OpenClub(game);
+  game.Tap("SearchTab");
+  game.Tap("SearchText");
+  game.Type("águ");
+  game.Tap("SearchBar/Search");
+  game.Run(0.5f);
+  game.Tap("Join");
+  game.WaitForText(kGreeting);
+  game.Tap("Donate");
+
+  game.WaitForText("0 views");
+  game.Tap("Watch");
+  game.WaitForScene(ReplayManager::kSceneName);
+  game.Tap("Leave");
+  OpenClub(game);
+  game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
+  game.Tell("watched");
+
+  game.Tap("PlayMatch");
+  PlayFriendly(game, "ben", "ann");
+  game.AcceptOverlay("You have been kicked");
+}
+
+TEST(ClubMates, FoundJoinChatDonateWatchPlayAndPart) {
+  PlayTogether({Ann, Ben});
+}
+
+}  // namespace
+}  // namespace kv
