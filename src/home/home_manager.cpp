@@ -1,6 +1,7 @@
 #include "home/home_manager.h"
 
 #include "clubs/club_connection_manager.h"
+#include "clubs/screen/chat_manager.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
@@ -161,6 +162,7 @@ void HomeManager::LogConnectionToPhotonTrouble() {
 void HomeManager::CreatePrivateGame(int roomId) {
   const bool ready = CheckConnectionIsReady();
   if (ready) Find<NetworkManager>()->ResetStatus();
+  if (ChatManager::instance) ChatManager::instance->SetCancelMatchButtonActive(ready);
   if (ready) Find<NetworkManager>()->CreatePrivateRoom(PrivateRoomName(roomId));
 }
 

@@ -251,7 +251,9 @@ TEST_F(Clubs, APollNeitherMovesTheReaderNorRepeatsRowsNorOverlaps) {
   ASSERT_EQ(scroll.NormalizedPosition(), 1);
 
   Call(mia, "sendTextMessage", {{"msg", "latest"}});
-  game.Network().FailNext("Club/getMessages");
+  game.Network().SetDown(true);
+  game.Run(3 * kOnePoll);
+  game.Network().SetDown(false);
   game.AcceptOverlay("Service unavailable");
   game.Run(kOnePoll);
   EXPECT_NEAR(scroll.NormalizedPosition(), 1, 0.001);

@@ -1,7 +1,10 @@
 #include "core/overlays/ui_overlay_manager.h"
 
+#include <algorithm>
+
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 
 namespace kv {
 namespace {
@@ -60,6 +63,12 @@ UIOverlayKVQ& UIOverlayManager::CreateKickedFromClub(std::string message, Action
 
 UIOverlayKVQ& UIOverlayManager::CreateClubJoined(std::string message, Action callback) {
   return Open("ClanJoinedAlert", std::move(message), std::move(callback));
+}
+
+bool UIOverlayManager::IsShowing(const std::string& message) {
+  return std::ranges::any_of(FindAll<UIOverlayKVQ>(), [&](const auto& overlay) {
+    return overlay->message && overlay->message->text == message;
+  });
 }
 
 }  // namespace kv

@@ -28,6 +28,8 @@ public:
 
   static UIOverlayKVQ& CreateKickedFromClub(std::string message, Action callback = {});
   static UIOverlayKVQ& CreateClubJoined(std::string message, Action callback = {});
+
+  static bool IsShowing(const std::string& message);
 };
 
 }  // namespace kv

@@ -122,7 +122,10 @@ void Services::ReportBackendError(const std::string& message) const {
 }
 
 void Services::ShowError(const std::string& message, Action callback) {
-  UIOverlayManager::CreateErrorOverlay(message, std::move(callback));
+  // During an outage the club's polls would otherwise pile up a copy every few seconds.
+  if (callback || !UIOverlayManager::IsShowing(message)) {
+    UIOverlayManager::CreateErrorOverlay(message, std::move(callback));
+  }
   LogWarning("{}", message);
 }
 
