@@ -1,8 +1,8 @@
 #include "clubs/club_connection_manager.h"
 
+#include "clubs/club_services.h"
 #include "clubs/messages/clan_chat_manager.h"
 #include "clubs/messages/clan_message_factory.h"
-#include "clubs/club_services.h"
 #include "clubs/received_cards_overlay.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/sections/section_manager.h"

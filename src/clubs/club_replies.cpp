@@ -192,7 +192,8 @@ void SendTextMessageCB(const Json& club) {
 
 void RequestCardCB(const Json& club) {
   Add(club["messages"]);
-  if (Connection::clanData) Connection::clanData->RestartDonationTimer(club["donation_timer"].Int());
+  if (Connection::clanData)
+    Connection::clanData->RestartDonationTimer(club["donation_timer"].Int());
   if (const auto screen = ChatManager::instance) {
     screen->UpdateEventTimer();
     screen->UpdateDonationTimer();

@@ -42,7 +42,8 @@ std::string TranslatedTimeOfDay(std::int64_t seconds) {
 }
 
 std::string DurationWithSeconds(std::int64_t seconds) {
-  return Duration(seconds, MinuteWord(), " ") + (seconds < kMinute ? "" : Part(seconds % kMinute, "s"));
+  return Duration(seconds, MinuteWord(), " ") +
+         (seconds < kMinute ? "" : Part(seconds % kMinute, "s"));
 }
 
 std::string MinutesAndSeconds(std::int64_t seconds) {

@@ -16,10 +16,10 @@ namespace {
 constexpr int kFirstMagic = 101;
 constexpr char kGreeting[] = "¡Olé! Привет, 1 < 2 & \"3\"";
 
-// Until both have kept their hands; then straight home.
+// Plays it to the end, and starts the game anew.
 void PlayFriendly(OnlineGame& game, const std::string& own, const std::string& other) {
   game.WaitForScene("Game");
-  MatchDriver(game).KeepHand();
+  MatchDriver(game).PlayToTheEnd();
   EXPECT_FALSE(MatchDriver::Gm().isBotGame);
   game.Tell(own);
   game.Hear(other);
@@ -27,6 +27,8 @@ void PlayFriendly(OnlineGame& game, const std::string& own, const std::string& o
 }
 
 void Ann(OnlineGame& game) {
+  // An invitation ages by the device's clock, which must not run ahead of the real server's.
+  game.GetClock() = ManualClock(0);
   const int user = game.CreateUser("Ann");
   game.GetBackend().SetBalances(user, {.cash = 1000});
   Preferences::SetString(GameRecorder::kLogPreference, SampleMatchLog("Ann", 9));
@@ -55,7 +57,7 @@ void Ann(OnlineGame& game) {
 
   OpenClub(game);
   EXPECT_FALSE(FindObject("CancelMatch"));
-  RemoveMember(game, 1);
+  RemoveMember(game, "Ben");
   game.WaitForText("BEN HAS LEFT THE CLUB");
 }
 

@@ -39,11 +39,12 @@ protected:
 
   std::string Found(const Mate& captain, const std::string& name, bool open = true, int stars = 0) {
     backend.SetBalances(captain.id, {.cash = 1000, .stars = stars + 60});
-    return Call(captain, "createClub",
-                {{"name", name},
-                 {"desc", "Friendly bunch, fierce on the pitch. Donate what you can and say hello!"},
-                 {"is_open", open ? "1" : "0"},
-                 {"stars", std::to_string(stars)}})["club"]["id"]
+    return Call(
+               captain, "createClub",
+               {{"name", name},
+                {"desc", "Friendly bunch, fierce on the pitch. Donate what you can and say hello!"},
+                {"is_open", open ? "1" : "0"},
+                {"stars", std::to_string(stars)}})["club"]["id"]
         .Text();
   }
 
@@ -81,7 +82,9 @@ protected:
   static int Copies(int card) {
     return CollectionManager::instance->GetPlayerById(card)->repeatedCount;
   }
-  static server::Fields Card(int id) { return {{"id_card", std::to_string(id)}, {"card_type", "1"}}; }
+  static server::Fields Card(int id) {
+    return {{"id_card", std::to_string(id)}, {"card_type", "1"}};
+  }
   server::Fields Id(int id) { return {{"id_user", std::to_string(id)}}; }
 
   void MiaDonates(int card) {
@@ -204,8 +207,10 @@ TEST_F(Clubs, TheChatShowsEveryKindOfRow) {
     game.Run(0.2f);
   }
   game.WaitForText("THEO HAS JOINED");
-  Call(mia, "sendTextMessage", {{"msg", "Anyone up for a friendly? <b>Loser</b> donates a rare card, "
-                                        "and the winner picks next week's warm-up song."}});
+  Call(mia, "sendTextMessage",
+       {{"msg",
+         "Anyone up for a friendly? <b>Loser</b> donates a rare card, "
+         "and the winner picks next week's warm-up song."}});
   game.WaitForText("<b>Loser</b>");
   Say(game, "¡Vamos! Give me two minutes.");
   Call(theo, "requestCard", Card(7));
@@ -351,7 +356,10 @@ TEST_F(Clubs, ThePopUpsRankTheMembersAndTheExpelledAreSentHome) {
     backend.SetBalances(mate.id, {.stars = goals * goals % 7 * 30, .experience = goals * 20});
     Call(mate, "joinClub", {{"id_club", club}});
     game.CallAs(mate.ticket, "Matches", "storeMatchResult",
-                {{"result", "0"}, {"userScore", std::to_string(goals--)}, {"rivalScore", "0"}, {"rivalID", "-1"}});
+                {{"result", "0"},
+                 {"userScore", std::to_string(goals--)},
+                 {"rivalScore", "0"},
+                 {"rivalID", "-1"}});
   }
   for (const std::string name : {"Event", "Box"}) {
     game.Tap("Club" + name);
@@ -407,7 +415,8 @@ TEST_F(Clubs, AnInvitationIsCancelledOrExpiresAndNeverComesBack) {
 }
 
 TEST_F(Clubs, ARequestRowCopesWithATopLevelOrUnknownCard) {
-  backend.SetHolding(user, 1, {server::LoadContent(InstallFolder() / "content").cards.At(1).TopLevel(), 4});
+  backend.SetHolding(user, 1,
+                     {server::LoadContent(InstallFolder() / "content").cards.At(1).TopLevel(), 4});
   JoinMiasClub();
   Call(mia, "requestCard", Card(1));
   EXPECT_EQ(ToUpper(TextOf("Have/Needed")), "MAX");
@@ -427,9 +436,9 @@ TEST_F(Clubs, TheBoxShowsEachOfItsStates) {
     bool showsBar, showsOpen;
     const char *text, *nextCoins;
   };
-  for (const State& state : {State{1, true, false, "Next reward", "20"},
-                             State{2, false, true, "Your reward", "10"},
-                             State{3, true, false, "WAITING FOR THE NEXT SEASON", "10"}}) {
+  for (const State& state :
+       {State{1, true, false, "Next reward", "20"}, State{2, false, true, "Your reward", "10"},
+        State{3, true, false, "WAITING FOR THE NEXT SEASON", "10"}}) {
     ChatManager::instance->CreateClubBoxPopUp(
         Json::Object({{"status", state.status}, {"current_coins", 10}, {"next_coins", 20}}));
     game.WaitForText(state.text);

@@ -24,9 +24,11 @@ void Say(GameDriver& game, std::string_view text) {
   game.Tap("InputPanel/Send");
 }
 
-void RemoveMember(GameDriver& game, int row) {
+void RemoveMember(GameDriver& game, std::string_view name) {
   game.Tap("ClubInfo");
-  game.Tap(game.Widget("ClubInfoPopUp").Get<ClanInfoPopUp>()->elementList.at(row)->GetObject());
+  for (const auto& row : game.Widget("ClubInfoPopUp").Get<ClanInfoPopUp>()->elementList) {
+    if (row->data.value().userName == name) game.Tap(row->GetObject());
+  }
   game.Tap("Kick");
   game.AcceptOverlay("remove this member");
 }

@@ -11,8 +11,8 @@ namespace kv {
 void OpenClub(GameDriver& game);
 void Say(GameDriver& game, std::string_view text);
 
-// Opens the club's info, and removes the member in that row.
-void RemoveMember(GameDriver& game, int row);
+// Opens the club's info, and removes that member.
+void RemoveMember(GameDriver& game, std::string_view name);
 
 // A short match of the starter lineup against itself.
 std::string SampleMatchLog(const std::string& userName, int division, int rivalId = -1);

@@ -11,7 +11,9 @@ class ChatCard : public CardWidget {
 public:
   Handle<Object> panelButtons;  // Hidden until the tile is tapped.
 
-  void ClickCardEvent() { ChatEventManager::ClickCardEvent(GetObject(), GetObject().SiblingIndex()); }
+  void ClickCardEvent() {
+    ChatEventManager::ClickCardEvent(GetObject(), GetObject().SiblingIndex());
+  }
   void wantButtonEvent() { ChatEventManager::WantCardEvent(cd); }
   void ShowInfo() { ChatEventManager::ShowInfoEvent(GetObject(), cd); }
 };

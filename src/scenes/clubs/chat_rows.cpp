@@ -68,8 +68,8 @@ void BuildTextRow(Object& root, Side side) {
   auto& lines = logic.GetObject().Add<ColumnLayout>();
   lines.fitHeight = true;
   lines.padding = {kInset, kHeadingHeight + 2, kInset, kInset};
-  logic.content =
-      AddText(logic, "Content", Sized(kBubbleWidth - 2 * kInset, 24), kBody.Left().Top().Tinted(kInk));
+  logic.content = AddText(logic, "Content", Sized(kBubbleWidth - 2 * kInset, 24),
+                          kBody.Left().Top().Tinted(kInk));
   logic.content->fitHeight = true;
 }
 
@@ -164,12 +164,13 @@ template <typename Row>
 void BuildNotice(Object& root, Color color, std::string_view icon) {
   root.SetSize({kBubbleWidth, 30});
   AddImage(root, "Band", Sized(760, 30), "Clubs/NoticeBand", color);
-  const IconText notice = AddIconText(root, "Notice", Sized(kBubbleWidth, 24), icon,
-                                      kLabel.Sized(17).Tinted(color));
+  const IconText notice =
+      AddIconText(root, "Notice", Sized(kBubbleWidth, 24), icon, kLabel.Sized(17).Tinted(color));
   notice.object.Add<Row>().messageLabel = notice.label;
 }
 
-void SetPair(Template& own, Template& other, const std::string& name, void (*build)(Object&, Side)) {
+void SetPair(Template& own, Template& other, const std::string& name,
+             void (*build)(Object&, Side)) {
   own = {name + "Own", [build](Object& root) { build(root, Side::Own); }};
   other = {name + "Rival", [build](Object& root) { build(root, Side::Other); }};
 }
@@ -182,8 +183,9 @@ void SetChatRowTemplates(ChatManager& screen) {
   SetPair(screen.chatReplayOwnPrefab, screen.chatReplayRivalPrefab, "ChatReplay", BuildReplayRow);
   SetPair(screen.chatMatchOwnPrefab, screen.chatMatchRivalPrefab, "ChatMatch", BuildMatchRow);
   screen.chatJoinRequestPrefab = {"ChatJoinRequest", BuildJoinRequestRow};
-  screen.chatJoinMessagePrefab = {
-      "ChatJoin", [](Object& root) { BuildNotice<ChatJoinScript>(root, kBoosted, "Icons/Friends"); }};
+  screen.chatJoinMessagePrefab = {"ChatJoin", [](Object& root) {
+                                    BuildNotice<ChatJoinScript>(root, kBoosted, "Icons/Friends");
+                                  }};
   screen.chatLeaveMessagePrefab = {
       "ChatLeave", [](Object& root) { BuildNotice<ChatLeaveScript>(root, kMist, "Icons/Exit"); }};
 }

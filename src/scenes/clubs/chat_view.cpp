@@ -21,13 +21,15 @@ struct TwoLineButton {
 
 // With an icon on the left, and a small line under the title.
 TwoLineButton AddTwoLineButton(Object& parent, std::string name, const Place& place, Tone tone,
-                               std::string_view icon, const Words& title, const Words& detail = {}) {
+                               std::string_view icon, const Words& title,
+                               const Words& detail = {}) {
   ButtonParts parts = AddBlankButton(parent, std::move(name), place, tone);
   parts.icon = AddIcon(parts.content, "Icon", Left(12, 0, 50, 50), icon);
-  return {parts,
-          AddText(parts.content, "Title", Stretch(72, 7, 12, 28), kHeading.Sized(22).Left().Upper(),
-                  title),
-          AddText(parts.content, "Detail", Stretch(72, 34, 12, 7), kLabel.Sized(16).Left(), detail)};
+  return {
+      parts,
+      AddText(parts.content, "Title", Stretch(72, 7, 12, 28), kHeading.Sized(22).Left().Upper(),
+              title),
+      AddText(parts.content, "Detail", Stretch(72, 34, 12, 7), kLabel.Sized(16).Left(), detail)};
 }
 
 void AddClubHeader(ChatManager& screen, Object& side) {
@@ -37,15 +39,16 @@ void AddClubHeader(ChatManager& screen, Object& side) {
   screen.clubName =
       AddText(header, "Name", Stretch(118, 10, 10, 62), kHeading.Sized(26).Left().Wrapped());
   screen.clubStars =
-      AddIconText(header, "Stars", BottomLeft(116, 20, 120, 32), "Icons/Star", kNumber.Left()).label;
+      AddIconText(header, "Stars", BottomLeft(116, 20, 120, 32), "Icons/Star", kNumber.Left())
+          .label;
   screen.infoButton =
       AddIconButton(header, "ClubInfo", BottomRight(10, 10, 56, 52), Tone::Blue, "Icons/Info")
           .OnClick(screen, &ChatManager::OpenClubInfoButton)
           .object;
   screen.clanInfoHeaderHolder = header;
 
-  const auto event = AddTwoLineButton(side, "ClubEvent", Sized(kSideWidth, 72), Tone::Violet,
-                                      "Icons/Trophy", {});
+  const auto event =
+      AddTwoLineButton(side, "ClubEvent", Sized(kSideWidth, 72), Tone::Violet, "Icons/Trophy", {});
   screen.eventButton = event.parts.OnClick(screen, &ChatManager::OpenClubEventButton).object;
   screen.eventButtonImage = event.parts.icon;
   screen.eventName = event.title;
@@ -60,12 +63,11 @@ void AddClubHeader(ChatManager& screen, Object& side) {
 void AddActions(ChatManager& screen, Object& column) {
   const Place slot = Sized(kSideWidth, 72);
   Object& request = AddBox(column, "Request", slot);
-  screen.askCardButton =
-      AddTwoLineButton(request, "AskCards", slot, Tone::Gold, "Icons/Cards",
-                       {"club", "request_cards", "Request cards"},
-                       {"club", "request_hint", "Your mates can donate"})
-          .parts.OnClick(screen, &ChatManager::openAskCardsPopup)
-          .object;
+  screen.askCardButton = AddTwoLineButton(request, "AskCards", slot, Tone::Gold, "Icons/Cards",
+                                          {"club", "request_cards", "Request cards"},
+                                          {"club", "request_hint", "Your mates can donate"})
+                             .parts.OnClick(screen, &ChatManager::openAskCardsPopup)
+                             .object;
   const auto cooldown = AddTwoLineButton(request, "Cooldown", slot, Tone::Grey, "Icons/Clock",
                                          {"club", "next_request", "Next request"});
   cooldown.parts.button.interactable = false;
@@ -73,23 +75,23 @@ void AddActions(ChatManager& screen, Object& column) {
   screen.cardRequestTimer = cooldown.detail;
 
   Object& match = AddBox(column, "Match", slot);
-  screen.friendlyMatchButton =
-      AddTwoLineButton(match, "Invite", slot, Tone::Green, "Icons/Ball",
-                       {"club", "friendly_match", "Friendly match"},
-                       {"club", "friendly_hint", "Challenge your club"})
-          .parts.OnClick(screen, &ChatManager::SendMatchRequest)
-          .object;
+  screen.friendlyMatchButton = AddTwoLineButton(match, "Invite", slot, Tone::Green, "Icons/Ball",
+                                                {"club", "friendly_match", "Friendly match"},
+                                                {"club", "friendly_hint", "Challenge your club"})
+                                   .parts.OnClick(screen, &ChatManager::SendMatchRequest)
+                                   .object;
   const auto cancel = AddTwoLineButton(match, "CancelInvite", slot, Tone::Red, "Icons/Close",
                                        {"club", "cancel_match", "Cancel match"});
   screen.cancelMatchButton =
       Hidden(cancel.parts.OnClick(screen, &ChatManager::CancelFriendlyMatch).object);
   screen.cancelMatchTimer = cancel.detail;
 
-  screen.shareReplayButton = AddTwoLineButton(column, "ShareReplay", slot, Tone::Blue, "Icons/Video",
-                                              {"club", "share_replay", "Share replay"},
-                                              {"club", "share_hint", "Show your last match"})
-                                 .parts.OnClick(screen, &ChatManager::SendReplayMessage)
-                                 .object;
+  screen.shareReplayButton =
+      AddTwoLineButton(column, "ShareReplay", slot, Tone::Blue, "Icons/Video",
+                       {"club", "share_replay", "Share replay"},
+                       {"club", "share_hint", "Show your last match"})
+          .parts.OnClick(screen, &ChatManager::SendReplayMessage)
+          .object;
 }
 
 void AddRows(ChatManager& screen, Object& chat) {
@@ -102,7 +104,9 @@ void AddRows(ChatManager& screen, Object& chat) {
   screen.chatContentParent = list.content;
   screen.gotoBottomPanel =
       Hidden(AddIconButton(well, "ToNewest", Bottom(0, 12, 72, 52), Tone::Teal, "Icons/ArrowDown")
-                 .OnClick([view = screen.scroll] { view->velocity = {0, 0}; })
+                 .OnClick([view = screen.scroll] {
+                   view->velocity = {0, 0};
+                 })
                  .OnClick(screen, &ChatManager::gotoBottom)
                  .object);
 }
@@ -111,8 +115,8 @@ void AddWriting(ChatManager& screen, Object& chat) {
   const Place line = AlongBottom(0, kInputHeight);
   const Words prompt{"club", "write_message", "Write a message..."};
   Object& write = AddPanel(chat, "Write", line, Surface::Row);
-  AddIconText(write, "Prompt", Left(kMargin, 0, 500, 34), "Icons/Chat",
-              kBody.Left().Tinted(kMist), prompt);
+  AddIconText(write, "Prompt", Left(kMargin, 0, 500, 34), "Icons/Chat", kBody.Left().Tinted(kMist),
+              prompt);
 
   Object& panel = AddPanel(chat, "InputPanel", line, Surface::Row);
   panel.Add<PointerTarget>();
@@ -131,7 +135,8 @@ void AddWriting(ChatManager& screen, Object& chat) {
 
 void AddChatView(ChatManager& screen, Object& parent) {
   Object& view = Hidden(AddBox(parent, "ChatView"));
-  const Place side = Place{anchor::kBottomLeft, anchor::kTopLeft, {0, 0}, {kSideWidth, 0}, anchor::kLeft};
+  const Place side =
+      Place{anchor::kBottomLeft, anchor::kTopLeft, {0, 0}, {kSideWidth, 0}, anchor::kLeft};
   AddClubHeader(screen, AddColumn(view, "About", side, 10, anchor::kTop));
   AddActions(screen, AddColumn(view, "Actions", side, 8, anchor::kBottom));
   Object& chat = AddBox(view, "Chat", Stretch(kSideWidth + kMargin, 0, 0, 0));

@@ -62,10 +62,9 @@ void AddForm(ClanCreateManager& logic, Object& form) {
   constexpr float kHalf = kFormWidth / 2 - kMargin;
   AddRibbon(form, "Ribbon", Top(0, 0, 520, 68), Tone::Teal,
             {"club", "create_title", "Found your own club"});
-  logic.clanNameInput =
-      AddInput(AddField(form, "Name", AlongTop(80, kHeight), {"club", "name", "Club name"}),
-               "ClubName", Stretch(), {"club", "name_hint", "3 to 20 characters"},
-               Create::kLongestName);
+  logic.clanNameInput = AddInput(
+      AddField(form, "Name", AlongTop(80, kHeight), {"club", "name", "Club name"}), "ClubName",
+      Stretch(), {"club", "name_hint", "3 to 20 characters"}, Create::kLongestName);
   logic.clanDescInput = AddInput(
       AddField(form, "Description", AlongTop(186, kHeight), {"club", "description", "Description"}),
       "ClubDescription", Stretch(), {"club", "description_hint", "What is your club about?"},
@@ -75,10 +74,12 @@ void AddForm(ClanCreateManager& logic, Object& form) {
       AddStepper(AddField(form, "Type", TopLeft(0, 292, kHalf, kHeight), {"club", "type", "Type"}),
                  Bind(logic, &Create::PreviousType), Bind(logic, &Create::NextType));
   logic.clanTypeLabel = AddText(type, "Text", Stretch(8), kNumber);
-  Object& stars = AddStepper(AddField(form, "Stars", TopRight(0, 292, kHalf, kHeight),
-                                      {"club", "needed_stars", "Stars needed"}),
-                             Bind(logic, &Create::DecreaseStars), Bind(logic, &Create::IncreaseStars));
-  logic.starsNeededLabel = AddIconText(stars, "Amount", Sized(180, 34), "Icons/Star", kNumber).label;
+  Object& stars =
+      AddStepper(AddField(form, "Stars", TopRight(0, 292, kHalf, kHeight),
+                          {"club", "needed_stars", "Stars needed"}),
+                 Bind(logic, &Create::DecreaseStars), Bind(logic, &Create::IncreaseStars));
+  logic.starsNeededLabel =
+      AddIconText(stars, "Amount", Sized(180, 34), "Icons/Star", kNumber).label;
 
   const ButtonParts create = AddBlankButton(form, "CreateClub", Bottom(0, 16, 400, 88), Tone::Gold)
                                  .OnClick(logic, &Create::CreateClanButton);
@@ -103,8 +104,10 @@ void BuildResultRow(Object& root) {
   logic.crest = AddIcon(root, "Crest", Left(kMargin, 0, 62, 68));
   logic.img = AddIcon(*logic.crest, "Picture", Stretch());
   logic.clanName = AddText(root, "Name", Stretch(96, 8, 600, 8), kTitle.Sized(28).Left());
-  logic.memeberCount = AddFigure(root, "Members", 400, "Icons/Friends", {"club", "members", "Members"});
-  logic.stars = AddFigure(root, "Stars", 210, "Icons/Star", {"club", "needed_stars", "Stars needed"});
+  logic.memeberCount =
+      AddFigure(root, "Members", 400, "Icons/Friends", {"club", "members", "Members"});
+  logic.stars =
+      AddFigure(root, "Stars", 210, "Icons/Star", {"club", "needed_stars", "Stars needed"});
   // The button covers it where the user may join.
   AddIcon(root, "Locked", Right(79, 0, 40, 40), "Icons/Lock", kMist);
   logic.joinButton =
@@ -121,10 +124,11 @@ void AddCreateView(ChatManager& screen, Object& parent, Object& popUps) {
   auto& logic = view.Add<ClanCreateManager>();
   AddPitch(view);
   AddForm(logic, AddBox(view, "Form", Right(kMargin, 0, kFormWidth, 530)));
-  logic.resourcesPopUp = AddCashShortage(
-      popUps, "ClubCashShortage", {"club", "no_cash_message", "You need more cash to found a club."},
-      Bind(logic, &ClanCreateManager::CloseResourcesPopUp),
-      Bind(logic, &ClanCreateManager::CloseResourcesAndGoShop));
+  logic.resourcesPopUp =
+      AddCashShortage(popUps, "ClubCashShortage",
+                      {"club", "no_cash_message", "You need more cash to found a club."},
+                      Bind(logic, &ClanCreateManager::CloseResourcesPopUp),
+                      Bind(logic, &ClanCreateManager::CloseResourcesAndGoShop));
   screen.createSection = view;
 }
 

@@ -81,7 +81,8 @@ ClanInfoPopUp& AddInfoPopUp(ChatManager& screen, Object& parent) {
   AddGlow(facts, "Glow", Top(0, -30, 220, 180), kSky.WithAlpha(0.35f));
   logic.crest = AddIcon(facts, "Crest", Top(0, 0, 112, 122));
   logic.clubDescription = AddText(facts, "Description", AlongTop(128, 116), kBody.Sized(20));
-  logic.clubPoints = AddFact(facts, "Points", 254, "Icons/Star", {"club", "club_stars", "Club stars"});
+  logic.clubPoints =
+      AddFact(facts, "Points", 254, "Icons/Star", {"club", "club_stars", "Club stars"});
   logic.donationsWeek =
       AddFact(facts, "Donations", 304, "Icons/Cards", {"club", "donations", "Donations this week"});
   logic.clubType = AddFact(facts, "Type", 354, "Icons/Lock", {"club", "type", "Type"});
@@ -111,7 +112,8 @@ ClanEventPopUp& AddEventPopUp(Object& parent) {
   logic.rulesText = AddText(facts, "Rules", AlongTop(230, 144), kBody.Sized(20));
   logic.yourPositionText =
       AddFact(facts, "Position", 386, "Icons/Medal", {"club", "your_position", "Your position"});
-  logic.scoreText = AddFact(facts, "Score", 436, "Icons/Ball", {"club", "your_goals", "Your goals"});
+  logic.scoreText =
+      AddFact(facts, "Score", 436, "Icons/Ball", {"club", "your_goals", "Your goals"});
   logic.rewardAmountText =
       AddFact(facts, "Reward", 486, "Icons/Coin", {"club", "your_prize", "Your prize so far"});
   return logic;
@@ -142,9 +144,10 @@ ClanBoxPopUp& AddBoxPopUp(Object& parent) {
   logic.barHolder = bar.object;
   logic.goalBar = bar.fill.GetObject();
   logic.barGoals = bar.label;
-  logic.openButton = AddButton(facts, "Open", AlongTop(230, 50, 60), Tone::Green, {"club", "open", "Open"})
-                         .OnClick(logic, &ClanBoxPopUp::OpenCurrentReward)
-                         .object;
+  logic.openButton =
+      AddButton(facts, "Open", AlongTop(230, 50, 60), Tone::Green, {"club", "open", "Open"})
+          .OnClick(logic, &ClanBoxPopUp::OpenCurrentReward)
+          .object;
 
   logic.boxLevel = AddFact(facts, "Level", 288, "Icons/Gift", {"club", "box_level", "Box level"});
   logic.timer = AddFact(facts, "Timer", 338, "Icons/Clock", {"club", "box_time", "Time"});

@@ -25,7 +25,8 @@ SwitchParts AddClubTab(Object& parent, std::string name, int place, const Words&
 void AddTabs(ChatManager& screen, Object& tabs) {
   screen.chatTabParent = AddBox(tabs, "MemberTabs");
   screen.createTabParent = AddBox(tabs, "NoClubTabs");
-  const auto chat = AddClubTab(*screen.chatTabParent, "ChatTab", 0, {"club", "tab_chat", "My club"});
+  const auto chat =
+      AddClubTab(*screen.chatTabParent, "ChatTab", 0, {"club", "tab_chat", "My club"});
   const auto create =
       AddClubTab(*screen.createTabParent, "CreateTab", 0, {"club", "tab_create", "New club"});
   const auto search = AddClubTab(tabs, "SearchTab", 1, {"club", "tab_search", "Find a club"});

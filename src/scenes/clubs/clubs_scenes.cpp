@@ -22,7 +22,8 @@ void AddBadges(const HomeShell& shell) {
   auto& logic = shell.chat.object.AddChild("ClubBadges").Add<ClubBadgeManager>();
   const TagParts unread = AddBadge(button, "Unread");
   Animate(unread.object, PopIn(unread.object));
-  Image& event = AddIcon(button, "EventBadge", On(anchor::kTopLeft, 12, -6, 40, 40), "Icons/Trophy");
+  Image& event =
+      AddIcon(button, "EventBadge", On(anchor::kTopLeft, 12, -6, 40, 40), "Icons/Trophy");
   Animate(event, Hop(event.GetObject(), 6));
   logic.clubButton = button;
   logic.badgeHolder = Hidden(unread.object);
