@@ -50,12 +50,13 @@ TEST_F(Boxes, AWonBoxIsUnlockedWaitedForAndOpened) {
   game.Run(0.6f);
   game.Screenshot("box_popup");
   game.Tap("Buttons/Unlock");
-  Pass(237);
+  game.Frames(3);
+  Pass(230);
   EXPECT_EQ(TextOf("Slot1/Time").substr(0, 5), "1min ");
   EXPECT_FALSE(IsShown("Slot1/Bubble"));
 
   const int refreshes = Sent("Boxes/refresh");
-  Pass(70);
+  Pass(75);
   game.Run(3);
   EXPECT_EQ(Sent("Boxes/refresh"), refreshes + 1);
   WinMatch();

@@ -61,7 +61,7 @@ void AddSlot(Object& row, int id) {
   logic.glow = Hidden(AddHalo(slot, "Glow", Stretch(), kGold));
   Animate(*logic.glow, Shimmer(logic.glow->GetObject()));
   logic.bg = AddImage(slot, "Background", Stretch(), "Boxes/slot_1");
-  logic.image = AddHoppingPicture(logic, At(0, 17, 126, 108));
+  logic.image = AddHoppingPicture(logic, At(0, 21, 122, 104));
   logic.lockedBar = AddTimeBar(slot, "Locked", "Icons/Lock");
   logic.countdownBar = AddTimeBar(slot, "Countdown", "Icons/Clock");
   logic.timeLeft = AddText(slot, "Time", Stretch(38, 94, 14, 10), kLabel.Sized(18));
@@ -80,7 +80,7 @@ Logic& AddSpecialBox(Object& parent, std::string name, const Place& place, const
   logic.openPanel = RequirePicture("Kit/PanelGold");
   AddText(widget, "Title", TopRight(12, 10, 146, 26), kLabel.Upper(), title);
   const ButtonParts open =
-      AddButton(widget, "Open", BottomRight(12, 13, 146, 46), Tone::Green, OpenWords())
+      AddButton(widget, "Open", BottomRight(12, 10, 146, 44), Tone::Green, OpenWords())
           .OnClick(logic, &Logic::OpenBox);
   logic.openButton = open.button;
   logic.openText = open.label;
@@ -129,13 +129,13 @@ void AddGoalBox(Object& panel) {
 
 void AddVideoBox(Object& panel) {
   auto& logic = AddSpecialBox<VideoBoxController>(
-      panel, "VideoBox", TopLeft(kMargin, kSpecialTop + 108, kSpecialSize.x, 92),
+      panel, "VideoBox", TopLeft(kMargin, kSpecialTop + 108, kSpecialSize.x, 88),
       {"boxes", "video_box", "Video box"});
   MakeButton(logic).AddClick(logic, &VideoBoxController::ViewVideo);
   AddHoppingPicture(logic, Left(2, 3, 108, 92), "Boxes/open_anim/box_2_1");
   logic.countdownText = AddCountdown(*logic.openButton);
 
-  Object& holder = AddBox(logic, "Progress", BottomRight(12, 13, 146, 44));
+  Object& holder = AddBox(logic, "Progress", BottomRight(12, 10, 146, 44));
   const BarParts bar = AddBar(holder, "Bar", Left(0, 0, 104, 28), Tone::Violet);
   bar.fill.GetObject().SetParent(holder, Keep::LocalPlacement);
   Left(3, 0, 98, 22).ApplyTo(bar.fill.GetObject());
