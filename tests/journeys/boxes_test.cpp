@@ -4,6 +4,7 @@
 #include "economy/boxes/meter_box_controllers.h"
 #include "economy/display.h"
 #include "economy/economy_fixture.h"
+#include "home/seasons/season_end_reward_manager.h"
 #include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/ui/image.h"
 #include "support/event_recorder.h"
@@ -193,6 +194,18 @@ TEST_F(Boxes, OnlyTheStatusZeroOpensABox) {
     game.Frames(3);
   }
   EXPECT_EQ(openings.Count(), 0);
+}
+
+TEST_F(Boxes, ARefusedSeasonBoxDoesNotTrapThePlayer) {
+  ArriveWith(0, 0);
+  SeasonEndRewardManager& popUp = *SeasonEndRewardManager::instance;
+  popUp.bg->SetActive(true);
+  popUp.holder->SetActive(true);
+  popUp.idSeason = 1;
+  popUp.OpenReward();
+  game.Frames(3);
+  EXPECT_FALSE(Succeeded(game.Network().Last("Ranking/openRankingBox").reply));
+  EXPECT_TRUE(game.CanTap(game.Widget("Slot1")));
 }
 
 TEST_F(Boxes, TheStoreOutlivesItsWidgets) {

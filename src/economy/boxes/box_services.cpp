@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kSpecialBoxId = 1;
 
+bool IsDone(const Json& response) {
+  return response["status"].Int() == 0;
+}
+
 Form IdForm(int id) {
   return Form().AddField("id", id);
 }
@@ -36,7 +40,7 @@ RewardList OpenFilledBox(const Json& reply, BoxType type) {
 
 Services::Completion BoxServices::IfDone(Reply reply) {
   return [apply = Bind(this, reply)](const Json& response) {
-    if (response["status"].Int() == 0) apply(response);
+    if (IsDone(response)) apply(response);
   };
 }
 
@@ -147,16 +151,20 @@ void BoxServices::OpenVideoBoxCB(const Json& response) {
 void BoxServices::OpenSeasonBox(int id_season) {
   lastOpenedBoxType = BoxType::SeasonEnd;
   GetService("Ranking", "openRankingBox", Form().AddField("id_season", id_season),
-             IfDone(&BoxServices::OpenSeasonBoxCB));
+             Bind(this, &BoxServices::OpenSeasonBoxCB));
 }
 
+// The pop-up has no other way out, so a refusal closes it too. A header brings it back for as long
+// as the box is still owed.
 void BoxServices::OpenSeasonBoxCB(const Json& response) {
-  const Json reply = response["Ranking"];
-  const RewardList rewards = ReceiveRewards(reply["content"]);
-  EventManager::OpenBoxEvent(rewards, BoxType::SeasonEnd);
-  User::UpdateHeaderData(reply["userHeader"]);
-  ReportOpening("Season_Box", rewards, BoxType::SeasonEnd);
-  RefreshLineupScreen();
+  if (IsDone(response)) {
+    const Json reply = response["Ranking"];
+    const RewardList rewards = ReceiveRewards(reply["content"]);
+    EventManager::OpenBoxEvent(rewards, BoxType::SeasonEnd);
+    User::UpdateHeaderData(reply["userHeader"]);
+    ReportOpening("Season_Box", rewards, BoxType::SeasonEnd);
+    RefreshLineupScreen();
+  }
   if (SeasonEndRewardManager::instance) SeasonEndRewardManager::instance->Close();
 }
 

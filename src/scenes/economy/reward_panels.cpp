@@ -74,7 +74,8 @@ void AddStates(const Panel& panel, const Flight& flight, RewardPanel& logic) {
 Panel AddPanelParts(Object& object, RewardPanel& logic, const Flight& flight) {
   Object& card = AddBox(object, "Card", Sized(kCardRoom.x, kCardRoom.y));
   AddGlow(card, "Glow", Sized(560, 640), kSky.WithAlpha(0.35f));
-  Object& ring = AddImage(card, "Ring", Sized(760, 760), "Kit/Ring").GetObject();
+  Object& ring =
+      AddImage(card, "Ring", Sized(760, 760), "Kit/Ring", kSky.WithAlpha(0.45f)).GetObject();
   Object& back = AddImage(card, "Back", Stretch(), "Boxes/card_back").GetObject();
   Object& front = AddBox(card, "Front");
   Object& info = AddPanel(object, "Info",
