@@ -109,7 +109,7 @@ TEST_F(Clubs, FoundingNeedsCashAndAName) {
   game.Tap("CreateClub");
   game.Run(0.4f);
   game.Screenshot("club_no_cash");
-  game.Tap("ClubCashShortage/Frame/Body/GoToShop");
+  game.Tap("ClubCashShortage/Frame/Body/GetMore");
   EXPECT_TRUE(SectionManager::currentSection.As<ShopSection>());
 
   backend.SetBalances(user, {.cash = 1000, .stars = 60});

@@ -240,7 +240,7 @@ TEST_F(CardUpgrade, ARefusalChangesNothingAndShortCashLeadsToTheShop) {
   game.Tap(*details.buttonImprove);
   game.Run(0.6f);
   game.Screenshot("card_needs_cash");
-  game.Tap("UpgradeNeedsCash/Frame/Body/GoToShop");
+  game.Tap("UpgradeNeedsCash/Frame/Body/GetMore");
   EXPECT_TRUE(SectionManager::currentSection.As<ShopSection>());
   EXPECT_FALSE(details.GetObject().IsActive());
   EXPECT_EQ(game.Network().Count(kUpgrade), 1);
