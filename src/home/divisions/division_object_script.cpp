@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "collection/lineup/lineup_card.h"
 #include "core/cards/collection_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
@@ -86,9 +87,8 @@ Routine DivisionObjectScript::SpawnCards(int division, bool carried) {
   browser->setFirstPanelCardPos(row);
   if (carried) browser->cardstoCarry.clear();
   for (const CardRef& card : cards) {
-    if (!cardLineupPrefab) break;
-    Object& widget =
-        Instantiate(card->owned ? cardLineupPrefab : cardLineupLockedPrefab, cardParent);
+    Object& widget = Instantiate(card->owned ? cardLineupPrefab : cardLineupLockedPrefab, cardParent);
+    widget.Get<LineupCard>()->Init(card);
     if (carried) browser->cardstoCarry.emplace_back(widget);
     co_await EndOfFrame();
   }

@@ -1,5 +1,6 @@
 #include "home/divisions/division_section_manager.h"
 
+#include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/user/user.h"
 #include "home/divisions/division_object_script.h"
 #include "home/divisions/division_section.h"
@@ -121,8 +122,9 @@ Routine DivisionSectionManager::FillDivisionInfo() {
       divCardData.at(entry), divCoinData.at(entry), divCoinMaxData.at(entry), current_division);
 }
 
-void DivisionSectionManager::openPlayerInfo(const CardRef& /*cd*/) {
+void DivisionSectionManager::openPlayerInfo(const CardRef& cd) {
   canSwipe = false;
+  popUpPlayerInfo->Get<PopUpPlayerShop>()->Init(cd);
   popUpPlayerInfo->SetActive(true);
   closeButton->SetActive(true);
   closeButtonChat->SetActive(false);
@@ -131,7 +133,7 @@ void DivisionSectionManager::openPlayerInfo(const CardRef& /*cd*/) {
 
 void DivisionSectionManager::closePopUp() {
   canSwipe = true;
-  popUpDivisionInfo->SetActive(false);
+  (popUpPlayerInfo->IsActive() ? popUpPlayerInfo : popUpDivisionInfo)->SetActive(false);
   popUpPlayerInfoParent->SetActive(false);
 }
 

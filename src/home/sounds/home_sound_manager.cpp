@@ -1,6 +1,7 @@
 #include "home/sounds/home_sound_manager.h"
 
 #include "collection/line_up_event_manager.h"
+#include "collection/lineup/lineup_card.h"
 #include "core/cards/card_data.h"
 #include "core/user/config.h"
 #include "economy/shop/shop_event_manager.h"
@@ -45,8 +46,8 @@ void HomeSoundManager::OnCardBought(const CardRef& cd) {
   if (cd->repeatedCount >= cd->repeatedNeededNextLevel) playEffectSound(barComplete);
 }
 
-void HomeSoundManager::OnCardSelection(Object& /*widget*/, int /*position*/) {
-  playEffectSound(boxOpen);
+void HomeSoundManager::OnCardSelection(Object& widget, int /*position*/) {
+  playEffectSound(widget.Get<LineupCard>()->blocked ? buttonError : boxOpen);
 }
 
 }  // namespace kv

@@ -6,7 +6,8 @@
 #include "match/game_event_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/base/time.h"
-#include "platform/scene/object.h"
+#include "platform/scene/scene_events.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 namespace {
@@ -28,6 +29,12 @@ void MusicManager::OnEnable() {
   Listen(EventManager::SectionLoaded, &MusicManager::OnSectionLoaded);
   Listen(GameEventManager::VersusAnimStarted, &MusicManager::soundClose);
   Listen(GameEventManager::SearchOppenent, &MusicManager::soundHalfOpen);
+  Listen(SceneEvents::Loaded, &MusicManager::OnSceneLoaded);
+}
+
+void MusicManager::OnSceneLoaded() {
+  // These two matches begin without the versus animation.
+  if (Scenes::ActiveName() == "ReplayPlayer" || Scenes::ActiveName() == "Tutorial") soundClose();
 }
 
 void MusicManager::OnSectionLoaded(MenuSection& section) {

@@ -25,6 +25,7 @@ public:
 
 private:
   void OnSectionLoaded(MenuSection& section);
+  void OnSceneLoaded();
   void FadeTo(SoundState state);
   Routine myUpdate(SoundState soundState);
 

@@ -2,6 +2,8 @@
 #include "home/divisions/division_object_script.h"
 #include "home/divisions/division_section.h"
 #include "home/divisions/popup_division_script.h"
+#include "scenes/collection/card_pop_ups.h"
+#include "scenes/collection/card_widget.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kit/kit.h"
 
@@ -14,6 +16,7 @@ namespace {
 constexpr float kSlideSeconds = 0.45f;
 constexpr float kStadiumX = -240;
 constexpr int kBoxKinds = 5;
+constexpr float kCardWidth = 92;
 
 void AddMarkers(DivisionObjectScript& logic, Object& page) {
   const Place place = At(kStadiumX, -226, 260, 40);
@@ -29,7 +32,12 @@ void AddCardShelf(DivisionObjectScript& logic, Object& page) {
   Object& shelf = AddPanel(page, "Cards", At(384, -50, 476, 520), Surface::Dark);
   AddHeading(shelf, {"division", "cards", "Cards to win"});
   logic.cardPositioningParent = shelf;
-  logic.cardParent = AddBox(shelf, "Grid");
+  CardWidgetOptions card{.role = CardWidgetOptions::Role::Division, .width = kCardWidth};
+  logic.cardParent =
+      AddScrollGrid(shelf, "Grid", Stretch(10, 56, 10, 12), CardWidgetSize(card), {16, 14}).content;
+  logic.cardLineupPrefab = CardWidgetTemplate(card);
+  card.locked = true;
+  logic.cardLineupLockedPrefab = CardWidgetTemplate(card);
 }
 
 Object& AddPage(Object& browser, std::string name, Object& cache, Object& handOver) {
@@ -86,6 +94,13 @@ Object& AddDivisionInfo(DivisionSectionManager& browser, Object& layer) {
   return Hidden(popup.object);
 }
 
+void WireCardInfo(DivisionSectionManager& browser, const CardInfoParts& popUp) {
+  browser.popUpPlayerInfo = popUp.object;
+  browser.closeButton = popUp.closeButton.GetObject();
+  browser.closeButtonChat = popUp.closeButtonChat.GetObject();
+  popUp.closeButton.AddClick(browser, &DivisionSectionManager::closePopUp);
+}
+
 // The second page comes in from `side`, and waits there out of sight between slides.
 Clip Slide(DivisionSection& section, Object& first, Object& second, float side) {
   const float away = side * kScreenWidth;
@@ -137,6 +152,7 @@ void AddDivisionBrowser(const HomeShell& shell) {
       .OnClick(browser, &DivisionSectionManager::openDivisionInfo);
   browser.popUpPlayerInfoParent = Hidden(AddBox(shell.popUps, "DivisionPopUps"));
   browser.popUpDivisionInfo = AddDivisionInfo(browser, *browser.popUpPlayerInfoParent);
+  WireCardInfo(browser, CardInfoPopUp(shell));
   AddSlides(section, *browser.mypanel, *browser.mypanel2);
 }
 

@@ -99,7 +99,7 @@ void AddDivisionPanel(const HomeShell& shell, SeasonUserRankingManager& ranking)
   // Beside the panel, so that the countdown goes on while another section shows.
   auto& logic = shell.home.object.Add<DivisionManager>();
   AddScenery(shell.stadiumHolder, User::userDivision);
-  Object& stadium = AddBox(shell.stadiumHolder, "Stadium", At(0, -34, 620, 290));
+  Object& stadium = AddBox(shell.stadiumHolder, "Stadium", At(0, -44, 620, 290));
   OpensBrowser(stadium, shell);
   logic.stadiumsParent = stadium;
   AddMascot(shell.stadiumHolder);

@@ -51,7 +51,8 @@ void AddFlights(const HomeShell& shell) {
   AddGenerator<ExperienceGenerator>(pool, PoolIndex::Experience, "Icons/Level", 0, *header->userExp)
       .experienceBarImage = header->barraExp;
   AddGenerator<StarGenerator>(pool, PoolIndex::Star, "Icons/Star", -80, *divisionPanel->userStars);
-  AddGenerator<BallGenerator>(pool, PoolIndex::Ball, "Icons/Ball", 0, *header->cash).creatingSpeed =
+  AddGenerator<BallGenerator>(pool, PoolIndex::Ball, "Icons/Ball", 0,
+ *shell.home.panel.FindChild("GoalBox/Progress")).creatingSpeed =
       kSecondsBetweenBalls;
 }
 

@@ -20,8 +20,7 @@ constexpr int kMascotHops = 18;
 
 void BuildStadium(Object& root, int division) {
   Sized(kStadiumSize.x, kStadiumSize.y).ApplyTo(root);
-  AddImage(root, "Picture", Stretch()).sprite =
-      LoadPicture(fmt::format("Home/Stadiums/{}", division));
+  AddImage(root, "Picture", Stretch(), fmt::format("Home/Stadiums/{}", division));
 }
 
 void AddClouds(Object& parent) {
@@ -50,7 +49,7 @@ void RegisterStadiums() {
 }
 
 void AddScenery(Object& parent, int division) {
-  AddBackdrop(parent).sprite = LoadPicture(fmt::format("Home/Scenery/{}", division));
+  AddBackdrop(parent, fmt::format("Home/Scenery/{}", division));
   AddClouds(parent);
 }
 

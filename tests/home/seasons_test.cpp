@@ -1,0 +1,98 @@
+#include "economy/economy_fixture.h"
+#include "home/home_fixture.h"
+#include "home/seasons/season_countdown.h"
+#include "home/seasons/season_rank_manager.h"
+#include "home/seasons/season_user_ranking_manager.h"
+#include "platform/ui/image.h"
+
+namespace kv {
+namespace {
+
+constexpr int kDay = 24 * 3600;
+
+using Seasons = HomeTest;
+using SeasonEnd = EconomyTest;
+
+TEST(SeasonCountdown, LeavesOutThePartsThatAreZero) {
+  const std::pair<int, const char*> cases[] = {{2 * kDay + 3 * 3600 + 5 * 60, "2d 3h 5min "},
+                                               {kDay + 12 * 60, "1d 12min "},
+                                               {4 * 3600 + 59, "4h "},
+                                               {59, "< 1 min"},
+                                               {-kDay, "< 1 min"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(SeasonCountdownText(seconds), text);
+}
+
+TEST_F(Seasons, TheRankingShowsTheUsersPlaceRankAndPrize) {
+  int stars = 620;
+  for (const char* name : {"Marlow", "Ines", "Tobiah", "Wren", "Casimir", "Odile"}) {
+    game.GetBackend().SetBalances(game.CreateOtherUser(name).id, {.stars = stars});
+    stars -= 100;
+  }
+  ArriveWith({.stars = 555});
+  game.Tap("SeasonButton");
+  Look("ranking");
+  const auto board = SeasonUserRankingManager::instance;
+  ASSERT_EQ(board->elementList.size(), 7U);
+  EXPECT_EQ(board->yourPositionText->text, "2");
+  EXPECT_EQ(board->elementList[1]->bgCell->sprite, board->userCellImage);
+  EXPECT_EQ(board->elementList[1]->rankBg->sprite, board->secondBg);
+  EXPECT_NE(board->elementList[0]->bgCell->sprite, board->userCellImage);
+
+  game.Tap("Side/Prizes");
+  Look("ranks");
+  EXPECT_EQ(SeasonRankManager::instance->yourPositionText->text, "Silver");
+  game.Tap("Side/Prize");
+  Look("rank_box");
+  EXPECT_EQ(SeasonRankManager::instance->popUpBoxDivision->text, "Silver");
+  for (const char* close : {"RankBox", "Ranks", "Leaderboard"}) {
+    game.Tap(std::string(close) + "/Frame/Close");
+  }
+  EXPECT_TRUE(SectionManager::canSwipeSection);
+
+  game.Tap("SeasonButton");
+  game.Frames(3);
+  EXPECT_EQ(board->membersHolder->ChildCount(), 7);
+  EXPECT_EQ(SeasonRankManager::instance->membersHolder->ChildCount(), 5);
+}
+
+TEST_F(SeasonEnd, ItsBoxIsClaimedOnceAndOnlyOnTheBackendsWord) {
+  game.GetBackend().SetBalances(user, {.stars = 900});
+  game.GetClock().Advance(15 * kDay);
+  game.ArriveHome();
+  game.WaitForText("Gold");
+  game.Run(0.8f);
+  game.Screenshot("season_end");
+
+  for (const char* refusal : {R"({"status": 51})", R"({"Ranking": {}})"}) {
+    game.Network().AnswerNext("Ranking/openRankingBox", refusal);
+    game.Tap("Prize/Claim");
+    game.Run(0.3f);
+    EXPECT_TRUE(IsShown("SeasonEnd")) << refusal;
+  }
+  const int cashBefore = User::cash;
+  game.Tap("Prize/Claim");
+  SkipThroughOpening();
+  ExpectInStepWithTheServer();
+  EXPECT_GT(User::cash, cashBefore);
+  EXPECT_FALSE(IsShown("SeasonEnd"));
+
+  game.ArriveHome();
+  game.Run(0.3f);
+  EXPECT_FALSE(IsShown("SeasonEnd"));
+}
+
+TEST_F(Seasons, AGiftInTheHeaderIsShownUntilCollected) {
+  game.Network().RewriteNext("Boxes/refresh", [](const Json& reply) {
+    const Json gift = Json::Object({{"title", "Welcome back!"}, {"amount", 500}, {"type", "1"}});
+    const Json header = reply["Boxes"]["userHeader"].With({"reward", gift});
+    return reply.With({"Boxes", reply["Boxes"].With({"userHeader", header})});
+  });
+  ArriveWith({});
+  Look("gift");
+  EXPECT_TRUE(game.Shows("x500"));
+  game.Tap("Body/Collect");
+  EXPECT_FALSE(IsShown("Gift"));
+}
+
+}  // namespace
+}  // namespace kv
