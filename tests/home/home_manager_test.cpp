@@ -1,12 +1,12 @@
 #include "home/home_manager.h"
 
+#include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
 #include "core/user/config.h"
 #include "economy/boxes/boxes_manager.h"
 #include "home/header/badge_manager.h"
 #include "home/home_fixture.h"
 #include "home/sounds/music_manager.h"
-#include "core/cards/collection_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/ui/image.h"
 
@@ -36,7 +36,8 @@ TEST_F(HomeScreen, StarsCountTowardsTheNextDivisionThenTheNextRankThenNothing) {
     const char* text;
     bool division;
     bool rank;
-  } cases[] = {{2500, "2500", false, false}, {1900, "1900/2100", false, true}, {20, "20/90", true, false}};
+  } cases[] = {
+      {2500, "2500", false, false}, {1900, "1900/2100", false, true}, {20, "20/90", true, false}};
   ArriveWith({});
   for (const auto& expected : cases) {
     game.GetBackend().SetBalances(user, {.stars = expected.stars});

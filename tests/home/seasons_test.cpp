@@ -59,6 +59,11 @@ TEST_F(SeasonEnd, ItsBoxIsClaimedOnceAndOnlyOnTheBackendsWord) {
   game.GetBackend().SetBalances(user, {.stars = 900});
   game.GetClock().Advance(15 * kDay);
   game.ArriveHome();
+  // So long an absence also earns a gift.
+  game.WaitForText("Welcome back!");
+  game.Run(0.4f);
+  game.Screenshot("gift");
+  game.Tap("Body/Collect");
   game.WaitForText("Gold");
   game.Run(0.8f);
   game.Screenshot("season_end");
@@ -79,19 +84,6 @@ TEST_F(SeasonEnd, ItsBoxIsClaimedOnceAndOnlyOnTheBackendsWord) {
   game.ArriveHome();
   game.Run(0.3f);
   EXPECT_FALSE(IsShown("SeasonEnd"));
-}
-
-TEST_F(Seasons, AGiftInTheHeaderIsShownUntilCollected) {
-  game.Network().RewriteNext("Boxes/refresh", [](const Json& reply) {
-    const Json gift = Json::Object({{"title", "Welcome back!"}, {"amount", 500}, {"type", "1"}});
-    const Json header = reply["Boxes"]["userHeader"].With({"reward", gift});
-    return reply.With({"Boxes", reply["Boxes"].With({"userHeader", header})});
-  });
-  ArriveWith({});
-  Look("gift");
-  EXPECT_TRUE(game.Shows("x500"));
-  game.Tap("Body/Collect");
-  EXPECT_FALSE(IsShown("Gift"));
 }
 
 }  // namespace

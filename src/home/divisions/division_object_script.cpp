@@ -87,7 +87,8 @@ Routine DivisionObjectScript::SpawnCards(int division, bool carried) {
   browser->setFirstPanelCardPos(row);
   if (carried) browser->cardstoCarry.clear();
   for (const CardRef& card : cards) {
-    Object& widget = Instantiate(card->owned ? cardLineupPrefab : cardLineupLockedPrefab, cardParent);
+    Object& widget =
+        Instantiate(card->owned ? cardLineupPrefab : cardLineupLockedPrefab, cardParent);
     widget.Get<LineupCard>()->Init(card);
     if (carried) browser->cardstoCarry.emplace_back(widget);
     co_await EndOfFrame();

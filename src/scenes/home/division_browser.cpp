@@ -129,14 +129,15 @@ void AddSlides(DivisionSection& section, Object& first, Object& second) {
       .OnTrigger("MoveLeft", "SlidingLeft")
       .OnTrigger("MoveRight", "SlidingRight");
   // The back key leaves without a trigger, perhaps in the middle of a slide.
-  Animate(*first.Parent(), Clip().Call(0, [rest] { rest.Sample(0); }));
+  Animate(*first.Parent(), FadeIn(*first.Parent()).Call(0, [rest] { rest.Sample(0); }));
 }
 
 }  // namespace
 
 void AddDivisionBrowser(const HomeShell& shell) {
   DivisionSection& section = shell.division.logic;
-  Object& object = Hidden(AddBox(shell.division.panel, "Browser"));
+  // Beside the panel, which is still hidden when the section wakes the browser.
+  Object& object = Hidden(AddBox(shell.division.object, "Browser"));
   auto& browser = object.Add<DivisionSectionManager>();
   section.dsm = browser;
   browser.divSection = section;

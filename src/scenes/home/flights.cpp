@@ -52,8 +52,8 @@ void AddFlights(const HomeShell& shell) {
       .experienceBarImage = header->barraExp;
   AddGenerator<StarGenerator>(pool, PoolIndex::Star, "Icons/Star", -80, *divisionPanel->userStars);
   AddGenerator<BallGenerator>(pool, PoolIndex::Ball, "Icons/Ball", 0,
- *shell.home.panel.FindChild("GoalBox/Progress")).creatingSpeed =
-      kSecondsBetweenBalls;
+                              *shell.home.panel.FindChild("GoalBox/Progress"))
+      .creatingSpeed = kSecondsBetweenBalls;
 }
 
 }  // namespace kv
