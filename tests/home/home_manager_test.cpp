@@ -7,6 +7,7 @@
 #include "home/header/badge_manager.h"
 #include "home/home_fixture.h"
 #include "home/sounds/music_manager.h"
+#include "integrations/ads/video_ads_kvq.h"
 #include "platform/audio/sound_source.h"
 #include "platform/ui/image.h"
 
@@ -70,6 +71,38 @@ TEST_F(HomeScreen, WithoutTheRelayPlayMeetsTheComputerAndReportsTheTrouble) {
   EXPECT_EQ(Config::timesReconnectAttempted, 1);
   game.Run(0.6f);
   EXPECT_LE(Find<MusicManager>()->mySource->Volume(), 0.5f);
+}
+
+TEST_F(HomeScreen, AFriendlyMatchNeedsTheRelay) {
+  ArriveWith({});
+  game.Relay().Cut(game.Link());
+  game.Frames();
+  Find<HomeManager>()->JoinPrivateGame(42);
+  EXPECT_EQ(HomeManager::privateMatchOwnerId, 42);
+  game.AcceptOverlay("isn't ready yet");
+}
+
+TEST_F(HomeScreen, AnInterstitialFollowsAMatchUnlessAVideoDid) {
+  game.GetBackend().OverrideAd("after_match_vids", "active", 1);
+  ArriveWith({});
+  const auto showsAdOnReturn = [&] {
+    Scenes::Load("Home");
+    game.Run(0.3f);
+    return IsShown("VideoAd");
+  };
+  EXPECT_FALSE(showsAdOnReturn());
+  VideoAdsKVQ::didPlayAGame = true;
+  VideoAdsKVQ::didWatchVideoLastGame = true;
+  EXPECT_FALSE(showsAdOnReturn());
+  VideoAdsKVQ::didWatchVideoLastGame = false;
+  EXPECT_TRUE(showsAdOnReturn());
+}
+
+TEST_F(HomeScreen, TheMascotSitsOutItsFirstRun) {
+  ArriveWith({.stars = 250});
+  EXPECT_FALSE(IsShown("Mascot"));
+  Look("home_mascot", 11.6f);
+  EXPECT_TRUE(IsShown("Mascot"));
 }
 
 TEST_F(HomeScreen, TheServerMessageShowsOnceALogin) {

@@ -46,6 +46,12 @@ TEST_F(HomePopUps, OnlyANewLanguageIsSentAndItRebuildsTheScreen) {
   EXPECT_EQ(game.Network().Count("Users/selectLanguage"), 0);
   EXPECT_FALSE(SectionManager::canSwipeSection);
 
+  game.Network().AnswerNext("Users/selectLanguage", R"({"status": 0})");
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.Frames(3);
+  EXPECT_EQ(Config::language, "en");
+
   game.Tap("Language/Choose");
   game.Tap("Grid/de");
   game.RunUntil("the screen is rebuilt", [] { return !IsShown("Settings"); });

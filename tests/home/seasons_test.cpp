@@ -68,12 +68,13 @@ TEST_F(SeasonEnd, ItsBoxIsClaimedOnceAndOnlyOnTheBackendsWord) {
   game.Run(0.8f);
   game.Screenshot("season_end");
 
-  for (const char* refusal : {R"({"status": 51})", R"({"Ranking": {}})"}) {
-    game.Network().AnswerNext("Ranking/openRankingBox", refusal);
-    game.Tap("Prize/Claim");
-    game.Run(0.3f);
-    EXPECT_TRUE(IsShown("SeasonEnd")) << refusal;
-  }
+  game.Network().AnswerNext("Ranking/openRankingBox", R"({"status": 51})");
+  game.Tap("Prize/Claim");
+  game.Network().AnswerNext("Ranking/openRankingBox", R"({"Ranking": {}})");
+  game.Tap("Prize/Claim");
+  game.AcceptOverlay("Service unavailable");
+  EXPECT_TRUE(IsShown("SeasonEnd"));
+
   const int cashBefore = User::cash;
   game.Tap("Prize/Claim");
   SkipThroughOpening();
@@ -84,6 +85,20 @@ TEST_F(SeasonEnd, ItsBoxIsClaimedOnceAndOnlyOnTheBackendsWord) {
   game.ArriveHome();
   game.Run(0.3f);
   EXPECT_FALSE(IsShown("SeasonEnd"));
+}
+
+TEST_F(SeasonEnd, AClaimWhoseReplyWasLostDoesNotTrapTheUser) {
+  game.GetBackend().SetBalances(user, {.stars = 900});
+  game.GetClock().Advance(15 * kDay);
+  game.ArriveHome();
+  game.Tap("Body/Collect");
+  game.Network().RewriteNext("Ranking/openRankingBox", [](const Json&) {
+    return Json::Object({{"status", 51}});
+  });
+  game.Tap("Prize/Claim");
+  game.Run(0.3f);
+  EXPECT_FALSE(IsShown("SeasonEnd"));
+  EXPECT_EQ(User::cash, game.GetBackend().BalancesOf(user).cash);
 }
 
 }  // namespace

@@ -154,17 +154,25 @@ void BoxServices::OpenSeasonBox(int id_season) {
              Bind(this, &BoxServices::OpenSeasonBoxCB));
 }
 
-// The pop-up has no other way out, so a refusal closes it too. A header brings it back for as long
-// as the box is still owed.
 void BoxServices::OpenSeasonBoxCB(const Json& response) {
-  if (IsDone(response)) {
-    const Json reply = response["Ranking"];
-    const RewardList rewards = ReceiveRewards(reply["content"]);
-    EventManager::OpenBoxEvent(rewards, BoxType::SeasonEnd);
-    User::UpdateHeaderData(reply["userHeader"]);
-    ReportOpening("Season_Box", rewards, BoxType::SeasonEnd);
-    RefreshLineupScreen();
+  if (!HasStatus(response, StatusCode::Ok)) {
+    GetService("Boxes", "refresh", {}, IfDone(&BoxServices::CloseSeasonEndUnlessOwed));
+    return;
   }
+  const Json reply = response["Ranking"];
+  const RewardList rewards = ReceiveRewards(reply["content"]);
+  EventManager::OpenBoxEvent(rewards, BoxType::SeasonEnd);
+  User::UpdateHeaderData(reply["userHeader"]);
+  ReportOpening("Season_Box", rewards, BoxType::SeasonEnd);
+  RefreshLineupScreen();
+  if (SeasonEndRewardManager::instance) SeasonEndRewardManager::instance->Close();
+}
+
+// The pop-up stays for another try, but has no way out of its own: it must go when the box was in
+// fact handed over, and only the reply was lost.
+void BoxServices::CloseSeasonEndUnlessOwed(const Json& response) {
+  RefreshBoxesCB(response);
+  if (response["Boxes"]["userHeader"].Has("seasonReward")) return;
   if (SeasonEndRewardManager::instance) SeasonEndRewardManager::instance->Close();
 }
 

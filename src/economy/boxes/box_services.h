@@ -43,6 +43,7 @@ private:
   void OpenGoalBoxCB(const Json& response);
   void OpenVideoBoxCB(const Json& response);
   void OpenSeasonBoxCB(const Json& response);
+  void CloseSeasonEndUnlessOwed(const Json& response);
 };
 
 }  // namespace kv

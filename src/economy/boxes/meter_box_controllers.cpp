@@ -84,7 +84,8 @@ void GoalBoxController::UpdateSlider() {
 }
 
 void GoalBoxController::UpdateGoalText() {
-  goalsText->text = fmt::format("{}/{}", data->goalsCurrent, data->goalsNeeded);
+  // The count can dip below 0 while goals that the box did not take are flying in.
+  goalsText->text = fmt::format("{}/{}", std::max(0, data->goalsCurrent), data->goalsNeeded);
 }
 
 void GoalBoxController::SetGoalAmount(int amount) {

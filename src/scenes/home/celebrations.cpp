@@ -88,7 +88,7 @@ struct KeeperTile {
 };
 
 KeeperTile AddKeeperTile(Object& parent, std::string name, float x, Surface surface) {
-  Object& tile = AddPanel(parent, std::move(name), At(x, -92, 176, 200), surface);
+  Object& tile = AddPanel(parent, std::move(name), At(x, -108, 176, 200), surface);
   Image& face = AddIcon(tile, "Face", Top(0, 2, 132, 178));
   return {tile, face,
           AddEmblem(tile, "Health", BottomRight(-18, -14, 76, 76), "Icons/Defence").label};
@@ -115,17 +115,17 @@ Clip LevelUpEntry(LevelUpAnimation& logic, Object& overlay) {
                              {"home", "level_up", "Level up!"})
                        .GetObject()
                        .Parent();
-  AddText(overlay, "Caption", At(0, 32, 700, 34), kNumber,
+  AddText(overlay, "Caption", At(0, 28, 700, 34), kNumber,
           {"home", "keeper_stronger", "Your keeper is tougher"});
   const KeeperTile before = AddKeeperTile(overlay, "Before", -160, Surface::Panel);
-  AddIcon(overlay, "Arrow", At(6, -92, 72, 72), "Icons/Becomes");
+  AddIcon(overlay, "Arrow", At(6, -108, 72, 72), "Icons/Becomes");
   const KeeperTile after = AddKeeperTile(overlay, "After", 160, Surface::Gold);
   logic.portero = before.face;
   logic.portero2 = after.face;
   logic.currentLevelKeeper = before.health;
   logic.nextLevelKeeper = after.health;
   after.health.color = kBoosted;
-  Object& button = AddButton(overlay, "Continue", At(0, -276, 300, 76), Tone::Green,
+  Object& button = AddButton(overlay, "Continue", At(0, -284, 300, 76), Tone::Green,
                              {"home", "continue", "Continue"})
                        .OnClick(logic, &LevelUpAnimation::continueAnim)
                        .object;

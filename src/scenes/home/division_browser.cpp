@@ -29,10 +29,12 @@ void AddMarkers(DivisionObjectScript& logic, Object& page) {
 }
 
 void AddCardShelf(DivisionObjectScript& logic, Object& page) {
-  Object& shelf = AddPanel(page, "Cards", At(384, -50, 476, 520), Surface::Dark);
+  Object& shelf =
+      AddPanel(page, "Cards", At(384, -50, 476, 540).Pivot({0.5f, 0.54f}), Surface::Dark);
   AddHeading(shelf, {"division", "cards", "Cards to win"});
   logic.cardPositioningParent = shelf;
-  CardWidgetOptions card{.role = CardWidgetOptions::Role::Division, .width = kCardWidth};
+  CardWidgetOptions card{
+      .role = CardWidgetOptions::Role::Division, .width = kCardWidth, .showsLevel = false};
   logic.cardParent =
       AddScrollGrid(shelf, "Grid", Stretch(10, 56, 10, 12), CardWidgetSize(card), {16, 14}).content;
   logic.cardLineupPrefab = CardWidgetTemplate(card);
@@ -61,9 +63,9 @@ Object& AddPage(Object& browser, std::string name, Object& cache, Object& handOv
 
 Object& AddArrows(Object& browser, DivisionSection& section) {
   Object& arrows = Hidden(AddBox(browser, "Arrows"));
-  AddIconButton(arrows, "Lower", At(kStadiumX - 346, 210, 72, 76), Tone::Gold, "Icons/Back")
+  AddIconButton(arrows, "Lower", At(kStadiumX - 332, 210, 72, 76), Tone::Gold, "Icons/ArrowLeft")
       .OnClick(section, &DivisionSection::MoveLeft);
-  AddIconButton(arrows, "Better", At(kStadiumX + 332, 210, 72, 76), Tone::Gold, "Icons/Forward")
+  AddIconButton(arrows, "Better", At(kStadiumX + 332, 210, 72, 76), Tone::Gold, "Icons/ArrowRight")
       .OnClick(section, &DivisionSection::MoveRight);
   return arrows;
 }

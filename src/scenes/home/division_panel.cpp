@@ -38,7 +38,7 @@ void AddSeasonButton(DivisionManager& logic, Object& tray, SeasonUserRankingMana
           .OnClick(ranking, &SeasonUserRankingManager::Open)
           .OnClick(ranking, &SeasonUserRankingManager::GetDataAndOpen);
   logic.rankBadgeImage = AddIcon(button.content, "Rank", Left(2, 0, 48, 48));
-  AddText(button.content, "Caption", TopLeft(54, 3, 130, 17), kSmallCaption.Left(),
+  AddText(button.content, "Caption", TopLeft(54, 3, 130, 17), kSmallCaption.Left().Tinted(kWhite),
           {"home", "season_ends", "Season ends"});
   logic.timer =
       AddText(button.content, "Timer", BottomLeft(54, 1, 132, 23), kLabel.Sized(18).Left());

@@ -22,15 +22,15 @@ Image& AddSectionTab(const HomeShell& shell, std::string name, Edge edge, MenuSe
   const bool left = edge == Edge::Left;
   const float outwards = left ? -1 : 1;
   Object& tab =
-      AddBox(shell.home.panel, std::move(name), (left ? Left : Right)(-kSunk, -8, 166, 140));
+      AddBox(shell.home.panel, std::move(name), (left ? Left : Right)(-kSunk, -30, 166, 140));
   MakeButton(tab).AddClick(shell.sections, &SectionManager::LoadSection, Handle(section));
   AddShadow(tab);
   Image& background = AddImage(tab, "Face", Stretch(), "Kit/ButtonBlue");
   background.borderScale = 1.35f;
   AddIcon(tab, "Icon", At(-outwards * 20, 18, 88, 88), icon);
   AddText(tab, "Label", At(-outwards * 12, -38, 120, 30), kNumber, words);
-  AddIcon(tab, "Arrow", At(outwards * 42, 14, 28, 28), left ? "Icons/Back" : "Icons/Forward",
-          kGold);
+  AddIcon(tab, "Arrow", At(outwards * 42, 14, 28, 28),
+          left ? "Icons/ArrowLeft" : "Icons/ArrowRight", kGold);
   return background;
 }
 

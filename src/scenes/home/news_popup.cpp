@@ -19,14 +19,15 @@ void BuildRow(Object& row) {
   logic.textMessage = AddText(row, "Text", Stretch(112, 12, 90, 12), kBody.Left());
   logic.isNewImage =
       AddPill(row, "New", TopRight(10, 8, 70, 28), Tone::Red, {"home", "new", "NEW"}).object;
-  logic.linkMark = AddIcon(row, "Link", BottomRight(26, 18, 36, 36), "Icons/Forward").GetObject();
+  logic.linkMark =
+      AddIcon(row, "Link", BottomRight(26, 18, 36, 36), "Icons/ArrowRight").GetObject();
 }
 
 }  // namespace
 
 void AddNews(const HomeShell& shell) {
   auto& logic = shell.popUps.Add<NewsManager>();
-  const auto popup = AddPopup(shell.popUps, "News", {800, 490}, {"home", "news_title", "News"});
+  const auto popup = AddPopup(shell.popUps, "News", {800, 456}, {"home", "news_title", "News"});
   popup.close->AddClick(logic, &NewsManager::Close);
   logic.holder = Hidden(popup.object);
   logic.newsHolder =

@@ -43,14 +43,14 @@ void BuildLeaderRow(Object& row) {
 }
 
 void BuildRankRow(Object& row) {
-  Sized(0, 86).ApplyTo(row);
+  Sized(0, 80).ApplyTo(row);
   auto& logic = row.Add<SeasonRankElement>();
   MakeButton(row).AddClick(logic, &SeasonRankElement::OpenBoxPopUp);
   logic.bgCell = AddImage(row, "Surface", Stretch(), "Kit/Row");
-  logic.rankImage = AddIcon(row, "Badge", Left(10, 0, 78, 78));
+  logic.rankImage = AddIcon(row, "Badge", Left(10, 0, 72, 72));
   logic.rankName = AddText(row, "Name", Stretch(102, 8, 270, 8), kNumber.Left());
   logic.rankStars = AddCounter(row, "Stars", Right(128, 0, 124, 34), "Icons/Star").label;
-  logic.boxImage = AddIcon(row, "Box", Right(18, 2, 92, 78));
+  logic.boxImage = AddIcon(row, "Box", Right(18, 2, 86, 72));
   AddIcon(row, "Info", BottomRight(10, 8, 28, 28), "Icons/Info");
 }
 
