@@ -2,6 +2,7 @@
 // both sides and ends the match. The tutorial and the replay player derive from it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/cards/card_ref.h"
@@ -232,6 +233,14 @@ private:
   void LoseByDisconnection();
   void Conclude(GameResult result);
 
+  struct PendingSkill {
+    int cardId;
+    int targetId;
+    RoutineHandle delay;
+  };
+  void ApplyPendingSkill();
+
+  std::optional<PendingSkill> pendingSkill_;  // The rival's, between its message and its effect.
   RoutineHandle timeoutUserRoutine_;
   bool isHalfTime_ = false;
   bool connectionLossAnnounced_ = false;

@@ -63,22 +63,36 @@ void GameManager::BookKeeperAttack(PlayerToken& token) {
 }
 
 void GameManager::RemotelyPlayCard(const CardRef& cd, int tablePosition) {
+  if (pendingSkill_ && pendingSkill_->cardId != cd->id) ApplyPendingSkill();
   remotePlayer->PlayCardRemotely(cd, tablePosition);
   GameRecorder::SendTokenCardPlayedEv(cd, nullptr, nullptr);
 }
 
 void GameManager::RemotelyPlayMagicCard(int cardID, int targetId) {
+  ApplyPendingSkill();
   remotePlayer->PlayCardMagicRemotely(cardID, targetId);
   GameRecorder::SendMagicCardPlayedEv(cardID, targetId);
 }
 
 void GameManager::RemotelyPlaySkill(int cardID, int targetId) {
+  ApplyPendingSkill();
   GameRecorder::SendSkillPlayedEv(cardID, targetId);
-  After(kRemoteSkillDelay, Bind(remotePlayer, &RemotePlayer::PlaySkillRemotely, cardID, targetId));
+  pendingSkill_ = {cardID, targetId,
+                   After(kRemoteSkillDelay, Bind(this, &GameManager::ApplyPendingSkill))};
+}
+
+// Each later move calls this first. After a stall or a stay in the background, moves come all at
+// once, and one that overtook the skill would leave the two boards different.
+void GameManager::ApplyPendingSkill() {
+  auto skill = std::exchange(pendingSkill_, std::nullopt);
+  if (!skill) return;
+  remotePlayer->PlaySkillRemotely(skill->cardId, skill->targetId);
+  skill->delay.Stop();
 }
 
 void GameManager::AttackFromRemote(int attackerId, int defenderId) {
   if (!board) return;
+  ApplyPendingSkill();
   const Handle<PlayerToken> attacker = board->rivalCell->GetTokenByID(attackerId);
   const Handle<PlayerToken> defender = board->userCell->GetTokenByID(defenderId);
   if (!attacker || !defender) return;
@@ -89,6 +103,7 @@ void GameManager::AttackFromRemote(int attackerId, int defenderId) {
 }
 
 void GameManager::AttackKeeperFromRemote(int attackerId) {
+  ApplyPendingSkill();
   const Handle<PlayerToken> attacker = board->rivalCell->GetTokenByID(attackerId);
   if (!attacker) return;
   ShootAt(*userKeeper, *attacker);

@@ -74,6 +74,7 @@ void GameManager::FinishTurn(bool fromRival) {
 }
 
 void GameManager::PassTurn() {
+  ApplyPendingSkill();
   ++turnNumber;
   const bool isUsers = IsUserTurn();
   --(isUsers ? userTurnsLeft : remoteTurnsLeft);

@@ -71,6 +71,30 @@ TEST_F(MatchMessages, PlaysCountOnlyInTheRivalsTurnAndFromTheRivalsSide) {
   }
 }
 
+TEST_F(MatchMessages, ATurnThatArrivesAllAtOnceKeepsItsOrder) {
+  constexpr int kCoach = 12;    // Gives a team-mate 2 attack.
+  constexpr int kCaptain = 35;  // Gives all team-mates 1, so its skill precedes its card.
+  KickOff(Side::Rival);
+  CollectionManager& store = *CollectionManager::instance;
+  for (const int id : {kCoach, kCaptain}) store.rivalLineupCards.Set(id, store.GetPlayerById(id));
+  const int striker = match.Place(Side::Rival, 1, 9).id;
+
+  game.GetEngine().SetPaused(true);
+  RivalSends(MatchEvent::EvCard, PlayerCard(kCoach));
+  RivalSends(MatchEvent::EvSkill, AimedValues(kCoach, striker));
+  RivalSends(MatchEvent::EvSkill, SubjectValues(kCaptain));
+  RivalSends(MatchEvent::EvCard, PlayerCard(kCaptain));
+  RivalSends(MatchEvent::EvAttackKeeper, SubjectValues(striker));
+  RivalSends(MatchEvent::EvEndTurn);
+  game.GetEngine().SetPaused(false);
+  match.Settle();
+
+  EXPECT_EQ(Gm().userKeeper->maxHp - Gm().userKeeper->hp, 1 + 2 + 1);
+  EXPECT_EQ(match.Board().GetTokenById(striker)->data->attack, 1 + 2 + 1);
+  EXPECT_EQ(match.Board().lastPlayedToken->data->attack, store.GetPlayerById(kCaptain)->attack);
+  EXPECT_TRUE(Gm().IsUserTurn());
+}
+
 TEST_F(MatchMessages, NothingThatARivalPublishesOrSendsBreaksTheMatch) {
   constexpr int kLeast = std::numeric_limits<int>::min();
   constexpr int kMost = std::numeric_limits<int>::max();
