@@ -6,7 +6,7 @@
 namespace kv {
 
 // Hidden at first.
-Object& AddCashShortage(Object& layer, std::string name, const kit::Words& message, Action close,
-                        Action goToShop);
+Object& AddCashShortage(Object& layer, std::string name, const kit::Words& message,
+                        const Action& close, const Action& goToShop);
 
 }  // namespace kv

@@ -1,8 +1,8 @@
 // The pop-up of a match box.
-#include "core/translations/i18n.h"
 #include "economy/boxes/box_pop_up_controller.h"
 #include "economy/display.h"
 #include "scenes/economy/economy_parts.h"
+#include "scenes/kit/shortage.h"
 
 namespace kv {
 namespace {
@@ -62,11 +62,11 @@ void AddBoxPopUp(Object& layer) {
   logic.epicAmount = contents.epic.label;
   AddUnlockButtons(popup.body, logic);
 
-  const NotEnoughParts notEnough = AddNotEnough(root, Bind(logic, &Logic::CloseNotEnoughCoins),
-                                                Bind(logic, &Logic::CloseAndGoShop));
-  logic.notEnoughCoinsHolder = notEnough.object;
-  notEnough.title.GetObject().Add<I18N>("shops", "not_enough_coins");
-  notEnough.message.GetObject().Add<I18N>("shops", "not_enough_coins_go_shop");
+  logic.notEnoughCoinsHolder =
+      AddShortage(root, "NotEnough", {"shops", "not_enough_coins", "Not enough coins"},
+                  {"shops", "not_enough_coins_go_shop", "Do you want to go to the shop?"},
+                  Bind(logic, &Logic::CloseNotEnoughCoins), Bind(logic, &Logic::CloseAndGoShop))
+          .object;
 }
 
 }  // namespace kv

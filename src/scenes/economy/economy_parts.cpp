@@ -82,20 +82,4 @@ DealButton AddDealButton(Parent parent, std::string name, const Place& place, To
           AddIconText(parts.content, "Value", AlongBottom(4, 34, 8), icon, kNumber).label};
 }
 
-NotEnoughParts AddNotEnough(Object& parent, const Action& close, const Action& getMore) {
-  const PopupParts popup = AddPopup(parent, "NotEnough", {620, 340}, {}, {.tone = Tone::Red});
-  popup.close->AddClick(close);
-  Object& well = AddWell(popup.body, "Message", Stretch(0, 8, 0, 84));
-  AddIcon(well, "Cash", Left(14, 22, 130, 104), "Cash/item_cash_1");
-  AddIcon(well, "Coins", Left(54, -22, 130, 104), "Coins/item_coins_1");
-  AddButton(popup.body, "NotNow", BottomLeft(0, 0, 240, kButtonHeight), Tone::Blue,
-            {"shop", "not_now", "Not now"})
-      .OnClick(close);
-  AddButton(popup.body, "GetMore", BottomRight(0, 0, 316, kButtonHeight), Tone::Gold,
-            {"shop", "get_more", "Get more"}, "Icons/Shop")
-      .OnClick(getMore);
-  return {Hidden(popup.object), popup.title,
-          AddText(well, "Text", Stretch(196, 12, 16, 12), kBody.Sized(24).Left())};
-}
-
 }  // namespace kv

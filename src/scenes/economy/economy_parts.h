@@ -48,12 +48,4 @@ struct DealButton {
 DealButton AddDealButton(kit::Parent parent, std::string name, const kit::Place& place,
                          kit::Tone tone, const kit::Words& caption, std::string_view icon);
 
-// The pop-up that says that a price is too high, hidden at first.
-struct NotEnoughParts {
-  Object& object;
-  Label& title;
-  Label& message;
-};
-NotEnoughParts AddNotEnough(Object& parent, const Action& close, const Action& getMore);
-
 }  // namespace kv

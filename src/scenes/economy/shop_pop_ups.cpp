@@ -6,6 +6,7 @@
 #include "scenes/core/home_shell.h"
 #include "scenes/economy/economy_parts.h"
 #include "scenes/kit/card_face.h"
+#include "scenes/kit/shortage.h"
 
 namespace kv {
 namespace {
@@ -185,8 +186,9 @@ void AddShopPopUps(const HomeShell& shell, ShopManager& shop) {
   AddShopBoxPopUp(shop);
   AddCashPopUp(shop);
 
-  const NotEnoughParts notEnough = AddNotEnough(
-      root, Bind(shop, &ShopManager::CloseNotEnoughResources), Bind(shop, &ShopManager::OnBuyCash));
+  const ShortageParts notEnough =
+      AddShortage(root, "NotEnough", {}, {}, Bind(shop, &ShopManager::CloseNotEnoughResources),
+                  Bind(shop, &ShopManager::OnBuyCash));
   shop.notEnoughResourcesPanel = notEnough.object;
   shop.notEnoughResourcesTitle = notEnough.title;
   shop.notEnoughResourcesMessage = notEnough.message;
