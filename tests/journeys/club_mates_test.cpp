@@ -5,6 +5,7 @@
 #include "match/replay/game_recorder.h"
 #include "match/replay/replay_manager.h"
 #include "platform/data/preferences.h"
+#include "platform/realtime/realtime_client.h"
 #include "platform/ui/button.h"
 #include "support/club_steps.h"
 #include "support/match_driver.h"
@@ -53,6 +54,9 @@ void Ann(OnlineGame& game) {
   game.WaitForText("1 views");
 
   game.Tap("Invite");
+  // On the virtual clock Ben would otherwise accept before the relay has made the room.
+  game.RunUntil("the room is open", [] { return PhotonManager::client->CurrentRoom(); });
+  game.Tell("room");
   PlayFriendly(game, "ann", "ben");
 
   OpenClub(game);
@@ -84,6 +88,7 @@ void Ben(OnlineGame& game) {
   game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
   game.Tell("watched");
 
+  game.Hear("room");
   game.Tap("PlayMatch");
   PlayFriendly(game, "ben", "ann");
   game.AcceptOverlay("You have been kicked");

@@ -414,6 +414,16 @@ TEST_F(Clubs, AnInvitationIsCancelledOrExpiresAndNeverComesBack) {
   expectNoInvitation();
 }
 
+TEST_F(Clubs, AnInvitationWhoseRoomIsGoneIsWithdrawnByWhoeverTriesIt) {
+  JoinMiasClub();
+  Call(mia, "sendMatch");
+  game.Tap("PlayMatch");
+  game.RunUntil("its row is gone", [] { return !FindObject("PlayMatch"); }, 2);
+  game.Run(0.5f);
+  game.Screenshot("club_invitation_gone");
+  EXPECT_EQ(game.Network().Last("Club/deleteMatch").form.Find("id_user"), std::to_string(mia.id));
+}
+
 TEST_F(Clubs, ARequestRowCopesWithATopLevelOrUnknownCard) {
   backend.SetHolding(user, 1,
                      {server::LoadContent(InstallFolder() / "content").cards.At(1).TopLevel(), 4});
