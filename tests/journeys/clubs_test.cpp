@@ -418,7 +418,8 @@ TEST_F(Clubs, AnInvitationWhoseRoomIsGoneIsWithdrawnByWhoeverTriesIt) {
   JoinMiasClub();
   Call(mia, "sendMatch");
   game.Tap("PlayMatch");
-  game.RunUntil("its row is gone", [] { return !FindObject("PlayMatch"); }, 2);
+  game.RunUntil(
+      "its row is gone", [] { return !FindObject("PlayMatch"); }, 2);
   game.Run(0.5f);
   game.Screenshot("club_invitation_gone");
   EXPECT_EQ(game.Network().Last("Club/deleteMatch").form.Find("id_user"), std::to_string(mia.id));

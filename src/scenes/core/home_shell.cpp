@@ -92,10 +92,4 @@ ButtonParts AddSectionButton(Object& panel, std::string name, const Place& place
   return parts;
 }
 
-ButtonParts AddHomeButton(const HomeShell& shell, Object& panel) {
-  return AddIconButton(panel, "HomeButton", TopLeft(kMargin, kHeaderHeight + kGap, 64, 64),
-                       Tone::Blue, "Icons/Back")
-      .OnClick(shell.sections, &SectionManager::GoHome);
-}
-
 }  // namespace kv

@@ -47,7 +47,4 @@ HomeShell AddHomeShell(Object& scene);
 kit::ButtonParts AddSectionButton(Object& panel, std::string name, const kit::Place& place,
                                   kit::Tone tone, std::string_view icon, const kit::Words& words);
 
-// The way back to the home section, below the header's left end.
-kit::ButtonParts AddHomeButton(const HomeShell& shell, Object& panel);
-
 }  // namespace kv
