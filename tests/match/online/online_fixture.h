@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "clubs/club_services.h"
 #include "core/user/user.h"
 #include "match/online/network_manager.h"
 #include "match/online/photon_manager.h"
@@ -21,7 +20,6 @@ protected:
     game.GetBackend().SetBalances(game.CreateUser(), {.stars = kStars});
     rivalId = game.CreateOtherUser("Rue").id;
     game.ArriveHome();
-    if (!Find<ClubServices>()) Net().GetObject().Add<ClubServices>();
     rival = Connect(rivalId);
   }
 
