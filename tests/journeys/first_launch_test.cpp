@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "collection/lineup/line_up_manager.h"
+#include "core/sections/section_manager.h"
 #include "core/user/user.h"
-#include "platform/base/random.h"
+#include "economy/boxes/boxes_manager.h"
+#include "economy/opening/box_open_animation.h"
+#include "match_view/hud/game_options.h"
+#include "platform/ui/button.h"
 #include "support/match_driver.h"
+#include "support/soak.h"
 #include "support/tutorial_driver.h"
+#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 namespace {
@@ -16,9 +23,127 @@ const std::vector kSteps{Welcome,      PlayCard,  EndTurn,           WaitForTurn
                          CardInfo,     PlayMagic, CombatExplanation, AttackPlayer,
                          AttackKeeper, EndTurn,   WaitForTurnStart};
 
-TEST(FirstLaunch, FollowingTheHandShowsEveryStep) {
+// The stages of a new user's first visit.
+class Newcomer {
+public:
+  explicit Newcomer(std::uint64_t seed = 1) : game(seed), match(game, seed), random_(seed) {}
+
+  void PlayFreely(bool shoots) {
+    for (match.WaitForUserTurn(); !Gm().gameEnded; match.WaitForUserTurn()) {
+      if (shoots) ShootWithEveryone();
+      shoots ? match.PlayRandomTurn() : match.EndTurn();
+    }
+    game.Run(3);
+    game.Tap("GoHome/Button");
+    game.WaitForScene("Home");
+  }
+
+  void PickAName() {
+    game.Tap("SignIn/Guest");
+    game.Type("Robin");
+    game.Tap("GuestName/Confirm");
+    game.RunUntil("the name panel closes", [] { return !FindObject("RegisterPanel"); });
+  }
+
+  void Follow(std::string_view hint) {
+    game.WaitForText(hint);
+    game.Run(0.6f);
+    user.CopyGesture();
+  }
+
+  void OpenTheBox() {
+    Follow("You earned a box");
+    game.Tap("Buttons/Unlock");
+    game.Run(1);
+    game.GetClock().Advance(BoxesManager::instance->GetBoxById(1)->SecondsToDeadline());
+    game.Run(4);
+    game.Tap("Slot1");
+    game.Widget("OpeningHolder");
+    game.RunUntil("the opening has closed", [&] {
+      if (Find<BoxOpenAnimation>()) game.TapAt({640, 700});
+      return !Find<BoxOpenAnimation>();
+    });
+  }
+
+  // The last step has no gesture: any card of the lineup will do.
+  void ObeyLineupTutorial() {
+    game.Run(0.6f);
+    if (TutorialDriver::IsPointing()) return user.CopyGesture();
+    game.TapAt(Stage::ScreenPosition(LineUpManager::instance->lineupGrid->Child(0)));
+  }
+
+  void LeaveWithANewLineup() {
+    const auto before = game.GetBackend().LineupOf(User::id);
+    game.Tap("HomeButton");
+    game.Run(1);
+    EXPECT_NE(game.GetBackend().LineupOf(User::id), before);
+    ExpectToBeFreeAtHome();
+  }
+
+  void ExpectToBeFreeAtHome() {
+    game.Run(1);
+    EXPECT_EQ(User::name, "Robin");
+    EXPECT_FALSE(TutorialDriver::IsPointing());
+    EXPECT_TRUE(SectionManager::canSwipeSection);
+    EXPECT_TRUE(game.CanTap(game.Widget("PlayButton")));
+  }
+
+  // A few taps, holds and drags, some so slow that they reach into the next step.
+  void Fumble(const std::function<std::vector<Vec2>()>& pieces) {
+    for (int touches = random_.Range(0, 5); touches > 0; --touches) {
+      game.Frames(random_.Range(0, 15));
+      game.Press(Somewhere(pieces()));
+      game.Frames(random_.Range(0, 4) == 0 ? random_.Range(5, 50) : 0);
+      for (int moves = random_.Range(0, 3); moves > 0; --moves) {
+        game.MoveTo(Somewhere(pieces()), random_.Range(1, 8));
+      }
+      game.Release();
+      // Or the next touch might surrender.
+      if (const auto menu = Find<GameOptions>()) menu->options->SetActive(false);
+    }
+  }
+
+  static GameManager& Gm() { return MatchDriver::Gm(); }
+
   GameDriver game;
-  TutorialDriver user(game);
+  TutorialDriver user{game};
+  MatchDriver match;
+
+private:
+  void ShootWithEveryone() {
+    for (const auto& token : MatchDriver::Row(Side::User)) {
+      if (token->CanAttack()) match.Attack(*token, *Gm().remoteKeeper);
+    }
+  }
+
+  Vec2 Somewhere(const std::vector<Vec2>& pieces) {
+    if (random_.Range(0, 4) > 0) return pieces.at(random_.Range(0, static_cast<int>(pieces.size())));
+    const float x = random_.Value();
+    return Screen::Size() * Vec2(x, random_.Value());
+  }
+
+  RandomStream random_;
+};
+
+std::vector<Vec2> MatchPieces() {
+  std::vector<Vec2> pieces{MatchDriver::At(*MatchDriver::Gm().remoteKeeper)};
+  for (const auto& card : MatchDriver::Hand().AllCards()) pieces.push_back(MatchDriver::At(*card));
+  for (const auto& token : MatchDriver::Board().AllTokens()) pieces.push_back(MatchDriver::At(*token));
+  if (const auto button = FindObject("EndTurnButton")) pieces.push_back(Stage::ScreenPosition(*button));
+  return pieces;
+}
+
+std::vector<Vec2> ButtonsInSight() {
+  std::vector<Vec2> places;
+  for (const auto& button : FindAll<Button>()) places.push_back(MatchDriver::At(*button));
+  std::erase_if(places, [](Vec2 place) { return !Rect{{0, 0}, Screen::Size()}.Contains(place); });
+  return places;
+}
+
+TEST(FirstLaunch, FollowingTheHandLeadsToANameABoxAndANewLineup) {
+  Newcomer newcomer;
+  auto& game = newcomer.game;
+  auto& user = newcomer.user;
   user.Begin();
   game.Run(1);
   game.Screenshot("tutorial_welcome");
@@ -27,6 +152,81 @@ TEST(FirstLaunch, FollowingTheHandShowsEveryStep) {
   game.Screenshot("tutorial_attack");
   user.ObeyUntil(PlayerFree);
   EXPECT_THAT(user.Ended(), ElementsAreArray(kSteps));
+
+  newcomer.PlayFreely(true);
+  game.Run(1);
+  game.Screenshot("name_panel");
+  newcomer.PickAName();
+  game.Run(1);
+  game.Screenshot("tutorial_first_box");
+  newcomer.OpenTheBox();
+  game.Run(1);
+  game.Screenshot("tutorial_first_card");
+  newcomer.Follow("You have a new card");
+  newcomer.Follow("Select the card you want to use");
+  game.Run(0.6f);
+  game.Screenshot("tutorial_lineup");
+  newcomer.Follow("Press the use button");
+  newcomer.ObeyLineupTutorial();
+  newcomer.LeaveWithANewLineup();
+}
+
+class FirstLaunchWithStrayTouches : public testing::TestWithParam<int> {};
+
+TEST_P(FirstLaunchWithStrayTouches, NeverLocksUp) {
+  constexpr std::array kWindows{Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{2400, 1080}};
+  constexpr int kMostActions = 40;
+  Newcomer newcomer(GetParam());
+  auto& user = newcomer.user;
+  user.Begin();
+  newcomer.game.ResizeWindow(kWindows.at(GetParam() % kWindows.size()));
+  for (int actions = 0; user.Current() != PlayerFree; ++actions) {
+    ASSERT_LT(actions, kMostActions);
+    newcomer.Fumble(MatchPieces);
+    user.Obey();
+  }
+  ASSERT_THAT(user.Ended(), ElementsAreArray(kSteps));
+
+  newcomer.PlayFreely(true);
+  newcomer.PickAName();
+  newcomer.OpenTheBox();
+  newcomer.Follow("You have a new card");
+  newcomer.game.WaitForText("Select the card you want to use");
+  for (int actions = 0; LineupTutorialManager::isTutorialInProgress; ++actions) {
+    ASSERT_LT(actions, kMostActions);
+    newcomer.Fumble(ButtonsInSight);
+    newcomer.ObeyLineupTutorial();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstLaunchWithStrayTouches, testing::Range(1, 1 + 2 * SoakFactor()));
+
+TEST(FirstLaunch, ALostMatchLeadsHomeWithoutTheBoxHint) {
+  Newcomer newcomer;
+  newcomer.user.Begin();
+  newcomer.user.ObeyUntil(PlayerFree);
+  newcomer.Gm().remotePlayer->score = 5;
+  newcomer.PlayFreely(false);
+  newcomer.PickAName();
+  EXPECT_FALSE(BoxesManager::instance->IsAnyBoxAvailableToStartUnlock());
+  newcomer.ExpectToBeFreeAtHome();
+}
+
+TEST(FirstLaunch, QuittingHalfWayLeadsHomeAndIntoARealMatch) {
+  Newcomer newcomer;
+  auto& game = newcomer.game;
+  newcomer.user.Begin();
+  newcomer.user.ObeyUntil(AttackKeeper);
+  const int id = User::id;
+
+  game.Launch();
+  game.WaitForScene("Home");
+  EXPECT_EQ(User::id, id);
+  newcomer.PickAName();
+  newcomer.ExpectToBeFreeAtHome();
+  game.Tap("PlayButton");
+  game.WaitForScene("Game");
+  newcomer.match.KeepHand();
 }
 
 }  // namespace

@@ -56,6 +56,14 @@ TEST_F(TutorialMatch, NothingButTheShownMoveWorks) {
   EXPECT_EQ(Gm().userKeeper->GetHealth(), Gm().userKeeper->maxHp) << "the rival is held back";
 }
 
+TEST_F(TutorialMatch, TheGestureFollowsAResizedWindow) {
+  GoTo(CardInfo);
+  game.ResizeWindow({2400, 1080});
+  game.Run(1);
+  user.CopyGesture();
+  EXPECT_THAT(user.Ended(), Contains(CardInfo));
+}
+
 TEST_F(TutorialMatch, AStepFinishesOnce) {
   GoTo(CardInfo);
   user.CopyGesture();

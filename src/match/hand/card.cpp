@@ -69,6 +69,11 @@ bool Card::IsPlayableNow() const {
   return gm->IsPlayerTurn(owner) && CanBePlayed(*gm->userPlayer) && HasEnoughMana();
 }
 
+void Card::CardPressed() {
+  isPressed = true;
+  initialPos = cardParent->Position();  // The hand moves when the window changes its shape.
+}
+
 void Card::SelectCard() {
   GameEventManager::CardSelectedEvent(*this);
   SetShadow(true);

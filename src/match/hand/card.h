@@ -72,7 +72,7 @@ public:
   virtual void PlayCard(Card& c, Handle<Cell> cell, int tablePosition);
 
   void SelectCard();
-  void CardPressed() { isPressed = true; }
+  void CardPressed();
   void CardUnpressed() { isPressed = false; }
   void SetBlocked(bool blocked) { isBlocked = blocked; }
   bool IsBlocked() const { return isBlocked; }

@@ -2,12 +2,19 @@
 
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/translations/i18n_dictionary.h"
+#include "platform/scene/camera.h"
 #include "tutorial/match/tutorial_board_manager.h"
 #include "tutorial/match/tutorial_game_manager.h"
 #include "tutorial/match/tutorial_hand_manager.h"
 #include "tutorial/tutorial_pointer_hand.h"
 
 namespace kv {
+
+// The hand and the button move with the edges of the window.
+void HintedSequence::OnUpdate() {
+  const Vec2 before = std::exchange(screenSize_, Screen::Size());
+  if (before != Vec2(0) && before != screenSize_) StartGesture();
+}
 
 void HintedSequence::FindMatch() {
   gm = Find<TutorialGameManager>();

@@ -14,6 +14,7 @@ class UIOverlayKVQ;
 
 class HintedSequence : public SequenceBase {
 public:
+  void OnUpdate() override;
   void OnDisable() override { CloseHint(); }
 
 protected:
@@ -43,6 +44,7 @@ private:
   void CloseHint();
 
   Handle<UIOverlayKVQ> overlay;
+  Vec2 screenSize_{0};
 };
 
 // Teaches a move with a card or a token, and skips itself when that move cannot be made.
