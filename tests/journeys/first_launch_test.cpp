@@ -69,11 +69,13 @@ public:
   void ObeyLineupTutorial() {
     game.Run(0.6f);
     if (TutorialDriver::IsPointing()) return user.CopyGesture();
+    if (!LineupTutorialManager::isTutorialInProgress) return;
     game.TapAt(Stage::ScreenPosition(LineUpManager::instance->lineupGrid->Child(0)));
   }
 
   void LeaveWithANewLineup() {
     const auto before = game.GetBackend().LineupOf(User::id);
+    game.Run(1);
     game.Tap("HomeButton");
     game.Run(1);
     EXPECT_NE(game.GetBackend().LineupOf(User::id), before);
@@ -89,8 +91,8 @@ public:
   }
 
   // A few taps, holds and drags, some so slow that they reach into the next step.
-  void Fumble(const std::function<std::vector<Vec2>()>& pieces) {
-    for (int touches = random_.Range(0, 5); touches > 0; --touches) {
+  void Fumble(std::vector<Vec2> (*pieces)(), const bool& goesOn) {
+    for (int touches = random_.Range(0, 5); touches > 0 && goesOn; --touches) {
       game.Frames(random_.Range(0, 15));
       game.Press(Somewhere(pieces()));
       game.Frames(random_.Range(0, 4) == 0 ? random_.Range(5, 50) : 0);
@@ -182,7 +184,7 @@ TEST_P(FirstLaunchWithStrayTouches, NeverLocksUp) {
   newcomer.game.ResizeWindow(kWindows.at(GetParam() % kWindows.size()));
   for (int actions = 0; user.Current() != PlayerFree; ++actions) {
     ASSERT_LT(actions, kMostActions);
-    newcomer.Fumble(MatchPieces);
+    newcomer.Fumble(MatchPieces, true);
     user.Obey();
   }
   ASSERT_THAT(user.Ended(), ElementsAreArray(kSteps));
@@ -194,9 +196,10 @@ TEST_P(FirstLaunchWithStrayTouches, NeverLocksUp) {
   newcomer.game.WaitForText("Select the card you want to use");
   for (int actions = 0; LineupTutorialManager::isTutorialInProgress; ++actions) {
     ASSERT_LT(actions, kMostActions);
-    newcomer.Fumble(ButtonsInSight);
+    newcomer.Fumble(ButtonsInSight, LineupTutorialManager::isTutorialInProgress);
     newcomer.ObeyLineupTutorial();
   }
+  newcomer.LeaveWithANewLineup();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstLaunchWithStrayTouches, testing::Range(1, 1 + 2 * SoakFactor()));

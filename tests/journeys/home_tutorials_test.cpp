@@ -70,9 +70,9 @@ TEST_F(HomeTutorials, TheLineupTutorialAllowsNothingButItsSwap) {
 TEST_F(HomeTutorials, LeavingHalfWayEndsTheLineupTutorial) {
   StartLineupTutorial();
   FollowHand("Select the card you want to use.");
-  // Closing a locked card's pop-up gives swipes back.
   game.Tap(Screen().lockedGrid->Child(4));
-  game.Tap("CardInfo/Frame/Close");
+  EXPECT_FALSE(FindObject("CardInfo"));
+  SectionManager::canSwipeSection = true;  // As when a late pop-up closes.
   game.Drag({700, 400}, {900, 400});
   game.Run(0.3f);
   ASSERT_TRUE(SectionManager::currentSection.As<HomeSection>());

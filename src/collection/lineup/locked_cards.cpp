@@ -5,6 +5,7 @@
 #include "core/translations/i18n_dictionary.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 
@@ -31,7 +32,8 @@ void LockedCards::Keep(const CardRef& card) {
 }
 
 void LockedCards::OpenInfo() {
-  if (!LineUpManager::instance) return;
+  // The tutorial's cover would lie over the button that closes the card's levels.
+  if (!LineUpManager::instance || LineupTutorialManager::isTutorialInProgress) return;
   LineUpManager::instance->popUpBlackBg->SetActive(true);
   LineUpManager::instance->OpenInfoNotOwned(cd);
 }
