@@ -119,7 +119,8 @@ private:
   }
 
   Vec2 Somewhere(const std::vector<Vec2>& pieces) {
-    if (random_.Range(0, 4) > 0) return pieces.at(random_.Range(0, static_cast<int>(pieces.size())));
+    if (random_.Range(0, 4) > 0)
+      return pieces.at(random_.Range(0, static_cast<int>(pieces.size())));
     const float x = random_.Value();
     return Screen::Size() * Vec2(x, random_.Value());
   }
@@ -130,8 +131,10 @@ private:
 std::vector<Vec2> MatchPieces() {
   std::vector<Vec2> pieces{MatchDriver::At(*MatchDriver::Gm().remoteKeeper)};
   for (const auto& card : MatchDriver::Hand().AllCards()) pieces.push_back(MatchDriver::At(*card));
-  for (const auto& token : MatchDriver::Board().AllTokens()) pieces.push_back(MatchDriver::At(*token));
-  if (const auto button = FindObject("EndTurnButton")) pieces.push_back(Stage::ScreenPosition(*button));
+  for (const auto& token : MatchDriver::Board().AllTokens())
+    pieces.push_back(MatchDriver::At(*token));
+  if (const auto button = FindObject("EndTurnButton"))
+    pieces.push_back(Stage::ScreenPosition(*button));
   return pieces;
 }
 
@@ -202,7 +205,8 @@ TEST_P(FirstLaunchWithStrayTouches, NeverLocksUp) {
   newcomer.LeaveWithANewLineup();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstLaunchWithStrayTouches, testing::Range(1, 1 + 2 * SoakFactor()));
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstLaunchWithStrayTouches,
+                         testing::Range(1, 1 + 2 * SoakFactor()));
 
 TEST(FirstLaunch, ALostMatchLeadsHomeWithoutTheBoxHint) {
   Newcomer newcomer;

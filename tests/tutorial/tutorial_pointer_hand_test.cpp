@@ -22,8 +22,11 @@ TEST(PointerHand, PressesSlidesLetsGoAndStartsOver) {
     float x;
     bool pressed;
   };
-  for (const Moment moment : {Moment{0.1f, 0, false}, {0.3f, 0, true}, {0.6f, 20, true},
-                              {0.9f, 40, false}, {0.3f, 0, false}}) {
+  for (const Moment moment : {Moment{0.1f, 0, false},
+                              {0.3f, 0, true},
+                              {0.6f, 20, true},
+                              {0.9f, 40, false},
+                              {0.3f, 0, false}}) {
     stage.Run(moment.after);
     EXPECT_NEAR(fingertip.Position().x, moment.x, 3);
     EXPECT_NEAR(fingertip.Position().y, 10, 0.01f);
