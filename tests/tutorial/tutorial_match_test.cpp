@@ -85,6 +85,14 @@ TEST_F(TutorialMatch, ImpossibleStepsSkipThemselvesUnannounced) {
   EXPECT_THAT(user.Started(), Not(Contains(AttackKeeper)));
 }
 
+TEST_F(TutorialMatch, AttacksThatATaunterWouldRefuseAreSkipped) {
+  GoTo(PlayMagic);
+  MatchDriver::Row(Side::Rival).back()->hasTaunt = true;
+  user.ObeyUntil(PlayerFree);
+  EXPECT_THAT(user.Started(), Not(Contains(AttackPlayer)));
+  EXPECT_EQ(std::ranges::count(user.Started(), AttackKeeper), 1);
+}
+
 TEST_F(TutorialMatch, TheCombatPopUpPlaysItselfThrough) {
   GoTo(CombatExplanation);
   const Handle<UIOverlayCombat> popUp = Find<UIOverlayCombat>();

@@ -22,7 +22,8 @@ void AttackSequence::OnEnable() {
 
 Routine AttackSequence::Gesture() {
   co_await Seconds(kGestureDelay);
-  bm->UnblockAllTokens();
+  // A token that was dying when the step began is gone by now.
+  if (!IsSequenceCompletionPossible()) co_return Finish();
   const Handle<PlayerToken> attacker = bm->GetAvailablePlayer();
   bm->BlockAllTokens();
   attacker->SetBlocked(false);
@@ -36,7 +37,9 @@ void AttackKeeperSequence::OnEnable() {
 
 bool AttackKeeperSequence::IsSequenceCompletionPossible() {
   bm->UnblockAllTokens();
-  return bm->GetAvailablePlayer() && gm->userPlayer->GetScore() == 0;
+  gm->BlockRivalKeeper(false);
+  const Handle<PlayerToken> attacker = bm->GetAvailablePlayer();
+  return attacker && gm->userPlayer->GetScore() == 0 && bm->CanAttackKeeper(*attacker);
 }
 
 void AttackKeeperSequence::Guide() {
@@ -57,7 +60,8 @@ void AttackPlayerSequence::OnEnable() {
 bool AttackPlayerSequence::IsSequenceCompletionPossible() {
   bm->UnblockAllTokens();
   gm->BlockRivalKeeper(false);
-  return bm->GetAvailablePlayer() && bm->GetTargetablePlayer();
+  const Handle<PlayerToken> defender = bm->GetTargetablePlayer();
+  return bm->GetAvailablePlayer() && defender && bm->CanBeAttacked(*defender);
 }
 
 void AttackPlayerSequence::Guide() {
