@@ -22,6 +22,7 @@ void PushKey(SDL_Keycode code, bool repeat = false, Uint16 modifiers = 0) {
 }
 
 Window OpenUnseenWindow() {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // An earlier window's choice would win.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   return Window({});
 }

@@ -81,9 +81,10 @@ TEST_F(Widgets, AHandlerMayThrowOrDestroyItsButton) {
   Button& button = AddButton(canvas);
   button.AddClick(button.GetObject(), &Object::Destroy);
   button.AddClick([] { throw std::runtime_error("broken"); });
+  button.AddClick([&] { clicks += 10; });
   stage.TapAt(kMiddle);
   stage.TapAt(kMiddle);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 11);
 }
 
 TEST_F(Widgets, AListScrollsWithInertiaWithinItsEndsAndClipsPresses) {
