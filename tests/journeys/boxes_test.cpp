@@ -187,7 +187,7 @@ TEST_F(Boxes, ASwitchedOffVideoBoxIsHidden) {
 TEST_F(Boxes, OnlyTheStatusZeroOpensABox) {
   ArriveWith(0, 0);
   EventRecorder openings(EventManager::OpenBox);
-  for (const char* status : {"51", "99"}) {
+  for (const char* status : {"51", "99", "\"soon\""}) {
     game.Network().AnswerNext("Boxes/openBox", std::string(R"({"status":)") + status +
                                                    R"(,"Boxes":{"content":{"cash":5}}})");
     Find<BoxServices>()->OpenFreeBox();

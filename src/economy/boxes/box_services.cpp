@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kSpecialBoxId = 1;
 
-bool IsDone(const Json& response) {
-  return response["status"].Int() == 0;
-}
-
 Form IdForm(int id) {
   return Form().AddField("id", id);
 }
@@ -40,7 +36,7 @@ RewardList OpenFilledBox(const Json& reply, BoxType type) {
 
 Services::Completion BoxServices::IfDone(Reply reply) {
   return [apply = Bind(this, reply)](const Json& response) {
-    if (IsDone(response)) apply(response);
+    if (HasStatus(response, StatusCode::Ok)) apply(response);
   };
 }
 
