@@ -1,4 +1,7 @@
 // The settings pop-up and its list of languages.
+#include "core/cards/collection_manager.h"
+#include "core/sections/section_manager.h"
+#include "core/user/user.h"
 #include "home/settings_pop_up_manager.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kit/kit.h"
@@ -12,7 +15,9 @@ namespace {
 using Settings = SettingsPopUpManager;
 
 constexpr char kSupportAddress[] = "https://kickvale.example/support";
+constexpr Vec2 kPopUpSize{600, 440};
 constexpr float kRowHeight = 72;
+constexpr float kRowGap = 10;
 
 // Highlights a language while the finger is on it.
 class LanguageHighlight : public Component {
@@ -26,6 +31,22 @@ public:
 private:
   Handle<Settings> settings_;
   int index_;
+};
+
+// Offers the tutorial to a user who left it unfinished. It is scripted for the starting lineup, and
+// its win counts, so the offer ends with the first star or the first substitute.
+class TutorialOffer : public Component {
+public:
+  explicit TutorialOffer(Object& row) : row_(row) {}
+
+  void OnEnable() override {
+    const bool offered = User::stars == 0 && !CollectionManager::instance->IsAnyCardNotLinedUp();
+    row_->SetActive(offered);
+    GetObject().SetSize(kPopUpSize + Vec2(0, offered ? kRowHeight + kRowGap : 0));
+  }
+
+private:
+  Handle<Object> row_;
 };
 
 // A button whose picture and lettering the logic chooses.
@@ -89,6 +110,13 @@ void AddLanguageList(Settings& logic, Object& parent) {
   logic.overLanguage = RequirePicture("Kit/ButtonBlue");
 }
 
+void AddTutorialOffer(SectionManager& sections, Object& frame, Object& rows) {
+  Object& row = AddSetting(rows, "Tutorial", "Icons/Whistle", {"settings", "tutorial", "Tutorial"});
+  AddIconButton(row, "Start", Right(kGap, 0, 220, 54), Tone::Green, "Icons/Play")
+      .OnClick(sections, &SectionManager::LoadTutorial);
+  frame.Add<TutorialOffer>(row);
+}
+
 void AddAccountButtons(Settings& logic, Object& body) {
   logic.facebookButton = AddPlainButton(body, "Social", BottomLeft(0, 40, 300, kButtonHeight))
                              .AddClick(logic, &Settings::facebookBtn);
@@ -110,7 +138,7 @@ Label& AddSmallPrint(Object& body, std::string name, float x, const Words& capti
 
 SettingsPopUpManager& AddSettings(const HomeShell& shell) {
   const auto popup =
-      AddPopup(shell.popUps, "Settings", {600, 440}, {"settings", "title", "Settings"});
+      AddPopup(shell.popUps, "Settings", kPopUpSize, {"settings", "title", "Settings"});
   auto& logic = popup.object.Add<Settings>();
   logic.popUpSettings = Hidden(popup.object);
   popup.close->AddClick(logic, &Settings::CloseBtn);
@@ -120,12 +148,13 @@ SettingsPopUpManager& AddSettings(const HomeShell& shell) {
       .Add<Button>()
       .AddClick(logic, &Settings::deactivePopUp);
 
-  Object& rows = AddColumn(popup.body, "Rows", AlongTop(8, 240), 10, anchor::kTop);
+  Object& rows = AddColumn(popup.body, "Rows", AlongTop(8, 240), kRowGap, anchor::kTop);
   AddSoundSettings(logic, rows);
   Object& language =
       AddSetting(rows, "Language", "Icons/Globe", {"settings", "language", "Language"});
   logic.languageButton = AddPlainButton(language, "Choose", Right(kGap, 0, 220, 54))
                              .AddClick(logic, &Settings::languageBtn);
+  AddTutorialOffer(shell.sections, popup.frame, rows);
   AddAccountButtons(logic, popup.body);
   logic.userId = AddSmallPrint(popup.body, "UserId", -130, {"settings", "user_id", "Player ID"});
   logic.version = AddSmallPrint(popup.body, "Version", 130, {"settings", "version", "Version"});

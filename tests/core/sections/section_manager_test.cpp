@@ -5,6 +5,7 @@
 #include "core/events/event_manager.h"
 #include "core/overlays/ui_overlay_kvq.h"
 #include "core/user/config.h"
+#include "core/user/user.h"
 #include "home/home_event_manager.h"
 #include "support/event_recorder.h"
 #include "support/game_driver.h"
@@ -47,6 +48,24 @@ TEST_F(Sections, OnlyTheCurrentPanelShowsAndTheShopChimesOnce) {
   EXPECT_TRUE(FindObject("ShopSection/Panel"));
   EXPECT_FALSE(FindObject("Home/Panel"));
   EXPECT_EQ(chimes.Count(), 1);
+}
+
+TEST_F(Sections, TheSettingsOfferTheTutorialUntilTheFirstStar) {
+  game.Run(1);  // Lets the first refresh of the header pass.
+  User::stars = 1;
+  game.Tap("SettingsButton");
+  EXPECT_FALSE(FindObject("Rows/Tutorial"));
+  game.Tap("Settings/Frame/Close");
+
+  User::stars = 0;
+  const EventRecorder leaving(EventManager::SceneLoadingStarted);
+  game.Tap("SettingsButton");
+  game.Run(1);
+  game.Screenshot("settings_tutorial");
+  game.Tap("Tutorial/Start");
+  game.WaitForScene("Tutorial");
+  EXPECT_EQ(leaving.Count(), 1);
+  game.Widget("InfoPopUp(Clone)");
 }
 
 TEST_F(Sections, ClubsOpenFromTheirDivision) {
