@@ -3,10 +3,12 @@
 #include "core/events/loading_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/services/services.h"
+#include "core/start_up/register_manager.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "integrations/social/facebook_facade.h"
 #include "platform/outside/social_network.h"
+#include "platform/ui/button.h"
 #include "protocol/social_identity.h"
 #include "support/event_recorder.h"
 #include "support/game_driver.h"
@@ -57,6 +59,8 @@ TEST(Account, AfterSigningOutAGuestPicksANameOfLimitedLength) {
 
   game.Tap("GuestName/Name");
   game.Type("Maximiliana Wintergreen");
+  EXPECT_TRUE(Find<RegisterManager>()->okButton->interactable);
+  game.Frames(2);
   game.Screenshot("register_name");
   game.Tap("GuestName/Confirm");
   game.WaitForScene("Home");

@@ -53,6 +53,8 @@ Object& AddGuestStep(Object& body, RegisterManager& manager) {
                               {"register", "confirm", "LET'S GO!"})
                         .OnClick(manager, &RegisterManager::RegisterAsGuest)
                         .button;
+  // The field is a part of the panel, so the two go together.
+  input.onChanged = [&manager, &input] { manager.OnInputTextDidChange(input.Text()); };
   input.onSubmit = Bind(confirm, &Button::OnClick);
   manager.inputUserName = input;
   manager.okButton = confirm;

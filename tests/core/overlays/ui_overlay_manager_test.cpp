@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/overlays/ui_overlay_spinner.h"
+#include "core/overlays/ui_overlay_with_cancel.h"
 #include "support/game_driver.h"
 
 namespace kv {
@@ -17,6 +19,28 @@ TEST(Overlays, StackAndCloseOneByOne) {
   game.AcceptOverlay("You were removed");
   EXPECT_EQ(closed, "joined kicked");
   EXPECT_FALSE(Find<UIOverlayKVQ>());
+}
+
+TEST(Overlays, ASpinnerTimesOutOnlyWhenGivenATimeAndCancellingRunsNoCallback) {
+  Stage stage;
+  Handle<UIOverlaySpinner> timed;
+  Handle<UIOverlaySpinner> endless;
+  Handle<UIOverlayWithCancel> question;
+  stage.Show([&](Object& scene) {
+    timed = scene.AddChild("Timed").Add<UIOverlaySpinner>();
+    endless = scene.AddChild("Endless").Add<UIOverlaySpinner>();
+    question = scene.AddChild("Question").Add<UIOverlayWithCancel>();
+  });
+  timed->Init(1);
+  endless->Init(0);
+  question->SetCallBack([] { ADD_FAILURE() << "It was not accepted"; });
+  question->cancelAction();
+  stage.Run(0.9f);
+  EXPECT_TRUE(timed);
+  stage.Run(0.2f);
+  EXPECT_FALSE(timed);
+  EXPECT_TRUE(endless);
+  EXPECT_FALSE(question);
 }
 
 TEST(Overlays, HintsLetPressesThroughAndLeaveWithTheirScene) {

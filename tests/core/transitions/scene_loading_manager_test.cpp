@@ -5,6 +5,7 @@
 #include "core/transitions/fade_sprite.h"
 #include "core/transitions/loading_screen_singleton.h"
 #include "match/game_event_manager.h"
+#include "platform/ui/image.h"
 #include "support/game_driver.h"
 
 namespace kv {
@@ -48,6 +49,23 @@ TEST_F(Transition, AFailedSearchIsExplainedAtHome) {
   game.Run(1);
   game.AcceptOverlay("trying to find an opponent");
   game.Tap("ShopButton");
+}
+
+TEST(FadeSprite, AContinuousFadeGoesBackAndForthBetweenItsExactEnds) {
+  Stage stage;
+  Handle<FadeSprite> fade;
+  stage.Show([&](Object& scene) {
+    Object& object = scene.AddChild("Pulse");
+    object.Add<Image>();
+    fade = object.Add<FadeSprite>();
+    fade->m_fadeOnAwake = fade->continuous = true;
+    fade->minAlpha = 0.25f;
+    fade->maxAlpha = 0.7f;
+  });
+  for (int round = 0; round < 2; ++round) {
+    stage.RunUntil("it shows", [&] { return fade->isVisible(); });
+    stage.RunUntil("it is hidden", [&] { return fade->isHidden(); });
+  }
 }
 
 }  // namespace

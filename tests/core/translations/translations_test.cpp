@@ -3,7 +3,9 @@
 #include "core/services/services.h"
 #include "core/translations/i18n.h"
 #include "core/translations/i18n_dictionary.h"
+#include "core/translations/translater.h"
 #include "core/user/config.h"
+#include "economy/boxes/box_data.h"
 #include "platform/ui/label.h"
 #include "support/stage.h"
 
@@ -75,6 +77,11 @@ TEST_F(Translations, ArabicIsReversedLineByLineButFallbacksAreNot) {
   EXPECT_EQ(I18NDictionary::Get("menu", "lines", ""), "😀ña\ndc");
   EXPECT_EQ(I18NDictionary::Get("menu", "hole", ""), "null");
   EXPECT_EQ(I18NDictionary::Get("menu", "quit", "Quit"), "Quit");
+
+  BoxData box;
+  box.name = "Caja";
+  Translater::TranslateBox(box);
+  EXPECT_EQ(box.name, "ajaC");
 }
 
 TEST_F(Translations, ALabelIsLookedUpByItsKeyOrElseByItsName) {
