@@ -63,12 +63,19 @@ void SetIcon(SDL_Window& window, const Picture& picture) {
   SDL_SetWindowIcon(&window, surface.get());
 }
 
+// Without a window manager nothing would enlarge a full-screen window, and it would show a corner.
+glm::ivec2 FirstSize(const WindowOptions& options) {
+  SDL_DisplayMode desktop{};
+  const bool fillsDesktop = options.fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+  return fillsDesktop ? glm::ivec2(desktop.w, desktop.h) : kFirstSize;
+}
+
 SdlPointer<SDL_Window> OpenWindow(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const glm::ivec2 size = FirstSize(options);
   SdlPointer<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                                 SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
-                                                 flags));
+                                                 SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
   if (!window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
   return window;
 }
