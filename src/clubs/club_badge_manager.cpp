@@ -5,6 +5,7 @@
 #include "clubs/messages/clan_chat_manager.h"
 #include "core/events/event_manager.h"
 #include "core/sections/menu_section.h"
+#include "core/sections/section_manager.h"
 #include "core/user/config.h"
 #include "platform/data/preferences.h"
 #include "platform/scene/scenes.h"
@@ -44,6 +45,15 @@ void ClubBadgeManager::CheckBadgeStatus() {
   }
   const auto& club = ClubConnectionManager::clanData;
   eventBadge->SetActive(club && club->eventTimer > 0);
+}
+
+// What arrives while the chat is shown has been read.
+void ClubBadgeManager::OnClanMessageReceived() {
+  const int latest = ClanChatManager::GetLatestMessageTimestamp();
+  if (SectionManager::currentSection.As<ChatSection>() && latest > GetLastNumMessages()) {
+    SetLastNumMessages(latest);
+  }
+  CheckBadgeStatus();
 }
 
 void ClubBadgeManager::OnSectionLoaded(MenuSection& section) {

@@ -26,7 +26,7 @@ public:
   void CheckBadgeStatus();
 
 private:
-  void OnClanMessageReceived() { CheckBadgeStatus(); }
+  void OnClanMessageReceived();
   void OnSectionLoaded(MenuSection& section);
 };
 

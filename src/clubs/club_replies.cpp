@@ -91,8 +91,13 @@ void ReceiveCards(const Json& gift) {
   if (!ReceivedCardsOverlay::Announce(gift)) LogInfo("Overlay is null");
 }
 
-void LoseMembership() {
+void DropRecord() {
   Connection::clanData = nullptr;
+  FriendlyMatchHomePanel::Abandon();
+}
+
+void LoseMembership() {
+  DropRecord();
   const bool wasMember = Preferences::GetInt(Connection::kClubIdKey) > 0;
   Connection::CheckIfKickedFromClan();
   const auto sections = Find<SectionManager>();
@@ -159,7 +164,7 @@ void KickMemberCB(const Json& club) {
 }
 
 void LeaveClubCB(const Json& /*club*/) {
-  Connection::clanData = nullptr;
+  DropRecord();
   RememberClub();
   if (const auto screen = Find<ChatManager>()) screen->SetInitialStatus();
   CloseInfoPopUp();
@@ -183,7 +188,8 @@ void GetMessagesCB(const Json& response) {
   if (HasStatus(response, kNotAMember)) LoseMembership();
   if (!HasStatus(response, StatusCode::Ok)) return;
   ReceiveCards(response["Club"]["received_cards"]);
-  Connection::OnGetMessages(response["Club"]["messages"]);
+  // A reply that comes after logging out must not fill the next account's chat.
+  if (Connection::clanData) Connection::OnGetMessages(response["Club"]["messages"]);
 }
 
 void SendTextMessageCB(const Json& club) {
@@ -216,6 +222,7 @@ void SendReplayCB(const Json& club) {
 }
 
 void ViewReplayCB(const Json& club) {
+  FriendlyMatchHomePanel::Abandon();
   ReplayManager::dataRaw = club["replay_data"];
   Scenes::Load(ReplayManager::kSceneName);
 }

@@ -43,6 +43,12 @@ void FriendlyMatchHomePanel::Cancel() {
   instance->routine.Stop();
 }
 
+void FriendlyMatchHomePanel::Abandon() {
+  if (!instance || !instance->isToEnable) return;
+  Cancel();
+  PhotonManager::client->LeaveRoom();
+}
+
 void FriendlyMatchHomePanel::OnEnable() {
   if (isToEnable) EnablePanel();
 }

@@ -23,6 +23,9 @@ public:
   // Starts a wait, which shows when the panel next becomes active.
   static void Init();
   static void Cancel();
+  // For a user who turns to something else: a mate could otherwise still enter the room. Does
+  // nothing when no invitation is waiting.
+  static void Abandon();
 
   void OnCreate() override { instance = this; }
   void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "home/home_manager.h"
 
 #include "clubs/club_connection_manager.h"
+#include "clubs/friendly_match_home_panel.h"
 #include "clubs/screen/chat_manager.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
@@ -137,6 +138,7 @@ void HomeManager::CloseSlotsWindow(bool play) {
 }
 
 void HomeManager::LoadGame() {
+  FriendlyMatchHomePanel::Abandon();
   if (const auto network = Find<NetworkManager>()) network->isPrivate = false;
   if (!PhotonManager::IsStatusOK() && !Config::isOfflineMode) {
     ++Config::timesReconnectAttempted;

@@ -52,7 +52,6 @@ void RegisterAllScenes(const std::string& backendAddress) {
   RegisterTutorialScenes();
   RegisterHomeScenes();
   RegisterEconomyScenes();
-  RegisterClubsScenes();
   RegisterIntegrationsScenes();
 }
 

@@ -4,15 +4,22 @@
 #include "clubs/club_services.h"
 #include "clubs/messages/clan_chat_manager.h"
 #include "clubs/pop_ups/clan_box_pop_up.h"
+#include "clubs/pop_ups/clan_event_pop_up.h"
+#include "clubs/rows/chat_element_script.h"
 #include "clubs/screen/chat_manager.h"
 #include "core/cards/collection_manager.h"
+#include "core/pictures/remote_image_repository.h"
 #include "core/sections/section_manager.h"
 #include "core/user/user.h"
+#include "integrations/social/facebook_facade.h"
 #include "match/online/photon_manager.h"
+#include "match/replay/replay_manager.h"
 #include "platform/base/install_folder.h"
+#include "platform/data/files.h"
 #include "platform/data/preferences.h"
 #include "platform/data/text.h"
 #include "platform/realtime/realtime_client.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "server/backend/content/content.h"
@@ -76,6 +83,23 @@ protected:
   void GoHome() {
     game.PressKey(Key::Back);
     game.Widget("ClubButton");
+  }
+
+  void Invite() {
+    game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
+    game.Tap("Invite");
+    game.RunUntil("the room is open", IsInRoom);
+  }
+
+  void ExpectNoInvitation() {
+    game.Run(0.5f);
+    EXPECT_FALSE(IsInRoom());
+    EXPECT_FALSE(FindObject("CancelMatch"));
+    EXPECT_FALSE(FindObject("CancelInvite"));
+    const Json chat = Call(mia, "getMessages")["messages"];
+    for (const Json& message : chat) {
+      EXPECT_FALSE(message["type"].Text() == "MatchRequest" && message["userID"].Int() == user);
+    }
   }
 
   std::string TextOf(std::string_view path) { return game.Widget(path).Get<Label>()->text; }
@@ -180,12 +204,15 @@ TEST_F(Clubs, EachAnswerRemovesItsOwnRequestAndARefusedOneNone) {
   FoundClosedClub();
   for (const Mate& mate : {mia, theo}) Call(mate, "joinClub", {{"id_club", club}});
   game.WaitForText("THEO");
+  game.Network().Hold("Club/getMessages");
   game.Network().AnswerNext("Club/acceptMember", R"({"status": 1})");
   game.Tap("Admit");
   game.Run(0.3f);
+  game.Network().AnswerNext("Club/rejectMember", R"({"Club": {}})");
+  game.Tap("Reject");
+  game.AcceptOverlay("Service unavailable");
   ASSERT_EQ(ChatManager::instance->elementList.size(), 2u);
 
-  game.Network().Hold("Club/getMessages");
   game.Network().Hold("Club/acceptMember");
   game.Tap("Admit");
   game.Tap(*game.Widget("Rows/Content").Child(1).FindChild("Bubble/Body/Reject"));
@@ -209,16 +236,16 @@ TEST_F(Clubs, TheChatShowsEveryKindOfRow) {
   game.WaitForText("THEO HAS JOINED");
   Call(mia, "sendTextMessage",
        {{"msg",
-         "Anyone up for a friendly? <b>Loser</b> donates a rare card, "
+         "Anyone up for a friendly? The loser donates a rare card, "
          "and the winner picks next week's warm-up song."}});
-  game.WaitForText("<b>Loser</b>");
+  game.WaitForText("warm-up song");
   Say(game, "¡Vamos! Give me two minutes.");
   Call(theo, "requestCard", Card(7));
   game.Tap("Donate");
   game.WaitForText("1 / 2");
   EXPECT_EQ(Copies(7), 2);
   game.Run(3);
-  game.Screenshot("club_chat_texts");
+  game.Screenshot("club_chat");
 
   Call(theo, "sendReplay", {{"data", SampleMatchLog("Theo", 7)}});
   Call(theo, "leaveClub", {{"id_club", club}});
@@ -234,7 +261,9 @@ TEST_F(Clubs, TheChatShowsEveryKindOfRow) {
   game.WaitForText("0 / 10");
   game.ResizeWindow({1280, 1440});
   game.Run(0.4f);
-  game.Screenshot("club_chat");
+  game.Screenshot("club_chat_all_rows");
+  Call(mia, "sendTextMessage", {{"msg", "<b>No markup</b>"}});
+  game.WaitForText("<b>No markup</b>");
   Call(mia, "sendTextMessage", {{"msg", std::string(200, 'W')}});
   game.WaitForText("WWW");
   game.ResizeWindow({1024, 768});
@@ -266,17 +295,33 @@ TEST_F(Clubs, APollNeitherMovesTheReaderNorRepeatsRowsNorOverlaps) {
   game.Tap("ToNewest");
   game.WaitForText("latest", 1);
 
+  game.Press({1000, 500});
+  game.MoveTo({1000, 400}, 6);
+  const float held = scroll.NormalizedPosition();
+  Call(mia, "sendTextMessage", {{"msg", "during a drag"}});
+  game.Run(kOnePoll);
+  EXPECT_NEAR(scroll.NormalizedPosition(), held, 0.001);
+  game.MoveTo({1000, 300}, 6);
+  EXPECT_GT(scroll.NormalizedPosition(), held + 0.05f);
+  game.Release();
+
   game.Network().Hold("Club/getMessages");
   const int polls = game.Network().Count("Club/getMessages");
   game.Run(2 * kOnePoll);
   EXPECT_EQ(game.Network().Count("Club/getMessages"), polls + 1);
 }
 
-TEST_F(Clubs, TheBadgeCountsOnlyWhatOthersWrote) {
+TEST_F(Clubs, TheBadgeCountsOnlyWhatOthersWroteWhileTheChatWasClosed) {
   JoinMiasClub();
+  Call(mia, "sendTextMessage", {{"msg", "Welcome"}});
+  game.WaitForText("Welcome");
+  game.Run(1);
+  game.Network().Hold("Club/sendTextMessage");
   Say(game, "Hello");
-  game.WaitForText("Hello");
   GoHome();
+  EXPECT_FALSE(FindObject("Unread"));
+  game.Network().Release("Club/sendTextMessage");
+  game.Run(0.2f);
   EXPECT_FALSE(FindObject("Unread"));
   game.Run(1);
   for (const char* text : {"one", "two"}) Call(mia, "sendTextMessage", {{"msg", text}});
@@ -298,6 +343,8 @@ TEST_F(Clubs, ARequestStartsTheCooldownAndItsCardsAreAnnouncedOnce) {
   for (const int card : {9, 10, 11, 13, 105}) backend.SetHolding(user, card, {2, card % 7});
   JoinMiasClub();
   game.Tap("AskCards");
+  game.Frames(2);
+  ChatManager::instance->openAskCardsPopup();  // While the first fill still runs.
   game.Run(2.5f);
   Object& tiles = game.Widget("Tiles");
   EXPECT_EQ(tiles.ChildCount(), 16);
@@ -383,35 +430,66 @@ TEST_F(Clubs, ThePopUpsRankTheMembersAndTheExpelledAreSentHome) {
 TEST_F(Clubs, AnInvitationIsCancelledOrExpiresAndNeverComesBack) {
   backend.OverrideConfig("config_max_friendly_match_wait_time", 8);
   JoinMiasClub();
-  const auto invite = [&] {
-    game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
-    game.Tap("Invite");
-    game.RunUntil("the room is open", IsInRoom);
-  };
-  const auto expectNoInvitation = [&] {
-    game.Run(0.5f);
-    EXPECT_FALSE(IsInRoom());
-    EXPECT_FALSE(FindObject("CancelMatch"));
-    EXPECT_FALSE(FindObject("CancelInvite"));
-    EXPECT_EQ(Call(mia, "getMessages").Dump().find(R"("type":"MatchRequest")"), std::string::npos);
-  };
-  invite();
+  Invite();
   game.Run(0.4f);
   game.Screenshot("club_inviting");
   game.Tap("CancelMatch");
-  expectNoInvitation();
+  ExpectNoInvitation();
 
-  invite();
+  Invite();
   game.Run(10);
-  expectNoInvitation();
+  ExpectNoInvitation();
 
-  invite();
+  Invite();
   GoHome();
   game.WaitForText("00:04");
   game.Screenshot("friendly_wait");
   game.RunUntil("the wait ends", [] { return !FindObject("FriendlyWait"); });
   OpenClub(game);
-  expectNoInvitation();
+  ExpectNoInvitation();
+}
+
+TEST_F(Clubs, AnInvitationEndsWhenTheInviterTurnsToSomethingElse) {
+  JoinMiasClub();
+  Call(mia, "sendMatch");
+  Invite();
+  game.Tap("PlayMatch");
+  game.AcceptOverlay("already been accepted");
+  ExpectNoInvitation();
+
+  Call(mia, "sendReplay", {{"data", SampleMatchLog("Mia", 9)}});
+  Invite();
+  game.Tap("Watch");
+  game.WaitForScene(ReplayManager::kSceneName);
+  ExpectNoInvitation();
+
+  game.ArriveHome();
+  OpenClub(game);
+  Invite();
+  GoHome();
+  game.Tap("PlayButton");
+  game.WaitForScene("Game");
+  ExpectNoInvitation();
+
+  game.ArriveHome();
+  OpenClub(game);
+  Invite();
+  Call(mia, "kickMember", Id(user));
+  game.AcceptOverlay("You have been kicked");
+  ExpectNoInvitation();
+  EXPECT_FALSE(FindObject("FriendlyWait"));
+}
+
+TEST_F(Clubs, AnInvitationWithdrawnBeforeItHadARowGetsNone) {
+  JoinMiasClub();
+  GoHome();
+  Call(mia, "sendMatch");
+  game.Widget("Unread");
+  Call(mia, "deleteMatch", Id(mia.id));
+  game.Run(kOnePoll);
+  game.Network().Hold("Club/getMessages");
+  OpenClub(game);
+  EXPECT_FALSE(FindObject("PlayMatch"));
 }
 
 TEST_F(Clubs, AnInvitationWhoseRoomIsGoneIsWithdrawnByWhoeverTriesIt) {
@@ -440,6 +518,70 @@ TEST_F(Clubs, ARequestRowCopesWithATopLevelOrUnknownCard) {
   EXPECT_EQ(ChatManager::instance->elementList.size(), 3u);
 }
 
+TEST_F(Clubs, TheServersPicturesReplaceTheDefaultOnes) {
+  const std::string address = "https://pictures.test/ball.png";
+  game.Network().Serve(address, ReadFile(AssetFolder() / "art/Icons/Ball.png").value());
+  const auto addTo = [&](const std::string& action, std::function<Json(const Json&)> change) {
+    game.Network().RewriteNext(action, [change](const Json& reply) {
+      return reply.With({"Club", change(reply["Club"])});
+    });
+  };
+  addTo("Club/searchClub", [&](const Json& clubs) {
+    return Json::Array({clubs[0].With({"image_url", address})});
+  });
+  addTo("Club/joinClub", [&](const Json& reply) {
+    const Json event = reply["club"]["event"].With({"img_button", address});
+    return reply.With({"club", reply["club"].With({"event", event})});
+  });
+  addTo("Club/getEventInfo", [&](const Json& event) {
+    return event.With({"event_image", address});
+  });
+
+  Found(mia, "Vale Rovers");
+  game.ArriveHome();
+  OpenClub(game);
+  game.Tap("SearchTab");
+  const Sprite picture = game.Widget("Crest/Picture").Get<Image>()->sprite;
+  EXPECT_EQ(picture, RemoteImageRepository::sprites.at(address));
+  game.Tap("Join");
+  game.Tap("ClubEvent");
+  game.WaitForText("Your position");
+  const ChatManager& screen = *ChatManager::instance;
+  EXPECT_EQ(screen.eventButtonImage->sprite, picture);
+  EXPECT_EQ(screen.clanEventPopUp->eventImage->sprite, picture);
+
+  // The viewer's own picture must not stand in for a sender's.
+  FacebookFacade::userPicture = RequirePicture("Icons/Star");
+  RemoteImageRepository::sprites["77"] = picture;
+  ClubConnectionManager::OnGetMessages(Json::Parse(R"([
+      {"type": "Text", "id_message": 90, "userID": 9, "time": 1, "facebookID": "77"},
+      {"type": "JoinRequest", "id_message": 91, "userID": 8, "time": 1, "facebookID": "0"},
+      {"type": "MatchRequest", "id_message": 92, "userID": 7, "time": 1}])"));
+  const auto senderOf = [&](int row) {
+    return screen.elementList.at(row).As<ChatSenderScript>()->profileImage->sprite;
+  };
+  EXPECT_EQ(senderOf(1), picture);
+  for (const int row : {2, 3}) EXPECT_EQ(senderOf(row), RequirePicture("Kit/DefaultAvatar"));
+}
+
+TEST_F(Clubs, LateRepliesFindNeitherTheClubNorTheHomeScene) {
+  JoinMiasClub();
+  game.Network().Hold("Club/requestCard");
+  Find<ClubServices>()->RequestCard(1, CardType::Player);
+  game.Run(0.1f);
+  Call(mia, "kickMember", Id(user));
+  game.Network().Hold("Club/getMessages");
+  game.Run(kOnePoll);
+  game.Show([](Object&) {});
+
+  game.Network().Release("Club/getMessages");
+  game.Run(0.1f);
+  game.Network().Release("Club/requestCard");
+  game.AcceptOverlay("You have been kicked");
+  ClubConnectionManager::LoadChatSection();
+  EXPECT_FALSE(ClubConnectionManager::clanData);
+}
+
 TEST_F(Clubs, TheBoxShowsEachOfItsStates) {
   JoinMiasClub();
   struct State {
@@ -463,8 +605,15 @@ TEST_F(Clubs, TheBoxShowsEachOfItsStates) {
 
 TEST_F(Clubs, LoggingOutLeavesNothingOfTheClub) {
   JoinMiasClub();
+  ClubConnectionManager::SetJoinPending(true);
+  game.Network().Hold("Club/getMessages");
+  game.Run(kOnePoll);
   Services::instance->Logout();
   game.WaitForScene("Register");
+  game.Network().Release("Club/getMessages");
+  game.Run(0.1f);
+  EXPECT_FALSE(ClubConnectionManager::checkForJoin);
+  EXPECT_EQ(Preferences::GetInt(ClubConnectionManager::kPendingJoinKey), 0);
   EXPECT_FALSE(ClubConnectionManager::clanData);
   EXPECT_TRUE(ClanChatManager::messageList.empty());
   EXPECT_EQ(Preferences::GetInt(ClubConnectionManager::kClubIdKey), 0);

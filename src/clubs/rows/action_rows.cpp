@@ -105,6 +105,7 @@ void ChatMatchScript::UpdateTimer() {
 }
 
 void ChatMatchScript::PlayMatch() {
+  FriendlyMatchHomePanel::Abandon();
   Find<HomeManager>()->JoinPrivateGame(message->userID);
 }
 

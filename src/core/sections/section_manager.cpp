@@ -1,5 +1,6 @@
 #include "core/sections/section_manager.h"
 
+#include "clubs/friendly_match_home_panel.h"
 #include "clubs/messages/clan_chat_manager.h"
 #include "core/events/event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
@@ -84,6 +85,7 @@ void SectionManager::GoHome() {
 }
 
 void SectionManager::LoadTutorial() {
+  FriendlyMatchHomePanel::Abandon();
   EventManager::SceneLoadingStartedEvent();
   Scenes::Load("Tutorial");
 }

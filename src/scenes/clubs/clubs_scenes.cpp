@@ -72,8 +72,6 @@ void AddReceivedCardsOverlay(const HomeShell& shell) {
 
 }  // namespace
 
-void RegisterClubsScenes() {}
-
 void AddClubsSurvivors(Object& survivors) {
   survivors.Add<ClubServices>();
   survivors.Add<ClubConnectionManager>();

@@ -6,8 +6,6 @@ namespace kv {
 class Object;
 struct HomeShell;
 
-void RegisterClubsScenes();
-
 // Adds the components that are made at start-up to an object that survives every scene.
 void AddClubsSurvivors(Object& survivors);
 

@@ -136,6 +136,7 @@ TEST_F(BackendClubs, ForbiddenRequestsChangeNothing) {
   Fails(kError, eve, "Club/createClub", Founding(std::string(21, 'a')));
   Fails(kError, ann, "Club/sendTextMessage", {{"msg", std::string(201, 'a')}});
   Fails(kError, ann, "Club/sendTextMessage", {{"msg", ""}});
+  Fails(kError, ann, "Club/sendTextMessage", {{"msg", "two\nlines"}});
   Fails(kNotAMember, eve, "Club/getMessages");
   backend->OverrideConfig("config_min_division_clubs", 8);
   Fails(kRefused, eve, "Club/createClub", Founding("Too early"));
