@@ -126,6 +126,25 @@ TEST_F(HomeVideos, TheBackendCanOfferCashInstead) {
   EXPECT_THAT(StandIns::videoAds->placementsShown.Entries(), ElementsAre("cash_video"));
 }
 
+TEST_F(HomeVideos, AChainForCashStaysOneWhenItsCapLeavesOnlyCoinsOnOffer) {
+  game.GetBackend().OverrideAd("cash_vids", "active", 1);
+  game.GetBackend().OverrideAd("cash_vids", "daily_cap", 1);
+  Arrive();
+  game.Tap("FreeCash");
+  FinishVideo(game);
+  game.Tap("WatchNext");
+  FinishVideo(game);
+  EXPECT_EQ(Total(), "100");
+  EXPECT_FALSE(FindObject("WatchNext"));
+  Claim();
+  EXPECT_EQ(User::cash, before.cash + 100);
+  EXPECT_EQ(CoinsCredited(), 0);
+
+  WatchFirst();
+  Claim();
+  EXPECT_EQ(CoinsShown(), kCoinsPerVideo);
+}
+
 TEST_F(HomeVideos, WithoutAVideoToShowTheButtonsHideUntilTheSwitchesComeAgain) {
   Arrive();
   StandIns::videoAds->hasFill = false;

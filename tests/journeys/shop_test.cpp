@@ -1,3 +1,4 @@
+#include "collection/lineup/line_up_manager.h"
 #include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/events/event_manager.h"
 #include "core/sections/section_manager.h"
@@ -232,6 +233,23 @@ TEST_F(Shop, ABadOfferItemIsSkipped) {
   EXPECT_TRUE(game.HasLogged("Error parsing offers on shop: "));
   EXPECT_EQ(game.Widget("Offer/Items").ChildCount(), 2);
   EXPECT_TRUE(game.Shows("MVP Box"));
+}
+
+TEST_F(Shop, PurchasesAreBookedEvenWhenTheScreensAreGone) {
+  VisitShop(200, 50);
+  const CardRef card = CardOn("Cards/Tile1");
+  ShopServices& services = *Find<ShopServices>();
+  Find<ShopManager>()->GetObject().Destroy();
+  LineUpManager::instance->GetObject().Destroy();
+  game.Frames();
+
+  services.BuyCard(card->id, card->rarity, card->Type());
+  services.BuyCash(1, 500);
+  services.BuyBox(BoxType::MVP);
+  SkipThroughOpening();
+  ExpectInStepWithTheServer();
+  EXPECT_EQ(User::coins, 200 - 40 - 80);
+  EXPECT_EQ(ShopManager::players.at(0).max_cards, 19);
 }
 
 }  // namespace

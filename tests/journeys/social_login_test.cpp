@@ -16,13 +16,19 @@ constexpr char kLink[] = "Users/vincularFB";
 
 class SocialLogin : public testing::Test {
 protected:
-  static void AskToLink() { FacebookFacade::instance->DoLogin(false); }
+  void AskToLink() { game.Tap("LinkButton"); }
   static bool HasDefaultPicture() {
     return FacebookFacade::userPicture == FacebookFacade::instance->defaultImage;
   }
+  // It links an account, and logs a linked one out.
+  void TapSettingsButton() {
+    if (!FindObject("Settings")) game.Tap("SettingsButton");
+    game.Tap("Settings/Frame/Body/Social");
+  }
+
   void ArriveLinked() {
     game.ArriveHome();
-    AskToLink();
+    TapSettingsButton();
     SignInAs(game, "Robin", kPhrase);
     ASSERT_TRUE(FacebookFacade::IsSocialId(User::idFB));
   }
@@ -42,7 +48,7 @@ TEST_F(SocialLogin, LinksLogsOutAndRecoversOnASecondProfile) {
   EXPECT_FALSE(HasDefaultPicture());
   EXPECT_EQ(game.Network().Count(kLink), 1);
 
-  FacebookFacade::LogoutAndGoHome();
+  TapSettingsButton();
   game.WaitForScene("Register");
   EXPECT_EQ(FacebookFacade::userFBId + FacebookFacade::userFBName, "");
   EXPECT_TRUE(HasDefaultPicture());
@@ -63,7 +69,7 @@ TEST_F(SocialLogin, AfterLoggingOutTheSameNameWithAnotherPhraseIsANewAccount) {
   ArriveLinked();
   const int first = User::id;
   const std::string firstSocialId = User::idFB;
-  FacebookFacade::LogoutAndGoHome();
+  TapSettingsButton();
   game.WaitForScene("Register");
 
   game.Tap("SignIn/Social");
@@ -99,7 +105,7 @@ TEST_F(SocialLogin, AnAccountMarkedWithZeroIsLinkedLikeAnyUnlinkedOne) {
 TEST_F(SocialLogin, ALinkedAccountRefusesAnyOtherSocialAccount) {
   ArriveLinked();
   SocialNetwork::Get().LogOut();
-  AskToLink();
+  TapSettingsButton();
   SignInAs(game, "Someone else", kPhrase);
   game.AcceptOverlay("does not match");
   EXPECT_FALSE(FacebookFacade::IsLoggedIn());
@@ -123,6 +129,15 @@ TEST_F(SocialLogin, ARivalsPictureIsLoadedOrOnlyItsAddressGiven) {
   EXPECT_EQ(FacebookFacade::rivalPicture->size, Vec2(128));
   EXPECT_EQ(FacebookFacade::GetPictureURL("4/2", 128, 64),
             "/4%2F2/picture?g&width=128&height=64&redirect=false");
+}
+
+TEST(SocialFriends, AreFoundAndChangedByTheirId) {
+  FacebookFacade::facebookFriendDataList = {{.id = "4", .name = "Ana"}, {.id = "7", .name = "Bo"}};
+  FacebookFacade::SetFriendDivision("7", 3);
+  FacebookFacade::SetFriendStatus("7", 1);
+  EXPECT_EQ(FacebookFacade::GetFriendData("4")->ToString(), "#4# Ana # 20 # 0");
+  EXPECT_EQ(FacebookFacade::GetFriendData("7")->ToString(), "#7# Bo # 3 # 1");
+  EXPECT_FALSE(FacebookFacade::GetFriendData("5"));
 }
 
 }  // namespace

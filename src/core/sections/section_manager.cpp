@@ -14,6 +14,7 @@
 #include "platform/data/preferences.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/modal.h"
 
 namespace kv {
 namespace {
@@ -41,6 +42,7 @@ void SectionManager::OnEnable() {
 }
 
 void SectionManager::OnUpdate() {
+  if (Modal::IsAnyOpen()) return firstPressPos_.reset();
   if (Input::KeyWentDown(Key::Back) && !Find<UIOverlayKVQ>()) OnBackKey();
   DetectSwipe();
 }

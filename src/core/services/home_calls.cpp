@@ -3,7 +3,6 @@
 #include "core/services/services.h"
 #include "core/user/user.h"
 #include "home/seasons/season_user_ranking_manager.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/home_ads_controller.h"
 #include "integrations/ads/rewarded_video_pop_up_controller.h"
 
@@ -11,7 +10,7 @@ namespace kv {
 
 void Services::ClaimRewardedVideo(int /*amount*/, bool close) {
   hasToCloseRewardedVideo = close;
-  GetService("ADS", AdsConfig::isFreeCashHomeActive ? "CashVideoWatched" : "CoinsVideoWatched", {},
+  GetService("ADS", HomeAdsController::PaysCash() ? "CashVideoWatched" : "CoinsVideoWatched", {},
              Bind(this, &Services::ClaimRewardedVideoCB));
 }
 

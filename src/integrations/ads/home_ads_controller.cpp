@@ -46,6 +46,18 @@ void HomeAdsController::ViewCashVideo() {
 void HomeAdsController::ViewCoinsVideo() {
   ViewVideo("coins_video");
 }
+void HomeAdsController::AddFinishedVideo() {
+  if (sumReward == 0) {
+    chainPaysCash_ = AdsConfig::isFreeCashHomeActive;
+    chainRewardPerVideo_ = AdsConfig::freeCoinsCashAmount;
+  }
+  sumReward += chainRewardPerVideo_;
+}
+
+bool HomeAdsController::PaysCash() {
+  return sumReward > 0 ? chainPaysCash_ : AdsConfig::isFreeCashHomeActive;
+}
+
 void HomeAdsController::OpenOfferWall() {
   HomeEventManager::RewardedVideoStartedEvent();
 }

@@ -30,6 +30,15 @@ public:
   void ViewCashVideo();
   void ViewCoinsVideo();
   void OpenOfferWall();
+
+  // A chain of videos pays on the terms of its first. The switches can change during a later one,
+  // since the claim that uses up the day's videos is answered while the next is playing.
+  static void AddFinishedVideo();
+  static bool PaysCash();
+
+private:
+  static inline bool chainPaysCash_ = false;
+  static inline int chainRewardPerVideo_ = 0;
 };
 
 }  // namespace kv

@@ -13,8 +13,9 @@ namespace kv {
 
 void RewardedVideoPopUpController::Init() {
   isClaimOwed_ = true;
-  const bool paysCash = AdsConfig::isFreeCashHomeActive;
-  claimAndViewHolder->SetActive(paysCash || AdsConfig::isFreeCoinsHomeActive);
+  const bool paysCash = HomeAdsController::PaysCash();
+  claimAndViewHolder->SetActive(paysCash ? AdsConfig::isFreeCashHomeActive
+                                         : AdsConfig::isFreeCoinsHomeActive);
   resourceImage->sprite = paysCash ? cashResourceImage : coinsResourceImage;
   amountText->SetNumber(HomeAdsController::sumReward);
   bgDark->SetActive(true);
@@ -38,7 +39,7 @@ void RewardedVideoPopUpController::ClaimAndViewNext() {
   if (std::exchange(isClaimOwed_, false)) {
     Services::instance->ClaimRewardedVideo(HomeAdsController::sumReward, false);
   }
-  if (AdsConfig::isFreeCashHomeActive) {
+  if (HomeAdsController::PaysCash()) {
     HomeAdsController::instance->ViewCashVideo();
   } else {
     HomeAdsController::instance->ViewCoinsVideo();

@@ -5,7 +5,6 @@
 #include "economy/boxes/box_pop_up_controller.h"
 #include "economy/boxes/box_services.h"
 #include "economy/shop/shop_services.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/home_ads_controller.h"
 #include "integrations/ads/rewarded_video_pop_up_controller.h"
 #include "integrations/analytics/google_analytics_kvq.h"
@@ -17,8 +16,15 @@ namespace kv {
 namespace {
 
 void AddHomeReward() {
-  HomeAdsController::sumReward += AdsConfig::freeCoinsCashAmount;
+  HomeAdsController::AddFinishedVideo();
   if (const auto popUp = RewardedVideoPopUpController::instance) popUp->Init();
+}
+
+// A video outlasts the scene that asked for it, as when a friendly match begins meanwhile.
+void ReduceBoxTime() {
+  const auto services = Find<BoxServices>();
+  const auto popUp = BoxPopUpController::instance;
+  if (services && popUp && popUp->bd) services->ReduceTimeWithVideo(popUp->bd->id);
 }
 
 void ReportInterstitial() {
@@ -32,12 +38,12 @@ std::string_view Reward(VideoAdType type) {
       AddHomeReward();
       return "FREE_COINS";
     case VideoAdType::REDUCE_BOX_TIME:
-      Find<BoxServices>()->ReduceTimeWithVideo(BoxPopUpController::instance->bd->id);
+      ReduceBoxTime();
       return "REDUCE_BOX_TIME";
     case VideoAdType::BUY_PLAYER_SHOP:
       return "BUY_PLAYER_SHOP";  // The shop claimed the card as it asked for the video.
     case VideoAdType::REFRESH_SHOP:
-      Find<ShopServices>()->RefreshShopVideo();
+      if (const auto services = Find<ShopServices>()) services->RefreshShopVideo();
       return "REFRESH_SHOP";
     case VideoAdType::VIDEO_BOX:
       EventManager::VideoSeenEvent();

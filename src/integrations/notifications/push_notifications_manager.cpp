@@ -8,6 +8,7 @@
 #include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/data/preferences.h"
 #include "platform/outside/notification_scheduler.h"
 #include "platform/scene/object.h"
 
@@ -20,6 +21,12 @@ constexpr float kTokenDelaySeconds = 5;
 constexpr char kChannelId[] = "channel_id";
 constexpr int kDefaultImportance = 3;
 constexpr std::string_view kBoxReadyText = "You have a box ready to open!";
+constexpr std::string_view kPushIdKeys[] = {
+    "push_id_forgotToUnlock", "push_id_boxUnlocked",  "push_id_goalBox",
+    "push_id_freeBox",        "push_id_shopChanged",  "push_id_retention24h",
+    "push_id_retention48h",   "push_id_retention14d", "push_id_retention28d",
+    "push_id_season7d",       "push_id_season3d",     "push_id_season1d",
+    "push_id_season_start"};
 
 // What is due already needs no reminder.
 void Remind(std::int64_t seconds, std::string_view key, std::string_view fallback) {
@@ -32,6 +39,7 @@ void Remind(std::int64_t seconds, std::string_view key, std::string_view fallbac
 
 void PushNotificationsManager::OnCreate() {
   GetObject().KeepAcrossScenes();
+  LoadLocalPushesId();
   StartRoutine(IniciarPushes());
   LocalPushesSchedeule();
 }
@@ -46,6 +54,14 @@ void PushNotificationsManager::OnEnable() {
 
 void PushNotificationsManager::OnPause(bool paused) {
   if (paused) RemindOfLockedBox();
+}
+
+void PushNotificationsManager::LoadLocalPushesId() {
+  for (const std::string_view key : kPushIdKeys) pushIds_[key] = Preferences::GetString(key);
+}
+
+void PushNotificationsManager::SaveLocalPushesId() const {
+  for (const auto& [key, id] : pushIds_) Preferences::SetString(key, id);
 }
 
 Routine PushNotificationsManager::IniciarPushes() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ public:
   void DidFinishRegisterForRemoteNotificationEvent(const std::string& deviceToken,
                                                    std::string_view error);
 
+  // The scheduler's id of each kind of reminder, kept for a scheduler that can cancel by id.
+  void LoadLocalPushesId();
+  void SaveLocalPushesId() const;
+  void ClearPushAndReplace(std::string_view /*idHolder*/) const { SaveLocalPushesId(); }
+
 private:
   static Routine IniciarPushes();
   static void InitPushes();
@@ -42,6 +48,8 @@ private:
   void OnFreeBoxBuilt(int time);
   void OnGoalBoxBuilt(int time);
   void OnShopDataSet(int time);
+
+  std::map<std::string_view, std::string> pushIds_;  // By the key of their preference.
 };
 
 }  // namespace kv

@@ -180,4 +180,21 @@ void FacebookFacade::SetRivalPicture(const Sprite& image) {
   EventManager::RivalPhotoLoadedEvent();
 }
 
+std::optional<FacebookFriendData> FacebookFacade::GetFriendData(std::string_view id) {
+  const auto found = std::ranges::find(facebookFriendDataList, id, &FacebookFriendData::id);
+  return found == facebookFriendDataList.end() ? std::nullopt : std::optional(*found);
+}
+
+void FacebookFacade::SetFriendStatus(std::string_view id, int status) {
+  for (FacebookFriendData& each : facebookFriendDataList) {
+    if (each.id == id) each.status = status;
+  }
+}
+
+void FacebookFacade::SetFriendDivision(std::string_view id, int division) {
+  for (FacebookFriendData& each : facebookFriendDataList) {
+    if (each.id == id) each.division = division;
+  }
+}
+
 }  // namespace kv

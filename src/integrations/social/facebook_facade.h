@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "integrations/social/facebook_friend_data.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
 
@@ -29,6 +31,7 @@ public:
   static inline Sprite rivalPicture;
   static inline bool newAcc = false;  // The login under way is to create a game account.
 
+  static inline std::vector<FacebookFriendData> facebookFriendDataList;
   Sprite defaultImage;
 
   void OnCreate() override;
@@ -60,6 +63,10 @@ public:
   // The address in the answer to it; empty when there is none.
   static std::string DeserializePictureURLString(std::string_view reply);
   static std::string DeserializePictureURLObject(const Json& reply);
+
+  static std::optional<FacebookFriendData> GetFriendData(std::string_view id);
+  static void SetFriendStatus(std::string_view id, int status);
+  static void SetFriendDivision(std::string_view id, int division);
 
 private:
   void AuthCallback();

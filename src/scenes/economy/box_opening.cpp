@@ -2,6 +2,7 @@
 #include "economy/opening/box_open_animation.h"
 #include "economy/opening/sound_hooks.h"
 #include "platform/effects/particle_system.h"
+#include "platform/ui/modal.h"
 #include "scenes/economy/economy_parts.h"
 
 namespace kv {
@@ -190,9 +191,12 @@ void AddStates(const Props& props, BoxOpenAnimation& logic) {
                         .Call(kFadeSeconds, Bind(logic, &BoxOpenAnimation::CloseAnimation)));
   animator.AnyState().OnTrigger("next_reward", "Toss").OnTrigger("fadeout", "FadeOut");
 
-  props.holder.Add<Button>()
-      .AddClick(logic, &BoxOpenAnimation::HideAllRewards)
-      .AddClick(animator, &Animator::SetTrigger, "skip");
+  const Action hurry = [opening = Handle(logic), box = Handle(animator)] {
+    opening->HideAllRewards();
+    box->SetTrigger("skip");
+  };
+  props.holder.Add<Button>().AddClick(hurry);
+  props.holder.Add<Modal>(hurry);
 }
 
 void AddAnnouncement(Object& stage, BoxOpenAnimation& logic) {

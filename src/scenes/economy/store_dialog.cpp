@@ -4,6 +4,7 @@
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
 #include "economy/shop/iap_manager.h"
+#include "platform/ui/modal.h"
 #include "scenes/economy/economy_parts.h"
 
 namespace kv {
@@ -25,6 +26,7 @@ void ShowProduct(Handle<Image> picture, Handle<Label> name, Handle<Label> price,
 
 void BuildStoreDialog(Object& root) {
   auto& dialog = root.Add<StoreDialog>();
+  root.Add<Modal>(Bind(dialog, &StoreDialog::End, false));
   const PopupParts popup =
       AddPopup(AddCanvas(root, "Canvas", order::kOutsideService), "Store", {620, 420},
                {"store", "title", "Test store"}, {.tone = Tone::Teal, .closeButton = false});

@@ -2,6 +2,7 @@
 
 #include "integrations/ads/home_ads_controller.h"
 #include "integrations/ads/rewarded_video_pop_up_controller.h"
+#include "platform/ui/modal.h"
 #include "scenes/kit/kit.h"
 
 namespace kv {
@@ -71,6 +72,7 @@ void AddRewardedVideoPopUp(Object& layer) {
                {.tone = Tone::Green, .closeButton = false});
   logic.bgDark = Hidden(popup.object);
   logic.holder = popup.frame;
+  popup.object.Add<Modal>(Bind(logic, &PopUp::Claim));
   AddReward(popup.body, logic);
 
   Object& buttons = AddRow(popup.body, "Buttons", AlongBottom(0, 68));

@@ -1,4 +1,5 @@
 // The local social network's sign-in dialog.
+#include "platform/ui/modal.h"
 #include "scenes/integrations/stand_in_dialogs.h"
 #include "scenes/kit/kit.h"
 #include "stand_ins/social/sign_in_dialog.h"
@@ -29,6 +30,7 @@ InputField& AddField(Object& body, const std::string& name, float top, const Wor
 
 void BuildSignIn(Object& root) {
   auto& dialog = root.Add<SignInDialog>();
+  root.Add<Modal>(Bind(dialog, &SignInDialog::Cancel));
   const PopupParts popup =
       AddPopup(AddCanvas(root, "Canvas", order::kOutsideService), "SignIn", {640, 496},
                {"social_login", "title", "Social login"}, {.tone = Tone::Blue});

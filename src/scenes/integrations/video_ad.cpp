@@ -1,4 +1,5 @@
 // The placeholder video: two players keep a ball in the air on a television screen.
+#include "platform/ui/modal.h"
 #include "scenes/integrations/stand_in_dialogs.h"
 #include "scenes/kit/kit.h"
 #include "stand_ins/ads/video_ad_screen.h"
@@ -62,10 +63,10 @@ void AddControls(Object& set, VideoAdScreen& screen) {
 
   const Place place = BottomRight(kPadding, kPadding, kButton.x, kButton.y);
   screen.skipButton = AddButton(set, "Skip", place, Tone::Navy, {"ads", "skip", "SKIP"})
-                          .OnClick(screen, &VideoAdScreen::Skip)
+                          .OnClick(screen, &VideoAdScreen::Close)
                           .object;
   Object& finish = AddButton(set, "Continue", place, Tone::Green, {"ads", "continue", "CONTINUE"})
-                       .OnClick(screen, &VideoAdScreen::Finish)
+                       .OnClick(screen, &VideoAdScreen::Close)
                        .object;
   Animate(finish, PopIn(finish));
   screen.finishButton = Hidden(finish);
@@ -75,6 +76,7 @@ void AddControls(Object& set, VideoAdScreen& screen) {
 
 void BuildVideoAd(Object& root) {
   auto& screen = root.Add<VideoAdScreen>();
+  root.Add<Modal>(Bind(screen, &VideoAdScreen::Close));
   Object& canvas = AddCanvas(root, "VideoAd", order::kOutsideService);
   AddBackdrop(canvas);
   Object& set = AddPanel(canvas, "Set", Sized(kFilmSize.x + 2 * kPadding, kFilmSize.y + 128));

@@ -25,9 +25,9 @@ void VideoAdScreen::OnUpdate() {
   finishButton->SetActive(secondsLeft == 0);
 }
 
-void VideoAdScreen::End(VideoResult result) {
+void VideoAdScreen::Close() {
   GetObject().Destroy();
-  if (done_) done_(result);
+  if (done_) done_(elapsed_ < kSeconds ? VideoResult::Skipped : VideoResult::Finished);
 }
 
 }  // namespace kv

@@ -25,12 +25,9 @@ public:
   static void Play(VideoAdClient::Completion done);
 
   void OnUpdate() override;
-  void Skip() { End(VideoResult::Skipped); }
-  void Finish() { End(VideoResult::Finished); }
+  void Close();
 
 private:
-  void End(VideoResult result);
-
   static inline Handle<VideoAdScreen> playing_;
   VideoAdClient::Completion done_;
   float elapsed_ = 0;

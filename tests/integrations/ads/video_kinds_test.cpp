@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/events/event_manager.h"
 #include "integrations/ads/video_ads_kvq.h"
 #include "stand_ins/report_sinks.h"
 #include "stand_ins/stand_ins.h"
@@ -63,6 +64,42 @@ INSTANTIATE_TEST_SUITE_P(
                     VideoKind{VideoAdType::INTERSTITIAL, "INTERSTITIAL", kInterstitialReport,
                               kInterstitialReport}),
     [](const auto& kind) { return kind.param.name; });
+
+TEST(VideoAds, OneThatOutlastsItsSceneClaimsNothing) {
+  GameDriver game;
+  game.ArriveHome();
+  game.Show([](Object&) {});
+  const std::size_t sent = game.Network().Requests().size();
+  for (const VideoAdType type : {VideoAdType::REDUCE_BOX_TIME, VideoAdType::REFRESH_SHOP,
+                                 VideoAdType::VIDEO_BOX, VideoAdType::DOUBLE_MATCH_REWARD}) {
+    VideoAdsKVQ::instance->ShowAd("", type);
+    FinishVideo(game);
+  }
+  EXPECT_EQ(game.Network().Requests().size(), sent);
+  EXPECT_EQ(StandIns::attribution->events.Entries().size(), 4U);
+}
+
+TEST(VideoAds, AnInterstitialFollowsAnOpeningUntilAnyVideoIsFinishedOrItsCapIsReached) {
+  GameDriver game;
+  game.GetBackend().OverrideAd("after_match_vids", "active", 1);
+  game.GetBackend().OverrideAd("after_match_vids", "daily_cap", 3);
+  game.ArriveHome();
+  const auto followsAnOpening = [] {
+    EventManager::OpenBoxDidFinishEvent();
+    return static_cast<bool>(FindObject("VideoAd"));
+  };
+  for (const auto end : {SkipVideo, FinishVideo}) {
+    ASSERT_TRUE(followsAnOpening());
+    end(game);
+  }
+  EXPECT_FALSE(followsAnOpening());
+
+  VideoAdsKVQ::didWatchAnyVideo = false;
+  ASSERT_TRUE(followsAnOpening());
+  SkipVideo(game);
+  EXPECT_FALSE(followsAnOpening());
+  EXPECT_EQ(game.Network().Count("ADS/AfterMatchVideoWatched"), 3);
+}
 
 }  // namespace
 }  // namespace kv
