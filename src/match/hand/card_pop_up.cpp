@@ -37,7 +37,10 @@ void Card::UpdatePopUp() {
 }
 
 void Card::HoldPopUp() {
-  if (waitTime < 0) waitTime = kHoldStart;
+  if (waitTime < 0) {
+    waitTime = kHoldStart;
+    initialPos = cardParent->Position();  // The hand moves when the window changes its shape.
+  }
   mousePosition = PointerOnCanvas();
   const Vec3 offset = glm::abs(mousePosition - initialPos);
   if (offset.x >= kHoldReach || offset.y >= kHoldReach) {

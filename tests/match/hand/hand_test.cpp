@@ -56,6 +56,8 @@ TEST_F(Hand, AFullRowTakesNoCard) {
 TEST_F(Hand, ACardHeldStillIsEnlargedUntilTheFingerLeaves) {
   Card& card = match.Give(MakePlayerCard(1, 1, R"({"sk_taunt":1})"));
   match.PassTurn();
+  game.ResizeWindow({2400, 1080});
+  game.Frames(2);
   game.Press(match.At(card));
   game.Run(0.1f);
   EXPECT_FALSE(card.card);
