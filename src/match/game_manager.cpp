@@ -156,12 +156,15 @@ void GameManager::startVersusAnim(int turnPhase) {
 
 Routine GameManager::startVersusAnimRoutine(int turnPhase) {
   co_await Seconds(1);
+  if (gameEnded) co_return;
   VersusAnim->SetActive(true);
   const Handle<Animator> animator = VersusAnim->Get<Animator>();
   animator->SetTrigger(turnPhase > 0 ? "UserStart" : "RivalStart");
   animator->SetEnabled(true);
   co_await Seconds(kVersusSeconds);
   VersusAnim->SetActive(false);
+  // The card store may still hold the last rival's lineup.
+  if (!services->HasRival()) co_await Until([this] { return services->HasRival(); });
   StartMulligan(turnPhase);
 }
 

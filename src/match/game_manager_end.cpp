@@ -126,7 +126,6 @@ void GameManager::ConnectionLost() {
   LogInfo("Rival Disconnected before you Disconnected so you won");
   AnnounceConnectionLoss();
   AnalyticGameEventManager::GameWonDesconexionEvent();
-  Conclude(GameResult::Win);
 }
 
 void GameManager::AwardWalkOver() {
@@ -137,16 +136,16 @@ void GameManager::AwardWalkOver() {
 
 void GameManager::AnnounceConnectionLoss() {
   connectionLossAnnounced_ = true;
-  gameEnded = true;
   LeaveRoomAndReset();
   userDisconnected = true;
   GameEventManager::ConnectionLostEvent();
-  GameEventManager::GameEndEvent();
 }
 
 // The backend may be out of reach as well, so the end screen does not wait for it.
 void GameManager::LoseByDisconnection() {
+  gameEnded = true;
   AnnounceConnectionLoss();
+  GameEventManager::GameEndEvent();
   AnalyticGameEventManager::GameLostDesconexionEvent();
   const bool losesStars = User::userDivision < kFirstDivisionWithoutLosses;
   AnnounceResult(GameResult::Lose, losesStars ? kStarsForALoss : 0);

@@ -18,6 +18,9 @@
 namespace kv {
 namespace {
 
+// Short enough for an online rival to be still waiting for this side's mulligan.
+constexpr float kPatienceSeconds = 15;
+
 // A reply that suggests an update still carries its data.
 bool IsUsable(const Json& reply) {
   return (Succeeded(reply) || HasStatus(reply, StatusCode::SoftUpdateGame)) &&
@@ -48,6 +51,7 @@ void GameServices::StartMatch(const std::string& rivalID) {
   hasRival_ = false;
   GetService("Matches", "initializeMatch", Form().AddField("rivalID", rivalID),
              Bind(this, &GameServices::StartMatchCB), Bind(this, &GameServices::RequireRival));
+  StartRoutine(LimitWait(&GameServices::hasRival_, Bind(this, &GameServices::RequireRival)));
 }
 
 void GameServices::StartMatchCB(const Json& reply) {
@@ -80,6 +84,7 @@ void GameServices::StoreMatchResult(GameResult result, int userScore, int rivalS
       .AddField("rivalID", rivalID);
   GetService("Matches", "storeMatchResult", form, Bind(this, &GameServices::StoreMatchResultCB),
              Bind(this, &GameServices::RequireResult));
+  StartRoutine(LimitWait(&GameServices::hasResult_, Bind(this, &GameServices::RequireResult)));
 }
 
 void GameServices::StoreMatchResultCB(const Json& reply) {
@@ -92,20 +97,24 @@ void GameServices::StoreMatchResultCB(const Json& reply) {
   if (match.Has("userBoxes")) boxes->BuildBoxes(match["userBoxes"]);
   User::UpdateHeaderData(match["userHeader"]);
   const BoxRef box = boxes->GetBoxById(match["rewardIDBox"].Int());
-  Announce(stars, cash, box);
+  hasResult_ = true;
+  const GameResult result = gm->GetGameResult();
+  GameEventManager::StoreMatchResultDidCallBackEvent(result, cash, box);
+  gm->AnnounceResult(result, stars);
   ReportFinish(gm->userPlayer->score, stars, cash, box);
   RefreshShop(match["shop"]);
 }
 
 void GameServices::RequireResult() {
-  if (!hasResult_ && GameManager::instance) Announce(0, 0, nullptr);
+  const Handle<GameManager> gm = GameManager::instance;
+  if (!std::exchange(hasResult_, true) && gm) gm->AnnounceResult(gm->GetGameResult(), 0);
 }
 
-void GameServices::Announce(int stars, int cash, const std::shared_ptr<BoxData>& box) {
-  hasResult_ = true;
-  const GameResult result = GameManager::instance->GetGameResult();
-  GameEventManager::StoreMatchResultDidCallBackEvent(result, cash, box);
-  GameManager::instance->AnnounceResult(result, stars);
+Routine GameServices::LimitWait(bool GameServices::*isSettled, Action giveUp) {
+  co_await Seconds(kPatienceSeconds);
+  if (this->*isSettled) co_return;
+  ShowError("Service unavailable. Please try again later.");
+  giveUp();
 }
 
 void GameServices::DoubleRewardVideo() {

@@ -1,7 +1,6 @@
 // The match's calls to the backend.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "core/services/services.h"
@@ -9,12 +8,12 @@
 
 namespace kv {
 
-struct BoxData;
-
 class GameServices : public Services {
 public:
-  // Fetches the rival's name, level and lineup. When that fails the match is called off.
+  // Fetches the rival's name, level and lineup. When that fails, or takes too long, the match is
+  // called off.
   void StartMatch(const std::string& rivalID);
+  bool HasRival() const { return hasRival_; }
   void MatchDidStart();
   // Always ends in a result event: without a usable reply, one with no stars and no reward.
   void StoreMatchResult(GameResult result, int userScore, int rivalScore,
@@ -31,7 +30,8 @@ private:
   // These run when their request has ended, with or without a reply.
   void RequireRival();
   void RequireResult();
-  void Announce(int stars, int cash, const std::shared_ptr<BoxData>& box);
+  // Requests have no time limit of their own, and a match cannot wait for ever.
+  Routine LimitWait(bool GameServices::*isSettled, Action giveUp);
 
   bool hasRival_ = false;
   bool hasResult_ = false;

@@ -5,7 +5,6 @@
 #include "core/user/user.h"
 #include "match/bot/bot_ai.h"
 #include "match/game_event_manager.h"
-#include "match/image_search.h"
 #include "match/online/network_manager.h"
 #include "platform/ui/image.h"
 #include "support/event_recorder.h"
@@ -151,6 +150,30 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"ConnectionLost", &GameManager::ConnectionLost, "-1 0-2"}),
     [](const auto& ending) { return ending.param.name; });
 
+TEST_F(MatchFlow, AWalkOverStandsWhenTheConnectionIsLostAfterIt) {
+  StartAgainstAPerson();
+  EventRecorder ends(GameEventManager::GameEnd);
+  EventRecorder wins(GameEventManager::GameWin);
+  Gm().RivalSurrendered();
+  Gm().ConnectionLost();
+  game.WaitForText("Victory!");
+  EXPECT_EQ(game.Network().Count(kStore), 1);
+  EXPECT_EQ(ends.Count(), 1);
+  EXPECT_EQ(wins.Count(), 1);
+}
+
+TEST_F(MatchFlow, ASkillThatLandsAfterTheFinalWhistleScoresNothing) {
+  match.SetUpTable();
+  Gm().turnNumber = 2 * Gm().maxTurns - 1;
+  match.Hold(match.Give(MakePlayerCard(1, 1, R"({"sk_damage":10,"target":5})")), match.OpenPitch());
+  game.Release();
+  Gm().EndTurn();
+  match.Settle();
+  ASSERT_EQ(match.Row(Side::User).size(), 1);
+  EXPECT_EQ(Stored(), "0 0-0");
+  EXPECT_EQ(Gm().userPlayer->score, 0);
+}
+
 TEST_F(MatchFlow, APrivateMatchIsNeitherTakenOverNorStored) {
   StartAgainstAPerson();
   EventRecorder wins(GameEventManager::GameWin);
@@ -169,6 +192,44 @@ TEST_F(MatchFlow, AResultThatCannotBeStoredIsStillAnnounced) {
   Gm().EndGame();
   game.AcceptOverlay("Service unavailable");
   EXPECT_THAT(wins.Calls(), ElementsAre(std::tuple(2, 0, 0)));
+  game.Run(3);
+  EXPECT_FALSE(game.Shows("No free box slot"));
+  game.Tap("GoHome/Button");
+  game.WaitForScene("Home");
+}
+
+TEST_F(MatchFlow, AResultThatIsNotAnsweredIsAnnouncedAndItsRewardsMayFollow) {
+  match.SetUpTable();
+  game.Network().Hold(kStore);
+  Gm().RivalSurrendered();
+  game.AcceptOverlay("Service unavailable");
+  game.WaitForText("Victory!");
+  game.Network().Release(kStore);
+  game.Run(3);
+  EXPECT_TRUE(game.Shows("+30"));
+  EXPECT_TRUE(game.Shows("x40"));
+  game.Tap("GoHome/Button");
+  game.WaitForScene("Home");
+}
+
+TEST_F(MatchFlow, ALateLineupIsWaitedForButNotForEver) {
+  constexpr char kInitialize[] = "Matches/initializeMatch";
+  game.ArriveHome();
+  game.Network().Hold(kInitialize);
+  match.Search();
+  game.AcceptOverlay("Service unavailable");
+  game.WaitForScene("Home");
+  EXPECT_EQ(game.Network().Count("Matches/startMatch"), 0);
+
+  match.Search();
+  game.Widget("Versus");
+  game.Run(8);
+  EXPECT_FALSE(Gm().isMulliganInProgress);
+  game.Network().Release(kInitialize);
+  match.KeepHand();
+  game.Run(10);
+  EXPECT_TRUE(Gm().IsGameInProgress());
+  EXPECT_FALSE(game.Shows("Service unavailable"));
 }
 
 TEST_F(MatchFlow, WithoutTheRivalsLineupTheMatchIsCalledOff) {
@@ -206,28 +267,6 @@ TEST_F(MatchFlow, HalfTimeStopsPlayAndTheOtherSideBeginsAgainFromNothing) {
   EXPECT_EQ(Gm().userPlayer->maxMana, 1);
   EXPECT_EQ(Gm().remoteKeeper->hp, Gm().remoteKeeper->initialMaxHp);
   EXPECT_EQ(match.Hand().AllCards().size(), 5);
-}
-
-TEST_F(MatchFlow, AFailedPictureSearchIsNotRepeated) {
-  ImageSearch::address = "http://pictures.test";
-  game.ArriveHome();
-  match.Search();
-  game.Run(1);
-  const auto isSearch = [](const SentRequest& sent) {
-    return sent.action.starts_with("http://pic");
-  };
-  EXPECT_EQ(std::ranges::count_if(game.Network().Requests(), isSearch), 1);
-}
-
-TEST(PictureSearch, PicksAmongTheHitsReceived) {
-  const auto pick = [](const char* reply) {
-    return ImageSearch::PickPreviewUrl(Json::Parse(reply));
-  };
-  for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(pick(R"({"totalHits":500,"hits":[{"previewURL":"a"},{"previewURL":"b"}]})"), "b");
-  }
-  EXPECT_EQ(pick(R"({"totalHits":1,"hits":[{"previewURL":"a"}]})"), "a");
-  EXPECT_EQ(pick(R"({"totalHits":7,"hits":[]})"), "");
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ void Keeper::ReceiveDamage(int qty) {
   if (hp > 0) return;
   RestoreHealth();
   const GameManager& gm = *GameManager::instance;
+  // A skill can land after the final whistle, when the score has been reported.
+  if (gm.gameEnded) return;
   Player& scorer = IsRivals() ? *gm.userPlayer : *gm.remotePlayer;
   scorer.ScorePoint(1);
 }
