@@ -106,6 +106,30 @@ INSTANTIATE_TEST_SUITE_P(, WholeMatch,
                                          Setting{"HalfTime", true, true}),
                          [](const auto& setting) { return setting.param.name; });
 
+TEST(Balance, ASensibleBeginnerUsuallyBeatsTheComputerAndSeesAFewGoals) {
+  GameDriver game;
+  const int user = game.CreateUser();
+  game.ArriveHome();
+  MatchDriver match(game);
+  const int matches = 24 + SoakFactor();
+  int wins = 0;
+  int goals = 0;
+  for (int played = 0; played < matches; ++played) {
+    game.GetBackend().SetBalances(user, {.stars = 0});  // Never promoted.
+    match.Search();
+    match.PlayToTheEnd(ExpectASoundMatch, Style::Sensible);
+    GameManager& gm = match.Gm();
+    wins += gm.userPlayer->score > gm.remotePlayer->score;
+    goals += gm.userPlayer->score + gm.remotePlayer->score;
+    game.Run(3);
+    game.Tap("GoHome/Button");
+    game.WaitForScene("Home");
+  }
+  EXPECT_GT(2 * wins, matches);
+  EXPECT_GE(goals, 2 * matches);
+  EXPECT_LE(goals, 7 * matches);
+}
+
 // The grass, the cards and the figures.
 std::vector<Vec2> PlacesWorthTouching() {
   const GameManager& gm = MatchDriver::Gm();

@@ -57,9 +57,9 @@ TEST_F(PictureSearch, TriesOtherWordsUntilOneIsFoundAndDressesTheComputerInIt) {
   Arrange({R"({"totalHits":0,"hits":[]})",
            fmt::format(R"({{"totalHits":1,"hits":[{{"previewURL":"{}"}}]}})", kPreview)});
 
-  const auto aSearch = testing::MatchesRegex(
-      R"(http://pictures.test/api/\?key=secret&q=[a-z]*\+[a-z]*)"
-      "&image_type=all&safesearch=true&per_page=100&pretty=true");
+  const auto aSearch =
+      testing::MatchesRegex(R"(http://pictures.test/api/\?key=secret&q=[a-z]*\+[a-z]*)"
+                            "&image_type=all&safesearch=true&per_page=100&pretty=true");
   EXPECT_THAT(Search(), testing::ElementsAre(aSearch, aSearch, kPreview));
   const Sprite picture = match.Gm().fotoPerfil;
   ASSERT_TRUE(picture);

@@ -1,6 +1,6 @@
 #include "support/match_driver.h"
 
-#include "core/transitions/scene_loading_manager.h"
+#include "home/home_manager.h"
 #include "match/bot/bot_ai.h"
 #include "match/mulligan/mulligan_manager.h"
 #include "match_view/hud/end_turn_button.h"
@@ -12,6 +12,18 @@ namespace {
 // A fight's dead have gone and their rows have closed ranks.
 constexpr float kSettleSeconds = 1.5f;
 constexpr float kLongestWait = 120;
+
+// A sensible player's order of preference.
+constexpr int kShotWorth = 1;
+constexpr int kWonFightWorth = 2;
+constexpr int kGoalWorth = 100;
+constexpr int kMagicWorth = 200;
+constexpr int kPlayerWorth = 300;
+
+int FightWorth(const CardData& attacker, const CardData& defender) {
+  const bool wins = attacker.attack >= defender.defense && defender.attack < attacker.defense;
+  return wins ? kWonFightWorth + defender.attack : 0;
+}
 
 CardRef MakeCard(int id, std::string_view skills) {
   auto card = std::make_shared<CardData>();
@@ -56,7 +68,8 @@ Vec2 MatchDriver::OpenPitch() {
 }
 
 void MatchDriver::Search() {
-  Find<SceneLoadingManager>()->LoadGameSceneAsync();
+  game_.Tap("PlayButton");
+  if (Find<HomeManager>()->slotsFullWindow->IsActive()) game_.Tap("PlayAnyway");
   game_.WaitForScene("Game");
 }
 
@@ -122,66 +135,78 @@ void MatchDriver::EndTurn() {
   game_.Tap(Find<EndTurnButton>()->GetObject().GetInChildren<Button>()->GetObject());
 }
 
-void MatchDriver::AddCardMoves(Card& card, std::vector<Action>& moves) {
+void MatchDriver::AddCardMoves(Card& card, Moves& moves) {
   if (!card.IsPlayableNow()) return;
   const Handle<CardMagic> magic = Handle(card).As<CardMagic>();
   if (!magic || !card.data->skill->NeedsChosenToken()) {
-    moves.emplace_back([this, &card] { Play(card); });
+    const int worth = magic ? kMagicWorth : kPlayerWorth + card.GetManaCost();
+    moves.push_back({worth, [this, &card] { Play(card); }});
     return;
   }
   for (const auto& token : Board().AllTokens()) {
-    if (magic->CanTarget(token)) moves.emplace_back([=, this] { Cast(*magic, *token); });
+    if (!magic->CanTarget(token)) continue;
+    moves.push_back({kMagicWorth + magic->RateTarget(token), [=, this] { Cast(*magic, *token); }});
   }
 }
 
-void MatchDriver::AddAttacks(PlayerToken& attacker, std::vector<Action>& moves) {
+void MatchDriver::AddAttacks(PlayerToken& attacker, Moves& moves) {
   if (!attacker.CanAttack()) return;
   for (const auto& defender : Row(Side::Rival)) {
     if (!Board().CanBeAttacked(*defender)) continue;
-    moves.emplace_back([this, &attacker, defender] { Attack(attacker, *defender); });
+    moves.push_back({FightWorth(*attacker.data, *defender->data),
+                     [this, &attacker, defender] { Attack(attacker, *defender); }});
   }
   if (Board().CanAttackKeeper(attacker)) {
-    moves.emplace_back([this, &attacker] { Attack(attacker, *Gm().remoteKeeper); });
+    const bool scores = attacker.data->attack >= Gm().remoteKeeper->hp;
+    moves.push_back({scores ? kGoalWorth : kShotWorth,
+                     [this, &attacker] { Attack(attacker, *Gm().remoteKeeper); }});
   }
 }
 
-std::vector<Action> MatchDriver::LegalMoves() {
-  std::vector<Action> moves;
+MatchDriver::Moves MatchDriver::LegalMoves() {
+  Moves moves;
   if (!Gm().IsUserTurn()) return moves;
   for (const auto& card : Hand().AllCards()) AddCardMoves(*card, moves);
   for (const auto& token : Row(Side::User)) AddAttacks(*token, moves);
   return moves;
 }
 
-void MatchDriver::ChooseRandomTarget() {
-  TokenRow targets = Board().AllTokens();
-  std::erase_if(targets, [](const auto& token) {
-    return token == Board().selectedToken || !Board().skillToTarget->CanTarget(token);
-  });
-  ChooseTarget(*targets.at(Pick(targets.size())));
+MatchDriver::Moves MatchDriver::SkillTargets() {
+  const Skill& skill = *Board().skillToTarget;
+  Moves moves;
+  for (const auto& token : Board().AllTokens()) {
+    if (token == Board().selectedToken || !skill.CanTarget(token)) continue;
+    moves.push_back({skill.RateTarget(token), [=, this] { ChooseTarget(*token); }});
+  }
+  return moves;
 }
 
-bool MatchDriver::PlayRandomMove() {
-  const std::vector<Action> moves = LegalMoves();
+void MatchDriver::MakeOneOf(const Moves& moves, Style style) {
+  if (style == Style::Sensible) return std::ranges::max(moves, {}, &Move::worth).make();
+  moves.at(random_.Range(0, static_cast<int>(moves.size()))).make();
+}
+
+bool MatchDriver::PlayMove(Style style) {
+  const Moves moves = LegalMoves();
   if (moves.empty()) return false;
-  moves.at(Pick(moves.size()))();
-  if (BoardManager::tokenSkillToSelect) ChooseRandomTarget();
+  MakeOneOf(moves, style);
+  if (BoardManager::tokenSkillToSelect) MakeOneOf(SkillTargets(), style);
   return true;
 }
 
-void MatchDriver::PlayRandomTurn() {
+void MatchDriver::PlayTurn(Style style) {
   // Five cards and four double strikes. More means that a legal move was refused.
   constexpr int kMostMoves = 17;
-  for (int moves = 0; PlayRandomMove(); ++moves) {
+  for (int moves = 0; PlayMove(style); ++moves) {
     if (moves > kMostMoves) throw std::runtime_error("A legal move had no effect");
   }
   if (Gm().IsUserTurn()) EndTurn();
 }
 
-void MatchDriver::PlayToTheEnd(const Action& check) {
+void MatchDriver::PlayToTheEnd(const Action& check, Style style) {
   for (WaitForUserTurn(); !Gm().gameEnded; WaitForUserTurn()) {
     check();
-    PlayRandomTurn();
+    PlayTurn(style);
     check();
   }
 }

@@ -22,6 +22,10 @@ enum class Side { User, Rival };
 CardRef MakePlayerCard(int attack, int defense, std::string_view skills = {});
 CardRef MakeMagicCard(std::string_view skills);
 
+// How the driver chooses among its legal moves. A sensible player spends its mana, scores when it
+// can, takes the fights that it wins and otherwise shoots; it never looks ahead.
+enum class Style { Random, Sensible };
+
 class MatchDriver {
 public:
   // The seed is that of the user's random moves.
@@ -36,7 +40,7 @@ public:
   // Grass, away from the hand and from every figure.
   static Vec2 OpenPitch();
 
-  // From the home screen into the scene "Game".
+  // From the home screen's play button into the scene "Game".
   void Search();
   void WaitForMulligan();
   // Waits for the mulligan, keeps the hand, and waits until play starts.
@@ -54,13 +58,15 @@ public:
   // Presses on `from` and moves to `to`, without letting go.
   void Hold(const Component& from, Vec2 to);
 
-  // One legal move at random, with the target of its skill; false when there is none.
-  bool PlayRandomMove();
-  // Random moves and the end of the turn.
-  void PlayRandomTurn();
+  // One legal move, with the target of its skill; false when there is none.
+  bool PlayMove(Style style);
+  // Moves while there are any, and the end of the turn.
+  void PlayTurn(Style style);
+  void PlayRandomTurn() { PlayTurn(Style::Random); }
   // Until the match has ended; `check` runs at the start and at the end of each of the user's
   // turns.
-  void PlayToTheEnd(const Action& check = [] {});
+  void PlayToTheEnd(
+      const Action& check = [] {}, Style style = Style::Random);
 
   // For tests that arrange the board. From the launch to the user's turn of a match that has no
   // turn limit in reach, and whose rival does nothing by itself.
@@ -77,12 +83,18 @@ public:
   void Settle();
 
 private:
+  struct Move {
+    int worth;  // To a sensible player.
+    Action make;
+  };
+  using Moves = std::vector<Move>;
+
   void Drag(const Component& from, Vec2 to);
-  std::vector<Action> LegalMoves();
-  void AddCardMoves(Card& card, std::vector<Action>& moves);
-  void AddAttacks(PlayerToken& attacker, std::vector<Action>& moves);
-  void ChooseRandomTarget();
-  int Pick(std::size_t count) { return random_.Range(0, static_cast<int>(count)); }
+  Moves LegalMoves();
+  void AddCardMoves(Card& card, Moves& moves);
+  void AddAttacks(PlayerToken& attacker, Moves& moves);
+  Moves SkillTargets();
+  void MakeOneOf(const Moves& moves, Style style);
 
   GameDriver& game_;
   RandomStream random_;
