@@ -4,6 +4,7 @@
 #include "economy/boxes/meter_box_controllers.h"
 #include "economy/display.h"
 #include "economy/economy_fixture.h"
+#include "home/header/header_menu.h"
 #include "home/seasons/season_end_reward_manager.h"
 #include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/ui/image.h"
@@ -122,6 +123,39 @@ TEST_F(Boxes, AFinishedVideoCutsTheCountdownAndOpensABoxThatItMakesReady) {
   SkipThroughOpening();
   EXPECT_FALSE(IsShown("BoxPopUp/Window"));
   ExpectInStepWithTheServer();
+}
+
+TEST_F(Boxes, ThePopUpMakesWayWhenTheCountdownEndsUnderIt) {
+  ArriveWith(0, 0);
+  WinMatch();
+  StartUnlock("Slot1");
+  game.Tap("Slot1");
+  Pass(290);
+  EXPECT_TRUE(IsShown("BoxPopUp/Window"));
+  Pass(12);
+  game.Tap("Slot1/Open");
+  SkipThroughOpening();
+}
+
+TEST_F(Boxes, HastyOpeningsLoseNothing) {
+  ArriveWith(0, 0);
+  WinMatch();
+  StartUnlock("Slot1");
+  Pass(24 * kHour);
+  Find<BoxServices>()->RefreshBoxes();
+  game.Run(1);
+  const auto tapTwiceBeforeTheReply = [&](std::string_view widget) {
+    game.Network().Hold("Boxes/openBox");
+    game.Tap(widget);
+    game.Tap(widget);
+    game.Network().Release("Boxes/openBox");
+    SkipThroughOpening();
+  };
+
+  tapTwiceBeforeTheReply("FreeBox/Open");
+  tapTwiceBeforeTheReply("Slot1");  // While the cash of the last is still flying.
+  ExpectInStepWithTheServer();
+  EXPECT_EQ(Find<HeaderMenu>()->cash->text, std::to_string(User::cash));
 }
 
 TEST_F(Boxes, TheFreeBoxTurnsReadyByItself) {

@@ -81,6 +81,9 @@ Routine BoxPopUpController::UpdateTimerRoutine() {
   while (IsRunning() && bd->status == BoxStatus::WaitingTimeout) {
     co_await Seconds(kLabelSeconds);
     SetTimeLeftLabel();
+    // Once the countdown has run out, there is nothing left to pay or to watch a video for.
+    const BoxRef latest = bm->GetBoxById(bd->id);
+    if (latest && latest->status == BoxStatus::ReadyToOpen) co_return CloseAll();
   }
 }
 
