@@ -1,5 +1,7 @@
 #include "match/skills/effects.h"
 
+#include <gmock/gmock.h>
+
 #include "match_view/effects/cube_pool_manager.h"
 #include "match_view/effects/cube_projectyle.h"
 #include "match_view/effects/fx_manager.h"
@@ -26,11 +28,16 @@ protected:
   static Vec3 Spot(float x, float y) { return {x, y, kStageDepth}; }
   static float StageLight() { return FindObject("Lights/Stage")->Get<Light>()->intensity; }
 
-  // The names of the effects that are showing.
+  // The names of the effects that are showing, and then those of the signs, figure by figure.
   std::vector<std::string> Playing() const {
     std::vector<std::string> names;
     for (const auto& effect : fx->GetObject().Children()) {
       if (effect->IsActive()) names.push_back(effect->name);
+    }
+    for (const auto& mark : FindObject("SkillSigns")->Children()) {
+      std::string signs;
+      for (const auto& sign : mark->FindChild("Signs")->Children()) signs += "+" + sign->name;
+      names.push_back(signs);
     }
     return names;
   }
@@ -50,16 +57,16 @@ TEST_F(MatchEffects, EachSkillPlaysItsOwnEffectAndLeavesTheStageAsItWas) {
     bool dims;
     int finishes;
   };
-  for (const Case& c : {Case{"sk_attack", {"AttackBoost"}, true, 1},
-                        {"sk_defense", {"DefenseBoost"}, true, 1},
-                        {"sk_heal", {"Heal"}, true, 1},
-                        {"sk_haste", {"Haste"}, true, 1},
+  for (const Case& c : {Case{"sk_attack", {"AttackBoost", "+attack_boost"}, true, 1},
+                        {"sk_defense", {"DefenseBoost", "+defense_boost"}, true, 1},
+                        {"sk_heal", {"Heal", "+heal"}, true, 1},
+                        {"sk_haste", {"Haste", "+haste"}, true, 1},
                         {"sk_freeze", {"Freeze"}, true, 1},
                         {"sk_taunt", {"Shield"}, true, 1},
                         {"sk_damage", {"Impact"}, true, 0},
-                        {"sk_doublestrike", {"Impact"}, true, 0},
-                        {"sk_attack_overtime", {"AttackBoost(Clone)"}, false, 1},
-                        {"sk_defense_overtime", {"DefenseBoost(Clone)"}, false, 1},
+                        {"sk_doublestrike", {"Impact", "+double_strike"}, true, 0},
+                        {"sk_attack_overtime", {"AttackBoost(Clone)", "+attack_over_time"}, false, 1},
+                        {"sk_defense_overtime", {"DefenseBoost(Clone)", "+defense_over_time"}, false, 1},
                         {"sk_silence", {}, false, 0}}) {
     SCOPED_TRACE(c.skill);
     EventRecorder finished(GameEventManager::MagicAnimFinished);
@@ -72,6 +79,13 @@ TEST_F(MatchEffects, EachSkillPlaysItsOwnEffectAndLeavesTheStageAsItWas) {
     EXPECT_EQ(StageLight(), Light::kFullStage);
     EXPECT_EQ(finished.Count(), c.finishes);
   }
+}
+
+TEST_F(MatchEffects, ASkillOnAWholeSideMarksEveryTokenWithAllOfItsEffects) {
+  for (int i = 0; i < 2; ++i) match.Place(Side::User, 1, 1);
+  match.Play(match.GiveMagic(MakeMagicCard(R"({"sk_attack":1,"sk_defense":1,"target":6})")));
+  game.RunUntil("the signs show", [] { return IsShown("Signs"); }, 1);
+  EXPECT_THAT(Playing(), testing::Contains("+attack_boost+defense_boost").Times(2));
 }
 
 TEST_F(MatchEffects, AFightShowsItsImpactItsDamageAndTheFallen) {
@@ -194,10 +208,10 @@ TEST_F(MatchEffects, TheyAllShowAtTheirPeak) {
   const auto at = [](Side side, int place) {
     return MatchDriver::Row(side).at(place)->GetObject().Position();
   };
-  fx->PlayAttackBoostMagicFX(at(Side::User, 0));
-  fx->PlayDefenseBoostMagicFX(at(Side::User, 1));
-  fx->PlayHealMagicFX(at(Side::User, 2));
-  fx->PlayHasteMagicFX(at(Side::User, 3));
+  Trigger("sk_attack", at(Side::User, 0));
+  Trigger("sk_defense", at(Side::User, 1));
+  Trigger("sk_heal", at(Side::User, 2));
+  Trigger("sk_haste", at(Side::User, 3));
   fx->PlayFreezeMagicFX(at(Side::Rival, 0));
   fx->PlayShieldMagicFX(at(Side::Rival, 1));
   fx->PlayShockMagicFX(Gm().remoteKeeper->GetObject().Position());
@@ -214,6 +228,15 @@ TEST_F(MatchEffects, TheyAllShowAtTheirPeak) {
   game.Run(2);
   EXPECT_TRUE(Playing().empty());
   EXPECT_FALSE(Find<ThrowSkillParticle>());
+
+  Trigger("sk_attack_overtime", at(Side::User, 0));
+  Trigger("sk_defense_overtime", at(Side::User, 3));
+  Trigger("sk_doublestrike", at(Side::Rival, 2));
+  Trigger("sk_attack", at(Side::Rival, 0));
+  Trigger("sk_defense", at(Side::Rival, 0));
+  Trigger("sk_heal", Gm().remoteKeeper->GetObject().Position());
+  game.Run(0.75f);
+  game.Screenshot("effects_shared");
 }
 
 TEST_F(MatchEffects, EveryDivisionHasItsStadium) {

@@ -13,6 +13,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/match_view/effects/aiming_arc.h"
 #include "scenes/match_view/effects/board_effects.h"
+#include "scenes/match_view/effects/skill_signs.h"
 #include "scenes/match_view/hud/announcements.h"
 #include "scenes/match_view/hud/card_previews.h"
 #include "scenes/match_view/hud/chat_plates.h"
@@ -127,6 +128,7 @@ void AddMatchViews(const MatchParts& parts, const MatchViewOptions& options) {
   scene.AddChild("Stadium").Add<StadiumBackgroundManager>().SetHookOrder(-1);
   AddLights(scene);
   AddBoardEffects(scene);
+  AddSkillSigns(scene);
   AddAimingArc(scene, parts.board);
 
   Object& announcements = kit::AddCanvas(scene, "AnnouncementCanvas", view_order::kAnnouncements);

@@ -6,6 +6,7 @@ namespace kv::view_order {
 inline constexpr int kStadium = -20;
 inline constexpr int kLights = 15;
 inline constexpr int kEffects = 16;
+inline constexpr int kSkillSigns = 17;
 inline constexpr int kArc = 18;
 inline constexpr int kGrade = 19;
 inline constexpr int kHud = 20;

@@ -14,18 +14,18 @@ namespace {
 
 constexpr Vec2 kOverHead{0, 78};
 
-// Light, rings and a stream of `riser`s around a token, under the sign of the skill.
-Builder Blessing(Color color, std::string riser, std::string sign, float width = 130) {
+// Light, rings and a stream of `riser`s around a token. A skill brings its own sign.
+Builder Blessing(Color color, std::string riser, std::string sign = {}, float width = 130) {
   return [=](Object& effect) {
     AddFlash(effect, color.WithAlpha(0.8f), 2.2f * width, 1.2f);
     for (const float delay : {0.0f, 0.3f, 0.6f}) AddGroundRing(effect, color, 1.8f * width, delay);
     AddRisers(effect, EffectPicture(riser), color, width);
-    AddEmblemPop(effect, RequirePicture(sign), kOverHead, 68);
+    if (!sign.empty()) AddEmblemPop(effect, RequirePicture(sign), kOverHead, 68);
   };
 }
 
 void BuildDefenseBoost(Object& effect) {
-  Blessing(kSky, "Up", "Skills/defense_boost")(effect);
+  Blessing(kSky, "Up")(effect);
   Object& bubble = AddEmblemPop(effect, EffectPicture("Bubble"), {0, -4}, 200);
   bubble.Get<Image>()->color = kSky;
   bubble.MoveToBack();
@@ -46,7 +46,6 @@ void BuildHaste(Object& effect) {
                 .cone = 0,
                 .palette = {kGold, kWhite}});
   AddPuffs(effect, {-60, -40}, {30, 10}, {26, 44}, kWhite);
-  AddEmblemPop(effect, RequirePicture("Skills/haste"), kOverHead + Vec2(0, 14), 68);
 }
 
 void BuildFreeze(Object& effect) {
@@ -151,11 +150,11 @@ void AddBoardEffects(Object& scene) {
     return Hidden(AddFromTemplate(canvas, {std::move(name), std::move(build)}));
   };
   auto& fx = canvas.Add<FXManager>();
-  fx.attackBoostMagicFX = add("AttackBoost", Blessing(kOrange, "Up", "Skills/attack_boost"));
+  fx.attackBoostMagicFX = add("AttackBoost", Blessing(kOrange, "Up"));
   fx.defenseBoostMagicFX = add("DefenseBoost", BuildDefenseBoost);
   fx.boostMagicFX = add("Boost", Blessing(kViolet, "Up", "Skills/boost"));
   fx.keeperBoostFX = add("KeeperBoost", Blessing(kGold, "Up", "Skills/boost", 170));
-  fx.healMagicFX = add("Heal", Blessing(kBoosted, "Plus", "Skills/heal"));
+  fx.healMagicFX = add("Heal", Blessing(kBoosted, "Plus"));
   fx.keeperHealMagicFX = add("KeeperHeal", Blessing(kBoosted, "Plus", "Icons/Heart", 170));
   fx.areaHealMagicFX = add("AreaHeal", Blessing(kBoosted, "Plus", "Skills/heal", 420));
   fx.resetKeeperRedMagicFX = add("ResetRed", Blessing(kAwaySide, "Plus", "Icons/Refresh", 170));
