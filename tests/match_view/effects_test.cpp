@@ -57,17 +57,18 @@ TEST_F(MatchEffects, EachSkillPlaysItsOwnEffectAndLeavesTheStageAsItWas) {
     bool dims;
     int finishes;
   };
-  for (const Case& c : {Case{"sk_attack", {"AttackBoost", "+attack_boost"}, true, 1},
-                        {"sk_defense", {"DefenseBoost", "+defense_boost"}, true, 1},
-                        {"sk_heal", {"Heal", "+heal"}, true, 1},
-                        {"sk_haste", {"Haste", "+haste"}, true, 1},
-                        {"sk_freeze", {"Freeze"}, true, 1},
-                        {"sk_taunt", {"Shield"}, true, 1},
-                        {"sk_damage", {"Impact"}, true, 0},
-                        {"sk_doublestrike", {"Impact", "+double_strike"}, true, 0},
-                        {"sk_attack_overtime", {"AttackBoost(Clone)", "+attack_over_time"}, false, 1},
-                        {"sk_defense_overtime", {"DefenseBoost(Clone)", "+defense_over_time"}, false, 1},
-                        {"sk_silence", {}, false, 0}}) {
+  for (const Case& c :
+       {Case{"sk_attack", {"AttackBoost", "+attack_boost"}, true, 1},
+        {"sk_defense", {"DefenseBoost", "+defense_boost"}, true, 1},
+        {"sk_heal", {"Heal", "+heal"}, true, 1},
+        {"sk_haste", {"Haste", "+haste"}, true, 1},
+        {"sk_freeze", {"Freeze"}, true, 1},
+        {"sk_taunt", {"Shield"}, true, 1},
+        {"sk_damage", {"Impact"}, true, 0},
+        {"sk_doublestrike", {"Impact", "+double_strike"}, true, 0},
+        {"sk_attack_overtime", {"AttackBoost(Clone)", "+attack_over_time"}, false, 1},
+        {"sk_defense_overtime", {"DefenseBoost(Clone)", "+defense_over_time"}, false, 1},
+        {"sk_silence", {}, false, 0}}) {
     SCOPED_TRACE(c.skill);
     EventRecorder finished(GameEventManager::MagicAnimFinished);
     Trigger(c.skill, Spot(12, 14));
@@ -84,7 +85,8 @@ TEST_F(MatchEffects, EachSkillPlaysItsOwnEffectAndLeavesTheStageAsItWas) {
 TEST_F(MatchEffects, ASkillOnAWholeSideMarksEveryTokenWithAllOfItsEffects) {
   for (int i = 0; i < 2; ++i) match.Place(Side::User, 1, 1);
   match.Play(match.GiveMagic(MakeMagicCard(R"({"sk_attack":1,"sk_defense":1,"target":6})")));
-  game.RunUntil("the signs show", [] { return IsShown("Signs"); }, 1);
+  game.RunUntil(
+      "the signs show", [] { return IsShown("Signs"); }, 1);
   EXPECT_THAT(Playing(), testing::Contains("+attack_boost+defense_boost").Times(2));
 }
 

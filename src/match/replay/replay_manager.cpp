@@ -89,9 +89,13 @@ void ReplayManager::SkillOrderFixer() {
     const MatchRecord skill(eventList[i]);
     const MatchRecord card(eventList[i + 1]);
     if (skill.Is(MatchEvent::EvSkill) && card.Is(MatchEvent::EvCard) && card.HasSubjectOf(skill)) {
-      std::swap(eventList[i], eventList[i + 1]);
+      SwapEventsOnArray(i, i + 1);
     }
   }
+}
+
+void ReplayManager::SwapEventsOnArray(std::size_t fromIndex, std::size_t toIndex) {
+  std::swap(eventList.at(fromIndex), eventList.at(toIndex));
 }
 
 void ReplayManager::SetUsersInfo() {
@@ -155,7 +159,7 @@ void ReplayManager::Apply(const MatchRecord& record) {
       EventAttackPlayer(record);
       break;
     case MatchEvent::EvEndTurn:
-      gm->EndTurn();
+      EndTurn(record.IsUsers());
       break;
     case MatchEvent::EvAttackKeeper:
       EventAttackKeeper(record);
@@ -228,6 +232,11 @@ void ReplayManager::EvDrawCard(const MatchRecord& record) {
 
 void ReplayManager::EvDestroyCard(const MatchRecord& record) {
   hm->DestroyCardReplay(record.Subject());
+}
+
+// The controller knows whose turn it is.
+void ReplayManager::EndTurn(bool /*isUser*/) {
+  gm->EndTurn();
 }
 
 void ReplayManager::FinishGame() {

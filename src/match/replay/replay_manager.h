@@ -55,6 +55,7 @@ private:
   void BuildEventList(const std::string& text);
   void BuildWaitList(const std::string& text);
   void SkillOrderFixer();
+  void SwapEventsOnArray(std::size_t fromIndex, std::size_t toIndex);
   void SetUsersInfo();
   void ParseGameResult();
   void SetFirstTurn();
@@ -70,6 +71,7 @@ private:
   void EventSkill(const MatchRecord& record);
   void EvDrawCard(const MatchRecord& record);
   void EvDestroyCard(const MatchRecord& record);
+  void EndTurn(bool isUser);
   void FinishGame();
 };
 
