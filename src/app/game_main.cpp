@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "home/settings_pop_up_manager.h"
 #include "match/image_search.h"
 #include "platform/audio/audio.h"
 #include "platform/base/install_folder.h"
@@ -39,6 +40,7 @@ void Play(const Options& options) {
   LogToFile(profile.LogFile());
   ImageSearch::address = options.imageSearchAddress;
   ImageSearch::key = options.imageSearchKey;
+  SettingsPopUpManager::supportAddress = options.supportAddress;
   Window window({.title = "Kickvale", .fullScreen = options.fullScreen});
   const Speakers speakers;
   Device::systemLanguage = Device::DetectSystemLanguage();

@@ -11,6 +11,12 @@ namespace {
 constexpr int kDefaultPort = 7460;
 constexpr int kHighestPort = 65535;
 
+// Returns the complaint, or nothing.
+std::string RequireWebAddress(const std::string& text) {
+  const bool isWeb = text.starts_with("http://") || text.starts_with("https://");
+  return isWeb ? "" : "takes an http or https address";
+}
+
 }  // namespace
 
 ServerAddress ServerAddress::Parse(const std::string& text) {
@@ -46,6 +52,9 @@ Options Options::Parse(int argc, const char* const* argv) {
   command.add_option("--image-search-key", options.imageSearchKey, "That service's key")
       ->envname("KICKVALE_IMAGE_SEARCH_KEY")
       ->type_name("KEY");
+  command.add_option("--support", options.supportAddress, "The site behind the support button")
+      ->check(CLI::Validator(RequireWebAddress, ""))
+      ->type_name("URL");
   command.set_version_flag("--version", "Kickvale " + GameVersion());
   try {
     command.parse(argc, argv);

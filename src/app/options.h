@@ -27,6 +27,7 @@ struct Options {
   // Where the computer opponent's pictures come from; empty for the game's own portraits.
   std::string imageSearchAddress;
   std::string imageSearchKey;
+  std::string supportAddress;  // Empty for settings without a support button.
   // The answer to --help or --version, which is printed in place of playing.
   std::string answer;
 };

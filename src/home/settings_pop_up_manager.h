@@ -22,10 +22,11 @@ public:
   static constexpr std::array<std::string_view, 9> kLanguageCodes{"en", "fr", "pt", "es", "it",
                                                                   "de", "ar", "hr", "tr"};
 
+  static inline std::string supportAddress;  // Empty when there is no such site.
+
   Handle<Object> popUpSettings;
   Handle<Label> userId;
   Handle<Label> version;
-  std::string supportAddress;
 
   Handle<Object> selectLanguage;
   std::vector<Handle<Image>> languages;  // In the order of the codes.

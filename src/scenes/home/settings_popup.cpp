@@ -14,7 +14,6 @@ namespace {
 
 using Settings = SettingsPopUpManager;
 
-constexpr char kSupportAddress[] = "https://kickvale.example/support";
 constexpr Vec2 kPopUpSize{600, 440};
 constexpr float kRowHeight = 72;
 constexpr float kRowGap = 10;
@@ -118,14 +117,16 @@ void AddTutorialOffer(SectionManager& sections, Object& frame, Object& rows) {
 }
 
 void AddAccountButtons(Settings& logic, Object& body) {
-  logic.facebookButton = AddPlainButton(body, "Social", BottomLeft(0, 40, 300, kButtonHeight))
+  const bool hasSupport = !Settings::supportAddress.empty();
+  const Place social = (hasSupport ? BottomLeft : Bottom)(0, 40, 300, kButtonHeight);
+  logic.facebookButton = AddPlainButton(body, "Social", social)
                              .AddClick(logic, &Settings::facebookBtn);
   logic.buttonFacebookLogin = RequirePicture("Kit/ButtonBlue");
   logic.buttonFacebookLogOut = RequirePicture("Kit/ButtonRed");
+  if (!hasSupport) return;
   AddButton(body, "Support", BottomRight(0, 40, 240, kButtonHeight), Tone::Teal,
             {"settings", "support", "Support"}, "Icons/Help")
       .OnClick(logic, &Settings::OpenSupport);
-  logic.supportAddress = kSupportAddress;
 }
 
 Label& AddSmallPrint(Object& body, std::string name, float x, const Words& caption) {
