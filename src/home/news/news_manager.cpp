@@ -1,6 +1,7 @@
 #include "home/news/news_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/sections/section_manager.h"
 #include "home/news/news_element.h"
@@ -12,9 +13,10 @@ namespace {
 
 constexpr std::string_view kLastSeenKey = "last_news_max_id";
 
-NewsType ReadType(const Json& node) {
-  const auto type = static_cast<NewsType>(node.Int());
-  return type >= NewsType::News && type <= NewsType::Offer ? type : NewsType::News;
+std::optional<NewsType> ReadType(const Json& node) {
+  const auto number = node.TryInt();
+  if (!number || *number < 0 || *number > static_cast<int>(NewsType::Offer)) return std::nullopt;
+  return *number == 0 ? NewsType::News : static_cast<NewsType>(*number);
 }
 
 }  // namespace
@@ -23,9 +25,9 @@ void NewsManager::Init(const Json& rawData) {
   if (!rawData) return;
   newsList.clear();
   for (const Json& item : rawData) {
-    if (const auto id = item["id"].TryInt()) {
-      newsList.push_back({*id, item["text"].Text(), item["link"].Text(), ReadType(item["type"])});
-    }
+    const auto id = item["id"].TryInt();
+    const auto type = ReadType(item["type"]);
+    if (id && type) newsList.push_back({*id, item["text"].Text(), item["link"].Text(), *type});
   }
   GetNumUnreadNews();
 }

@@ -36,7 +36,7 @@ public:
 
   void OnCreate() override { instance = this; }
 
-  // Replaces the list, unless `rawData` is absent. An item without an id is left out.
+  // Replaces the list, unless `rawData` is absent. An unreadable item is left out.
   static void Init(const Json& rawData);
 
   // Also marks those items as new.
