@@ -1,9 +1,11 @@
 #include "collection/lineup_services.h"
 
+#include "collection/level_up/card_level_up_animation.h"
 #include "collection/line_up_event_manager.h"
 #include "collection/lineup/line_up_manager.h"
 #include "collection/progression/progression_carousel.h"
 #include "core/events/event_manager.h"
+#include "core/sections/section_manager.h"
 #include "core/user/user.h"
 #include "platform/base/log.h"
 
@@ -28,6 +30,11 @@ void MarkLinedUp(const CardMap& lineup, const CardMap& collection) {
 
 Form CardForm(int cardID, CardType type) {
   return Form().AddField("cardID", cardID).AddField("cardType", static_cast<int>(type));
+}
+
+// The details pop-up leaves that to the level-up overlay, which a failed upgrade never shows.
+void AllowSwipesUnlessCelebrating() {
+  if (!Find<CardLevelUpAnimation>()) SectionManager::canSwipeSection = true;
 }
 
 }  // namespace
@@ -58,7 +65,8 @@ void LineupServices::StoreLineupCB(const std::string& sentLineup, const Json& re
 
 void LineupServices::ImproveCard(int cardID, CardType type) {
   GetService(kController, "upgradeCard", CardForm(cardID, type),
-             Bind(this, &LineupServices::ImproveCardCB, cardID, type));
+             Bind(this, &LineupServices::ImproveCardCB, cardID, type),
+             AllowSwipesUnlessCelebrating);
 }
 
 void LineupServices::ImproveCardCB(int cardIMprovedId, CardType cadIMprovedType,

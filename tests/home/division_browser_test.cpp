@@ -79,6 +79,11 @@ TEST_F(DivisionBrowser, ItsPopUpsHoldThePageUntilClosed) {
   game.Tap("DivisionInfo/Frame/Close");
   ExpectPage(8);
 
+  game.Tap("SettingsButton");
+  SwipeLeft();
+  game.Tap("Settings/Frame/Close");
+  ExpectPage(8);
+
   game.Tap(Find<LineupCard>()->GetObject().GetInChildren<Button>()->GetObject());
   SwipeLeft();
   game.Tap(*browser->closeButton);

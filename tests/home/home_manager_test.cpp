@@ -1,10 +1,11 @@
 #include "home/home_manager.h"
 
 #include "core/cards/collection_manager.h"
-#include "core/events/event_manager.h"
+#include "core/services/services.h"
 #include "core/user/config.h"
 #include "economy/boxes/boxes_manager.h"
 #include "home/header/badge_manager.h"
+#include "home/home_event_manager.h"
 #include "home/home_fixture.h"
 #include "home/sounds/music_manager.h"
 #include "integrations/ads/video_ads_kvq.h"
@@ -43,7 +44,6 @@ TEST_F(HomeScreen, StarsCountTowardsTheNextDivisionThenTheNextRankThenNothing) {
   for (const auto& expected : cases) {
     game.GetBackend().SetBalances(user, {.stars = expected.stars});
     Resume();
-    EventManager::UserInfoUpdatedEvent();
     EXPECT_EQ(TextOf("Tray/Stars"), expected.text);
     EXPECT_EQ(IsShown("NextDivision"), expected.division) << expected.stars;
     EXPECT_EQ(IsShown("NextRank"), expected.rank) << expected.stars;
@@ -99,7 +99,7 @@ TEST_F(HomeScreen, AnInterstitialFollowsAMatchUnlessAVideoDid) {
 }
 
 TEST_F(HomeScreen, TheMascotSitsOutItsFirstRun) {
-  ArriveWith({.stars = 250});
+  ArriveWith({.stars = 450});
   EXPECT_FALSE(IsShown("Mascot"));
   Look("home_mascot", 11.6f);
   EXPECT_TRUE(IsShown("Mascot"));
@@ -145,6 +145,24 @@ TEST_F(HomeScreen, TheLineupButtonIsGreenUntilItsUpgradesHaveBeenSeen) {
   EXPECT_TRUE(IsShown("LineupButton/NewCards"));
   EXPECT_FALSE(IsShown("LineupButton/Upgrades"));
   EXPECT_EQ(badges->lineupButton->sprite, badges->green_button);
+}
+
+TEST_F(HomeScreen, TheShopButtonFlagsAnOfferOrElseUnseenCards) {
+  ArriveWith({});
+  const auto badges = Find<BadgeManager>();
+  EXPECT_TRUE(IsShown("OfferFlag"));
+  EXPECT_FALSE(IsShown("NewFlag"));
+
+  Services::noRealMoney = true;  // Withdraws the offer.
+  HomeEventManager::ShopLoadedEvent();
+  EXPECT_FALSE(IsShown("OfferFlag"));
+  EXPECT_TRUE(IsShown("NewFlag"));
+  EXPECT_EQ(badges->shopButton->sprite, badges->green_button);
+
+  game.Tap("ShopButton");
+  game.Tap("Bar/HomeButton");
+  EXPECT_FALSE(IsShown("NewFlag"));
+  EXPECT_EQ(badges->shopButton->sprite, badges->blue_button);
 }
 
 TEST_F(HomeScreen, APromotionIsCelebratedOnce) {

@@ -1,14 +1,19 @@
+#include "core/pictures/card_image_helper.h"
 #include "core/user/config.h"
 #include "home/home_event_manager.h"
 #include "home/home_fixture.h"
 #include "home/keepers/keeper_grid_item.h"
 #include "home/keepers/keeper_selector_manager.h"
+#include "home/keepers/keeper_summary.h"
 #include "home/news/news_element.h"
+#include "home/settings_pop_up_manager.h"
 #include "home/sounds/music_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/data/preferences.h"
 #include "platform/system/device.h"
+#include "platform/ui/image.h"
 #include "support/event_recorder.h"
+#include "support/stand_in_steps.h"
 
 namespace kv {
 namespace {
@@ -61,6 +66,51 @@ TEST_F(HomePopUps, OnlyANewLanguageIsSentAndItRebuildsTheScreen) {
   EXPECT_EQ(TextOf("Language/Choose"), "Deutsch");
 }
 
+TEST_F(HomePopUps, TheSettingsLinkTheAccountAndThenLogItOut) {
+  ArriveWith({});
+  EXPECT_TRUE(IsShown("LinkButton"));
+  game.Tap("SettingsButton");
+  game.Tap("Body/Social");
+  SignInAs(game, "Robin", "left foot, top corner");
+  game.Run(0.3f);
+  EXPECT_EQ(TextOf("Body/Social"), "FACEBOOK LOG OUT");
+  EXPECT_FALSE(IsShown("LinkButton"));
+
+  game.ArriveHome();
+  game.Run(0.3f);
+  EXPECT_FALSE(IsShown("LinkButton"));
+  game.Tap("SettingsButton");
+  game.Tap("Body/Social");
+  game.WaitForScene("Register");
+}
+
+TEST_F(HomePopUps, SupportIsOfferedOnlyWhereItHasAnAddress) {
+  ArriveWith({});
+  game.Tap("SettingsButton");
+  EXPECT_FALSE(IsShown("Body/Support"));
+
+  std::string opened;
+  SettingsPopUpManager::supportAddress = "https://help.test";
+  game.ArriveHome();
+  Device::SetUrlOpener([&](std::string_view url) { opened = url; });
+  game.Tap("SettingsButton");
+  game.Tap("Body/Support");
+  Device::SetUrlOpener({});
+  EXPECT_EQ(opened, "https://help.test");
+}
+
+TEST_F(HomePopUps, NothingIsSwipedBehindOneThatOutlastsItsSection) {
+  ArriveWith({});
+  game.Tap("LineupButton");
+  game.Tap("NewsButton");
+  game.PressKey(Key::Back);
+  SwipeLeft();
+  EXPECT_TRUE(SectionManager::currentSection.As<HomeSection>());
+  game.Tap("News/Frame/Close");
+  SwipeLeft();
+  EXPECT_TRUE(SectionManager::currentSection.As<LineupSection>());
+}
+
 TEST_F(HomePopUps, OpeningTheNewsMarksThemRead) {
   Preferences::SetInt("last_news_max_id", 1);
   ArriveWith({});
@@ -78,12 +128,14 @@ TEST_F(HomePopUps, OpeningTheNewsMarksThemRead) {
   EXPECT_FALSE(IsShown("NewsButton/Badge"));
 }
 
-TEST_F(HomePopUps, OnlyWebLinksOfTheNewsOpen) {
+TEST_F(HomePopUps, OnlyWebLinksOfReadableNewsOpen) {
   ArriveWith({});
   std::vector<std::string> opened;
   Device::SetUrlOpener([&](std::string_view url) { opened.emplace_back(url); });
-  NewsManager::Init(Json::Parse(R"([{"id": 1, "link": "file:///etc/passwd"}, {"id": 2},
-                                    {"link": "https://no.id"}, {"id": 3, "link": "https://a.test"}])"));
+  NewsManager::Init(Json::Parse(R"([
+      {"id": 1, "type": 1, "link": "file:///etc/passwd"}, {"id": 2, "type": 4, "link": ""},
+      {"type": 1, "link": "https://no.id"}, {"id": 4, "type": 5, "link": "https://no.type"},
+      {"id": 3, "type": 0, "link": "https://a.test"}])"));
   game.Tap("NewsButton");
   for (const auto& row : FindAll<NewsElement>()) game.Tap(row->GetObject());
   Device::SetUrlOpener({});
@@ -92,15 +144,19 @@ TEST_F(HomePopUps, OnlyWebLinksOfTheNewsOpen) {
 
 TEST_F(HomePopUps, TheChosenKeeperIsKept) {
   ArriveWith({});
+  game.Tap("LineupButton");
   game.Tap("KeeperButton");
   game.Tap(FindAll<KeeperGridItem>().at(2)->GetObject());
   Look("keepers");
   for (const auto& item : FindAll<KeeperGridItem>()) EXPECT_EQ(item->selected, item->id == 3);
   game.Tap("Keepers/Frame/Close");
+  EXPECT_EQ(game.Widget("KeeperButton").Get<KeeperSummary>()->face->sprite,
+            CardImageHelper::GetKeeperSprite(3));
 
   game.ArriveHome();
   EXPECT_EQ(User::keeper.id, 3);
   KeeperSelectorManager::Init(Json::Parse(R"([{"id": "x"}, {"id": 3, "name": "Quist"}])"));
+  game.Tap("LineupButton");
   game.Tap("KeeperButton");
   ASSERT_EQ(FindAll<KeeperGridItem>().size(), 1U);
   EXPECT_TRUE(Find<KeeperGridItem>()->selected);

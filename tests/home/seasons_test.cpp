@@ -67,6 +67,8 @@ TEST_F(SeasonEnd, ItsBoxIsClaimedOnceAndOnlyOnTheBackendsWord) {
   game.WaitForText("Gold");
   game.Run(0.8f);
   game.Screenshot("season_end");
+  game.Drag({600, 330}, {300, 330});
+  EXPECT_TRUE(SectionManager::currentSection.As<HomeSection>());
 
   game.Network().AnswerNext("Ranking/openRankingBox", R"({"status": 51})");
   game.Tap("Prize/Claim");

@@ -4,6 +4,7 @@
 #include "collection/progression/progression_carousel.h"
 #include "core/events/services_event_manager.h"
 #include "core/user/user.h"
+#include "home/header/header_menu.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 
@@ -163,13 +164,6 @@ TEST_F(Lineup, AWidgetShowsItsCopiesOrThatItIsAtTheTop) {
   game.Screenshot("card_details_top");
 }
 
-TEST_F(Lineup, TheKeeperButtonOpensTheSelector) {
-  ArriveInLineup();
-  game.Tap("KeeperButton");
-  game.Run(0.3f);
-  EXPECT_FALSE(game.CanTap(game.Widget("KeeperButton")));
-}
-
 using CardUpgrade = LineupFixture;
 
 TEST_F(CardUpgrade, ACardThatWasJustSwappedInStaysInTheLineup) {
@@ -246,6 +240,40 @@ TEST_F(CardUpgrade, ARefusalChangesNothingAndShortCashLeadsToTheShop) {
   EXPECT_EQ(game.Network().Count(kUpgrade), 1);
 }
 
+TEST_F(CardUpgrade, OneThatFailsGivesTheSwipesBack) {
+  Own(1, 1, 9);
+  ArriveInLineup();
+  TapButtonOf(1, &LineupCard::infoButton);
+  game.Network().FailNext(kUpgrade);
+  game.Tap(*Screen().playerInfoPopUp->buttonImprove);
+  game.AcceptOverlay("Service unavailable");
+  game.Run(0.4f);
+  game.Drag({600, 200}, {900, 200});
+  EXPECT_TRUE(SectionManager::currentSection.As<HomeSection>());
+}
+
+TEST_F(CardUpgrade, ItsExperienceRaisesTheUserOnlyBelowTheTopLevel) {
+  game.GetBackend().SetBalances(user, {.cash = 100, .experience = 19});
+  Own(1, 1, 9);
+  const auto upgrade = [&] {
+    ArriveInLineup();
+    TapButtonOf(1, &LineupCard::improveButton);
+    game.Tap("PlayerLevelUp/Continue");
+    game.Run(4);
+  };
+  upgrade();
+  game.Tap("UserLevelUp/Continue");
+  EXPECT_EQ(Find<HeaderMenu>()->userExp->text, "4/40");
+  EXPECT_EQ(Find<HeaderMenu>()->cash->text, "80");
+
+  game.GetBackend().SetBalances(user, {.cash = 100, .experience = 50'000});
+  User::nextLevelExp = 0;  // As in a new process.
+  upgrade();
+  EXPECT_FALSE(FindObject("UserLevelUp"));
+  EXPECT_EQ(Find<HeaderMenu>()->levelText->text, "20");
+  EXPECT_EQ(Find<HeaderMenu>()->userExp->text, "MAX ");
+}
+
 class CardCarousel : public LineupFixture {
 protected:
   static ProgressionCarousel& Carousel() { return *Find<ProgressionCarousel>(); }
@@ -279,6 +307,9 @@ TEST_F(CardCarousel, OpensOnTheOwnedLevelAndStopsAtTheEnds) {
   EXPECT_TRUE(game.Shows("LEVEL 9"));
   EXPECT_TRUE(Carousel().right);
   EXPECT_TRUE(SectionManager::currentSection.As<LineupSection>());
+
+  game.PressKey(Key::Back);
+  EXPECT_TRUE(game.CanTap(game.Widget("PlayButton")));
 }
 
 TEST_F(CardCarousel, KeepsNothingOfABrokenReplyOrOfASlideCutShort) {

@@ -1,6 +1,10 @@
 #include "core/events/event_manager.h"
 #include "core/screen/render_camera_with_mat.h"
 #include "core/user/user.h"
+#include "economy/boxes/meter_box_controllers.h"
+#include "home/divisions/division_manager.h"
+#include "home/header/header_menu.h"
+#include "home/home_event_manager.h"
 #include "match/online/network_manager.h"
 #include "match_view/end/end_game_animation.h"
 #include "match_view/view_test.h"
@@ -89,6 +93,21 @@ TEST_F(MatchEnd, AWinShowsItsRewards) {
   EXPECT_FALSE(IsShown("Row/Cash"));
   EXPECT_EQ(TextOf("Row/Box/Caption"), "No free box slot");
   GoHomeBy("GoHome/Button");
+}
+
+TEST_F(MatchEnd, AWinsEarningsFlyInAndEndAtTheBackendsValues) {
+  PlayOut(Side::User);
+  const server::Balances earned = game.GetBackend().BalancesOf(User::id);
+  const EventRecorder landings(HomeEventManager::RewardHome);
+  GoHomeBy("GoHome/Button");
+  game.RunUntil(
+      "the counters start over", [] { return User::stars == 0; }, 1);
+  EXPECT_EQ(User::cash, earned.cash - 40);
+  game.Run(4);
+  EXPECT_EQ(landings.Count(), 4 + 4 + 1);
+  EXPECT_EQ(Find<HeaderMenu>()->cash->text, std::to_string(earned.cash));
+  EXPECT_EQ(Find<DivisionManager>()->userStars->text, "30/90");
+  EXPECT_EQ(Find<GoalBoxController>()->goalsText->text, "1/10");
 }
 
 TEST_F(MatchEnd, APromotionShowsTheNewStadium) {

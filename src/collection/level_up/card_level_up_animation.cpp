@@ -128,13 +128,21 @@ void MagicLevelUpAnimation::Init(const CardRef& card, int copies) {
   CardLevelUpAnimation::Init(card, copies);
   amountText->text.clear();
   description->text = cd->description;
-  improvedText->text.clear();
+  SetSkillText();
 }
 
 void MagicLevelUpAnimation::UpdateWithNewData() {
   CardLevelUpAnimation::UpdateWithNewData();
   if (cd->nextData) description->text = cd->nextData->description;
+  SetSkillText();
+}
+
+void MagicLevelUpAnimation::SetSkillText() {
   improvedText->text.clear();
+}
+
+void MagicLevelUpAnimation::OnEnabled() {
+  Anim->SetEnabled(true);
 }
 
 void MagicLevelUpAnimation::AnimationDidFinish() {

@@ -67,6 +67,11 @@ public:
   void Init(const CardRef& card, int copies) override;
   void UpdateWithNewData() override;
   void AnimationDidFinish() override;
+  // Lets the animation go on.
+  void OnEnabled();
+
+private:
+  void SetSkillText();
 };
 
 }  // namespace kv

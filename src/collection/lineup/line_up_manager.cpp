@@ -91,7 +91,7 @@ void LineUpManager::OnClickCard(Object& card, int position) {
     return;
   }
   ChangePositions(tapped, position);
-  UpdateText();
+  CalculateEnergy();
   firstCardToChange = nullptr;
   LineUpEventManager::DeactivatePanelEvent();
   LineUpEventManager::CardSwapDoneEvent();
@@ -130,7 +130,7 @@ void LineUpManager::Addcard(LineupCard& card) {
   MoveInto(grid, card, grid.ChildCount(), true);
   LineupOf(card.cd->isPlayer).Add(card.cd->id, card.cd);
   CloseButtons();
-  UpdateText();
+  CalculateEnergy();
   lineupChanged = true;
 }
 
@@ -212,6 +212,7 @@ void LineUpManager::ClosePopUpAndGoShop() {
 }
 
 void LineUpManager::OnSectionLoaded() {
+  notEnoughCashPopUp->SetActive(false);
   deactivateLastPanel();
   playerInfoNotOwned->Get<PopUpPlayerShop>()->CloseThis();
 }

@@ -77,6 +77,7 @@ private:
   CardMap& LineupOf(bool isPlayer) const;
   std::vector<Handle<LineupCard>> OwnedWidgets() const;
   void UpdateText();
+  void CalculateEnergy() { UpdateText(); }
   std::string GetEnergyAverage() const;
   void SortCardBy(const std::string& order);
   void OrderLineup();

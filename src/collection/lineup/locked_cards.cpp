@@ -2,7 +2,7 @@
 
 #include "collection/lineup/line_up_manager.h"
 #include "core/pictures/card_image_helper.h"
-#include "core/translations/i18n_dictionary.h"
+#include "home/divisions/division_texts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "tutorial/lineup_tutorial_manager.h"
@@ -27,8 +27,7 @@ void LockedCards::InitMagicCard(const CardRef& card) {
 
 void LockedCards::Keep(const CardRef& card) {
   cd = card;
-  unlockDivision->text = I18NDictionary::Get("info", "user_division", "Division") + ' ' +
-                         std::to_string(cd->unlockDivision);
+  unlockDivision->text = DivisionCaption(cd->unlockDivision);
 }
 
 void LockedCards::OpenInfo() {

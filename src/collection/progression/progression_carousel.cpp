@@ -1,6 +1,7 @@
 #include "collection/progression/progression_carousel.h"
 
 #include "core/cards/card_reader.h"
+#include "core/events/event_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "home/home_event_manager.h"
 #include "match/mulligan/mulligan_card.h"
@@ -26,6 +27,11 @@ void Destroy(Handle<Object>& view) {
 }
 
 }  // namespace
+
+void ProgressionCarousel::OnEnable() {
+  // The back key leaves the section from under the carousel.
+  Listen(EventManager::SectionLoaded, &ProgressionCarousel::Close);
+}
 
 void ProgressionCarousel::Init(const Json& cardInfo, CardType type) {
   Close();

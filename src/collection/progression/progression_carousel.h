@@ -34,6 +34,7 @@ public:
   Template correctPrefab;
   Handle<Object> leftleft, left, center, right, rightright;  // The outer two only during a slide.
 
+  void OnEnable() override;
   void OnDisable() override { StopListening(); }
 
   // An unreadable level throws, and the carousel stays closed.

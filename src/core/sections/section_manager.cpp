@@ -4,6 +4,7 @@
 #include "clubs/messages/clan_chat_manager.h"
 #include "core/events/event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
+#include "core/sections/swipe_lock.h"
 #include "core/transitions/scene_loading_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
@@ -109,7 +110,7 @@ void SectionManager::OnRightSwipe() {
 }
 
 void SectionManager::Step(Handle<MenuSection> first, Handle<MenuSection> last) {
-  if (!canSwipeSection || !currentSection) return;
+  if (!canSwipeSection || !currentSection || SwipeLock::IsHeld()) return;
   if (currentSection == home) {
     LoadSection(last);
   } else if (currentSection == first) {

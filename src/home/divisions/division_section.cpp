@@ -1,6 +1,7 @@
 #include "home/divisions/division_section.h"
 
 #include "core/sections/section_manager.h"
+#include "core/sections/swipe_lock.h"
 #include "core/user/user.h"
 #include "home/divisions/division_section_manager.h"
 #include "home/home_event_manager.h"
@@ -38,7 +39,7 @@ void DivisionSection::CanMoveOut() {
 }
 
 bool DivisionSection::CanSlide() const {
-  return dsm && dsm->IsRunning() && !moving && dsm->canSwipe;
+  return dsm && dsm->IsRunning() && !moving && dsm->canSwipe && !SwipeLock::IsHeld();
 }
 
 void DivisionSection::MoveLeft() {

@@ -2,6 +2,7 @@
 
 #include "collection/level_up/card_level_up_animation.h"
 #include "collection/level_up/level_up_listeners.h"
+#include "core/sections/swipe_lock.h"
 #include "platform/effects/particle_system.h"
 #include "scenes/kit/card_face.h"
 #include "scenes/kit/kit.h"
@@ -128,6 +129,7 @@ Clip Celebration(CardLevelUpAnimation& logic, const Pieces& pieces) {
 CardFace BuildOverlay(CardLevelUpAnimation& logic, Color accent, CardLayout layout) {
   Object& object = Hidden(logic.GetObject());
   logic.cg = object.Add<Group>();
+  object.Add<SwipeLock>();
   Pieces pieces;
   AddScenery(logic, pieces, accent);
   const CardFace face = AddCard(logic, pieces, layout);

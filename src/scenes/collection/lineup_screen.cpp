@@ -4,7 +4,9 @@
 #include "collection/lineup/sorting_button.h"
 #include "collection/lineup_services.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
+#include "home/home_event_manager.h"
 #include "home/keepers/keeper_selector_manager.h"
+#include "home/keepers/keeper_summary.h"
 #include "scenes/collection/card_pop_ups.h"
 #include "scenes/collection/card_widget.h"
 #include "scenes/collection/cash_shortage.h"
@@ -40,8 +42,13 @@ Object& AddLineupWell(Object& rows, std::string name, float from, float to) {
   return grid;
 }
 
-void OpenKeeperSelector() {
-  Find<KeeperSelectorManager>()->OpenSelector();
+void AddKeeperButton(Object& panel) {
+  const ButtonParts button =
+      AddBlankButton(panel, "KeeperButton", TopRight(14, 10, 164, 46), Tone::Teal).OnClick([] {
+        Find<KeeperSelectorManager>()->OpenSelector();
+      });
+  button.object.Add<KeeperSummary>().face = AddIcon(button.content, "Face", Left(2, 8, 44, 60));
+  AddText(button.content, "Text", Stretch(48, 0, 8, 0), kLabel, {"lineups", "keeper", "KEEPER"});
 }
 
 void AddLineupPanel(LineUpManager& logic, Object& section) {
@@ -52,9 +59,7 @@ void AddLineupPanel(LineUpManager& logic, Object& section) {
   Object& panel = AddPanel(section, "Lineup", left);
   AddTitle(panel, {"lineups", "title", "Your lineup"});
   logic.energy = AddCounter(panel, "AverageMana", TopRight(190, 15, 120, 34), "Icons/Mana").label;
-  AddButton(panel, "KeeperButton", TopRight(14, 10, 164, 46), Tone::Teal,
-            {"lineups", "keeper", "KEEPER"}, "Icons/Shield")
-      .OnClick(OpenKeeperSelector);
+  AddKeeperButton(panel);
 
   Object& rows = AddBox(panel, "Rows", Stretch(kGap, kTitleBarHeight, kGap, 8));
   logic.lineupGrid = AddLineupWell(rows, "Players", 0.34f, 1);
@@ -77,7 +82,8 @@ void AddCollectionPanel(LineUpManager& logic, Object& section) {
   logic.numberOfCards = AddCounter(panel, "Owned", TopRight(230, 15, 150, 34), "Icons/Cards").label;
   const ButtonParts sort = AddButton(panel, "SortButton", TopRight(14, 10, 204, 46), Tone::Blue,
                                      {"lineups", "sort_level", "By level"}, "Icons/Swap");
-  sort.OnClick(sort.object.Add<SortingButton>(), &SortingButton::Click);
+  sort.OnClick(sort.object.Add<SortingButton>(), &SortingButton::Click)
+      .OnClick(HomeEventManager::ButtonFilterEvent);
 
   const ScrollParts list = AddScrollList(panel, "List", Stretch(6, kTitleBarHeight, 6, 6));
   logic.scroll = list.view;

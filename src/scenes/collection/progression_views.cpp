@@ -3,6 +3,7 @@
 #include "collection/progression/progression_carousel.h"
 #include "collection/progression/progression_elements_manager.h"
 #include "collection/progression/progression_rows.h"
+#include "core/sections/swipe_lock.h"
 #include "scenes/collection/collection_look.h"
 #include "scenes/kit/kit.h"
 #include "scenes/match/card_templates.h"
@@ -15,6 +16,7 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kRowSize{268, 68};
+constexpr float kLoneRowScale = 1.7f;
 constexpr float kCarouselY = 10;
 
 // Explains its row's effect for as long as it is held.
@@ -30,6 +32,16 @@ public:
 
 private:
   Handle<ProgressionSkill> row_;
+};
+
+// Fills the well however few rows there are: one alone is enlarged.
+class RowFit : public Component {
+public:
+  void OnLateUpdate() override {
+    const bool alone = GetObject().ChildCount() == 1;
+    GetObject().Get<GridLayout>()->columns = alone ? 1 : 2;
+    GetObject().SetScale(alone ? kLoneRowScale : 1);
+  }
 };
 
 void AddRowSurface(Object& row) {
@@ -131,6 +143,8 @@ ProgressionElementsManager& AddNextLevelRows(Object& parent, const Place& place)
   AddHeading(well, {"lineups", "next_level", "Next level"});
   auto& logic = well.Add<ProgressionElementsManager>();
   logic.progressionHolder = AddGrid(well, "Rows", Stretch(8, 52, 8, 8), kRowSize, {10, 8});
+  logic.progressionHolder->Get<GridLayout>()->gravity = anchor::kCenter;
+  logic.progressionHolder->Add<RowFit>();
   logic.topLevelNote =
       AddIconText(well, "TopLevel", At(0, -12, 480, 48), "Icons/Crown", kHeading.Tinted(kGold),
                   {"lineups", "top_level", "This card is at its best!"})
@@ -151,7 +165,7 @@ void AddLevelCarousel(Object& layer) {
   Object& object = AddCanvas(layer, "Carousel", kAboveCardPopUpOrder);
   auto& logic = object.Add<ProgressionCarousel>();
   Object& holder = Hidden(AddBox(object, "Holder"));
-  AddBackdrop(holder);
+  AddBackdrop(holder).GetObject().Add<SwipeLock>();
   AddRays(holder, "Rays", At(0, kCarouselY, 860, 860), kSky.WithAlpha(0.25f));
   Animate(holder, FadeIn(holder));
   logic.holder = holder;

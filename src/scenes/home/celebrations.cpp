@@ -1,9 +1,9 @@
 // The overlays that bring good news: a season's prize, a gift, and a new level.
 #include "core/pictures/card_image_helper.h"
+#include "core/sections/swipe_lock.h"
 #include "home/level_up_animation.h"
 #include "home/seasons/reward_overlay_manager.h"
 #include "home/seasons/season_end_reward_manager.h"
-#include "home/swipe_lock.h"
 #include "platform/effects/particle_system.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kit/kit.h"
@@ -67,7 +67,6 @@ void AddGift(Object& layer) {
   auto& logic = layer.Add<RewardOverlayManager>();
   const auto popup = AddPopup(layer, "Gift", {520, 440}, {"home", "gift_title", "A gift for you"},
                               {.closeButton = false});
-  popup.object.Add<SwipeLock>();
   logic.bg = Hidden(popup.object);
   logic.holder = popup.frame;
   AddRays(popup.body, "Rays", At(0, 36, 330, 330), kGold.WithAlpha(0.6f));
@@ -159,6 +158,7 @@ void AddSeasonRewards(const HomeShell& shell) {
 LevelUpAnimation& AddUserLevelUp(const HomeShell& shell) {
   Object& overlay = Hidden(AddCanvas(shell.celebrations, "UserLevelUp", order::kFlight + 1));
   auto& logic = overlay.Add<LevelUpAnimation>();
+  overlay.Add<SwipeLock>();
   logic.porteros = KeeperPictures();
   AddBackdrop(overlay);
   logic.BgImage = AddImage(overlay, "Pattern", Stretch(), "Home/StarPattern");

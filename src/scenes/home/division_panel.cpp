@@ -3,6 +3,7 @@
 #include "home/divisions/division_manager.h"
 #include "home/divisions/division_section.h"
 #include "home/divisions/promotion_scripts.h"
+#include "home/home_event_manager.h"
 #include "home/seasons/season_user_ranking_manager.h"
 #include "platform/effects/particle_system.h"
 #include "scenes/home/home_parts.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr Font kSmallCaption = kCaption.Sized(14).Upper();
 
 void OpensBrowser(Parent piece, const HomeShell& shell) {
-  MakeButton(piece).AddClick(shell.sections, &SectionManager::LoadSection, shell.sections.division);
+  MakeButton(piece)
+      .AddClick(shell.sections, &SectionManager::LoadSection, shell.sections.division)
+      .AddClick(HomeEventManager::EnterAllDivisionsEvent);
 }
 
 void AddStars(DivisionManager& logic, Object& tray) {
@@ -102,7 +105,7 @@ void AddDivisionPanel(const HomeShell& shell, SeasonUserRankingManager& ranking)
   Object& stadium = AddBox(shell.stadiumHolder, "Stadium", At(0, -44, 620, 290));
   OpensBrowser(stadium, shell);
   logic.stadiumsParent = stadium;
-  AddMascot(shell.stadiumHolder);
+  AddMascot(shell.stadiumHolder, User::userDivision);
   AddPlate(shell, logic, ranking);
   if (!User::shouldDivUp) return;
   AddPromotionFlash(shell.stadiumHolder, stadium);

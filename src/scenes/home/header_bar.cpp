@@ -1,7 +1,6 @@
 // The bar along the top of the home screen, and the activity spinner.
 #include "home/header/footer_spinner.h"
 #include "home/header/header_menu.h"
-#include "home/keepers/keeper_selector_manager.h"
 #include "home/keepers/keeper_summary.h"
 #include "home/news/news_button_manager.h"
 #include "home/sounds/pop_up_sound_on_finish.h"
@@ -63,14 +62,6 @@ Object& AddKeeperTip(Object& bar) {
   return tip;
 }
 
-void AddKeeperButton(Object& bar, KeeperSelectorManager& keepers) {
-  const ButtonParts button =
-      AddBlankButton(bar, "KeeperButton", Left(532, 2, kSquare, kSquare), Tone::Navy)
-          .OnClick(keepers, &KeeperSelectorManager::OpenSelector);
-  button.content.Add<Clipper>();
-  button.object.Add<KeeperSummary>().face = AddIcon(button.content, "Face", At(0, -4, 58, 78));
-}
-
 Label& AddBalance(HeaderMenu& header, Object& bar, const std::string& name, float right,
                   std::string_view icon) {
   const TagParts counter = AddCounter(bar, name, Right(right, 2, 176, 38), icon);
@@ -94,7 +85,7 @@ void AddNewsButton(Object& bar) {
 
 }  // namespace
 
-HeaderMenu& AddHeader(const HomeShell& shell, KeeperSelectorManager& keepers) {
+HeaderMenu& AddHeader(const HomeShell& shell) {
   auto& header = shell.header.Add<HeaderMenu>();
   Object& bar = AddImage(shell.header, "Bar", AlongTop(0, kHeaderHeight), "Kit/TopBar").GetObject();
   bar.Add<PointerTarget>();
@@ -104,9 +95,8 @@ HeaderMenu& AddHeader(const HomeShell& shell, KeeperSelectorManager& keepers) {
                               .OnClick(shell.sections, &SectionManager::GoHome)
                               .object;
   AddExperience(header, bar);
-  AddKeeperButton(bar, keepers);
   header.facebookButton =
-      AddIconButton(bar, "LinkButton", Left(598, 2, kSquare, kSquare), Tone::Blue, "Icons/Friends")
+      AddIconButton(bar, "LinkButton", Left(536, 2, kSquare, kSquare), Tone::Blue, "Icons/Friends")
           .OnClick(header, &HeaderMenu::FacebookConnect)
           .object;
   header.HideFacebookButton();

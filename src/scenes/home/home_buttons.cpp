@@ -2,7 +2,6 @@
 #include "home/header/badge_manager.h"
 #include "home/home_manager.h"
 #include "home/level_up_animation.h"
-#include "home/swipe_lock.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kit/kit.h"
 
@@ -66,7 +65,6 @@ void AddShopTab(const HomeShell& shell, BadgeManager& badges) {
 Object& AddSlotsFullWindow(Object& layer, HomeManager& home) {
   const auto popup =
       AddPopup(layer, "SlotsFull", {620, 390}, {"home", "slots_title", "No free slot"});
-  popup.object.Add<SwipeLock>();
   popup.close->AddClick(home, &HomeManager::CloseSlotsWindow, false);
   Object& boxes = AddRow(AddWell(popup.body, "Slots", AlongTop(6, 120)), "Boxes", Stretch(), 4);
   for (const char* kind : {"1", "2", "1", "3"}) {

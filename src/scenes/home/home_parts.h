@@ -5,9 +5,7 @@
 
 namespace kv {
 
-class DivisionManager;
 class HeaderMenu;
-class KeeperSelectorManager;
 class LevelUpAnimation;
 class SeasonUserRankingManager;
 class SettingsPopUpManager;
@@ -17,17 +15,17 @@ inline constexpr Vec2 kStadiumSize{760, 440};
 void RegisterStadiums();
 // The sky and the land around a stadium.
 void AddScenery(Object& parent, int division);
-// Now and then it dribbles a ball past the stadium.
-void AddMascot(Object& parent);
+// Now and then it dribbles a ball past the stadium, where that stands on dry land.
+void AddMascot(Object& parent, int division);
 
 SettingsPopUpManager& AddSettings(const HomeShell& shell);
 void AddNews(const HomeShell& shell);
-KeeperSelectorManager& AddKeeperSelector(const HomeShell& shell);
+void AddKeeperSelector(const HomeShell& shell);
 SeasonUserRankingManager& AddRankings(const HomeShell& shell);
 void AddSeasonRewards(const HomeShell& shell);
 LevelUpAnimation& AddUserLevelUp(const HomeShell& shell);
 
-HeaderMenu& AddHeader(const HomeShell& shell, KeeperSelectorManager& keepers);
+HeaderMenu& AddHeader(const HomeShell& shell);
 void AddActivitySpinner(const HomeShell& shell);
 // Returns the button to the club.
 Object& AddNavigation(const HomeShell& shell);

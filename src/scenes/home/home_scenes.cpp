@@ -55,7 +55,8 @@ void AddHomeScreen(const HomeShell& shell) {
   AddNews(shell);
   AddSeasonRewards(shell);
   AddDivisionPanel(shell, AddRankings(shell));
-  HeaderMenu& header = AddHeader(shell, AddKeeperSelector(shell));
+  AddKeeperSelector(shell);
+  HeaderMenu& header = AddHeader(shell);
   header.settingsPopUp = AddSettings(shell);
   header.socialButton = AddNavigation(shell);
   AddPlayButton(shell, AddUserLevelUp(shell));

@@ -1,7 +1,6 @@
 // The pop-up in which the user picks a goalkeeper.
 #include "home/keepers/keeper_grid_item.h"
 #include "home/keepers/keeper_selector_manager.h"
-#include "home/swipe_lock.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kit/kit.h"
 
@@ -32,11 +31,10 @@ void BuildKeeper(Object& item) {
 
 }  // namespace
 
-KeeperSelectorManager& AddKeeperSelector(const HomeShell& shell) {
+void AddKeeperSelector(const HomeShell& shell) {
   auto& logic = shell.popUps.Add<KeeperSelectorManager>();
   const auto popup =
       AddPopup(shell.popUps, "Keepers", {980, 440}, {"home", "keepers_title", "Pick your keeper"});
-  popup.object.Add<SwipeLock>();
   popup.close->AddClick(logic, &KeeperSelectorManager::Close);
   logic.panelHolder = Hidden(popup.object);
   logic.gridHolder = AddRow(AddWell(popup.body, "Well", AlongTop(8, 282)), "Grid", Stretch());
@@ -45,7 +43,6 @@ KeeperSelectorManager& AddKeeperSelector(const HomeShell& shell) {
       AddEmblem(popup.body, "Health", Bottom(-300, 0, 72, 72), "Icons/Defence").label;
   AddText(popup.body, "Hint", Bottom(50, 4, 600, 64), kBody.Left(),
           {"home", "keepers_hint", "All keepers have this much health. It rises with your level."});
-  return logic;
 }
 
 }  // namespace kv

@@ -1,7 +1,6 @@
 // The season's leaderboard, its ranks, and what a rank's box holds.
 #include "home/seasons/season_rank_manager.h"
 #include "home/seasons/season_user_ranking_manager.h"
-#include "home/swipe_lock.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kit/kit.h"
 
@@ -112,7 +111,6 @@ void AddRanks(SeasonRankManager& logic, Object& layer) {
 void AddLeaderboard(SeasonUserRankingManager& logic, SeasonRankManager& ranks, Object& layer) {
   const auto popup =
       AddPopup(layer, "Leaderboard", kPopupSize, {"season", "ranking_title", "Season ranking"});
-  popup.object.Add<SwipeLock>();
   popup.close->AddClick(logic, &SeasonUserRankingManager::ClosePopUp);
   const Board board = AddBoard(popup);
   logic.darkBg = popup.object;

@@ -119,8 +119,8 @@ void AddTutorialOffer(SectionManager& sections, Object& frame, Object& rows) {
 void AddAccountButtons(Settings& logic, Object& body) {
   const bool hasSupport = !Settings::supportAddress.empty();
   const Place social = (hasSupport ? BottomLeft : Bottom)(0, 40, 300, kButtonHeight);
-  logic.facebookButton = AddPlainButton(body, "Social", social)
-                             .AddClick(logic, &Settings::facebookBtn);
+  logic.facebookButton =
+      AddPlainButton(body, "Social", social).AddClick(logic, &Settings::facebookBtn);
   logic.buttonFacebookLogin = RequirePicture("Kit/ButtonBlue");
   logic.buttonFacebookLogOut = RequirePicture("Kit/ButtonRed");
   if (!hasSupport) return;

@@ -1,4 +1,7 @@
 // The nine stadiums, and the scenery that each stands in.
+#include <algorithm>
+#include <array>
+
 #include <fmt/core.h>
 
 #include "home/decor/background_anim.h"
@@ -17,6 +20,7 @@ namespace {
 constexpr float kCloudSpeed = 0.006f;
 constexpr float kMascotRunSeconds = 9;
 constexpr int kMascotHops = 18;
+constexpr std::array kDivisionsOnWater{7, 3};
 
 void BuildStadium(Object& root, int division) {
   Sized(kStadiumSize.x, kStadiumSize.y).ApplyTo(root);
@@ -53,7 +57,8 @@ void AddScenery(Object& parent, int division) {
   AddClouds(parent);
 }
 
-void AddMascot(Object& parent) {
+void AddMascot(Object& parent, int division) {
+  if (std::ranges::count(kDivisionsOnWater, division) > 0) return;
   constexpr float kOffScreen = 900;
   Object& lane = AddBox(parent, "MascotLane", At(0, -178, 0, 0));
   Object& runner = Hidden(AddBox(lane, "Mascot", Sized(0, 0)));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/overlays/popup_animation_script.h"
+#include "core/sections/swipe_lock.h"
 #include "platform/ui/layout.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/pictures.h"
@@ -83,7 +84,7 @@ PopupParts AddPopup(Parent parent, std::string name, Vec2 size, const Words& tit
 
 PopupParts MakePopup(Object& object, Vec2 size, const Words& title, PopupOptions options) {
   Stretch().ApplyTo(object);
-  AddVeil(object);
+  AddVeil(object).GetObject().Add<SwipeLock>();
   // A little low, so that frame and ribbon together are centred.
   Object& frame = AddPanel(object, "Frame", At(0, -kGap, size.x, size.y));
   frame.Add<Group>();
