@@ -35,6 +35,13 @@ struct Font {
   TextStyle style;
   Color color = kWhite;
 
+  template <typename T>
+  constexpr Font With(T TextStyle::*field, T value) const {
+    Font changed = *this;
+    changed.style.*field = value;
+    return changed;
+  }
+
   constexpr Font Sized(float size) const { return With(&TextStyle::size, size); }
   constexpr Font Left() const { return With(&TextStyle::align, Align::Start); }
   constexpr Font Right() const { return With(&TextStyle::align, Align::End); }
@@ -51,13 +58,6 @@ struct Font {
   }
   constexpr Font Plain() const {
     return With(&TextStyle::outline, 0.0f).With(&TextStyle::shadow, 0.0f);
-  }
-
-  template <typename T>
-  constexpr Font With(T TextStyle::*field, T value) const {
-    Font changed = *this;
-    changed.style.*field = value;
-    return changed;
   }
 };
 
