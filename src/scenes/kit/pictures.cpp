@@ -72,6 +72,7 @@ Image& AddShadow(Parent parent) {
 Image& AddAvatar(Parent parent, std::string name, const Place& place) {
   Object& avatar = AddBox(parent, std::move(name), place);
   const Place window{Vec2(kAvatarFrameShare), Vec2(1 - kAvatarFrameShare)};
+  AddSolid(avatar, "Back", window, kSky);  // A portrait has no background of its own.
   Image& picture = AddImage(avatar, "Picture", window, "Kit/DefaultAvatar");
   picture.fit = Fit::Cover;
   AddImage(avatar, "Frame", Stretch(), "Kit/AvatarFrame");
