@@ -1,3 +1,4 @@
+#include "core/services/services.h"
 #include "core/events/event_manager.h"
 #include "core/screen/render_camera_with_mat.h"
 #include "core/user/user.h"
@@ -86,7 +87,7 @@ TEST_F(MatchEnd, AWinShowsItsRewards) {
   ExpectResult("Victory!", "1-0");
   EXPECT_EQ(TextOf("Stars/Caption"), "+30");
   EXPECT_EQ(TextOf("Row/Cash/Caption"), "x40");
-  EXPECT_TRUE(IsShown("Row/Box"));
+  EXPECT_TRUE(IsShown("Row/Box") && IsShown("DoubleReward"));
   game.Screenshot("end_win");
 
   Find<EndGameAnimation>()->SetReward(0, nullptr);
@@ -108,6 +109,24 @@ TEST_F(MatchEnd, AWinsEarningsFlyInAndEndAtTheBackendsValues) {
   EXPECT_EQ(Find<HeaderMenu>()->cash->text, std::to_string(earned.cash));
   EXPECT_EQ(Find<DivisionManager>()->userStars->text, "30/90");
   EXPECT_EQ(Find<GoalBoxController>()->goalsText->text, "1/10");
+}
+
+TEST_F(MatchEnd, OnceTheDaysCashIsEarnedAWinOffersNoVideo) {
+  game.ArriveHome();
+  const auto winUnseen = [&] {
+    game.CallAs(Services::userTicket, "Matches", "initializeMatch", {{"rivalID", "-1"}});
+    game.CallAs(Services::userTicket, "Matches", "startMatch", {});
+    const Json reply =
+        game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
+                    {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}});
+    game.GetBackend().SetBalances(User::id, {});
+    return reply["Matches"]["rewardCash"].Int();
+  };
+  while (winUnseen() > 0) continue;
+
+  PlayOut(Side::User);
+  ExpectResult("Victory!", "1-0");
+  EXPECT_FALSE(IsShown("Row/Cash") || IsShown("DoubleReward"));
 }
 
 TEST_F(MatchEnd, APromotionShowsTheNewStadium) {
@@ -185,6 +204,18 @@ TEST_F(MatchEnd, ARivalsSurrenderIsExplainedBeforeTheWin) {
   game.Run(2);
   EXPECT_FALSE(IsShown("RivalSurrendered"));
   ExpectResult("Victory!", "1-0");
+}
+
+TEST_F(MatchEnd, ALostConnectionIsExplainedAndLeavesAWayHome) {
+  game.GetBackend().OverrideConfig("config_use_bot_if_disconnected_during_match", 0);
+  StartMatch(7);
+  game.Tap("OptionsButton");
+  Gm().ConnectionLost();
+  game.Run(0.7f);
+  EXPECT_TRUE(game.Shows("Connection lost"));
+  game.Run(3);
+  ExpectResult("Defeat", "0-0");
+  GoHomeBy("GoHome/Button");
 }
 
 TEST_F(MatchEnd, AFriendlyHasNoRewardsAndItsButtonLeavesByItself) {

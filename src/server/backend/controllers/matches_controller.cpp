@@ -53,6 +53,9 @@ Json StoreMatchResult(Request& request) {
     CountEventGoals(request.database, user.id, goals, WeekAt(request.world.now));
   }
   SettleMatch(user, request.world, result, goals);
+  Json adSwitches = AdSwitchesJson(user, request.world.content);
+  // The end screen must not offer a video that would double nothing.
+  if (user.lastMatch.cash == 0) adSwitches["win_vids"]["active"] = 0;
   return {{"Matches",
            {{"rewardStars", user.lastMatch.stars},
             {"rewardCash", user.lastMatch.cash},
@@ -60,7 +63,7 @@ Json StoreMatchResult(Request& request) {
             {"userBoxes", BoxesJson(user, request.world)},
             {"userHeader", HeaderJson(user, request.world)},
             {"shop", CurrentShopJson(user, request.world)}}},
-          {"ads_capping", AdSwitchesJson(user, request.world.content)}};
+          {"ads_capping", adSwitches}};
 }
 
 }  // namespace
