@@ -1,6 +1,6 @@
-#include "core/services/services.h"
 #include "core/events/event_manager.h"
 #include "core/screen/render_camera_with_mat.h"
+#include "core/services/services.h"
 #include "core/user/user.h"
 #include "economy/boxes/meter_box_controllers.h"
 #include "home/divisions/division_manager.h"

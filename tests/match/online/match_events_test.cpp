@@ -1,5 +1,6 @@
 #include "core/cards/collection_manager.h"
 #include "match/online/online_fixture.h"
+#include "match/replay/game_recorder.h"
 #include "support/replay_steps.h"
 
 namespace kv {
@@ -32,6 +33,7 @@ TEST_F(MatchMessages, TheUsersMovesGoOutAndTheRivalsEndOfTurnIsNotEchoed) {
               ElementsAre("event 9 {1:10 7:2}", testing::StartsWith("event 1 {1:10 2:2 3:3 4:1 5:"),
                           "event 5 {1:2 2:1}", "event 7 {1:2}", "event 8 {1:116 7:1}",
                           "event 8 {1:116}", "event 100 {1:7}", "event 6"));
+  EXPECT_THAT(GameRecorder::instance->eventList, testing::Contains("1,9,10,2").Times(1));
 
   RivalSends(MatchEvent::EvEndTurn);
   EXPECT_TRUE(Gm().IsUserTurn());
@@ -144,6 +146,20 @@ TEST_F(MatchMessages, ARivalWhoWasReplacedHasNoMoreSay) {
   game.Frames(2);
   EXPECT_TRUE(Gm().IsGameInProgress());
   EXPECT_EQ(Gm().turnNumber, 2);
+}
+
+TEST_F(MatchMessages, OutsideAMatchNothingIsSentOrTaken) {
+  Net().CreatePrivateRoom("PrivateRoomerino_1");
+  game.Run(1);
+  rival->client.JoinRoom("PrivateRoomerino_1");
+  rival->Hear();
+  RivalSends(MatchEvent::EvRivalAFK);
+  ASSERT_FALSE(Net().gm);
+  Net().SendChatMessage(7);
+  EXPECT_THAT(rival->Hear(), testing::Not(testing::Contains(testing::StartsWith("event"))));
+  game.WaitForScene("Game");
+  match.WaitForMulligan();
+  EXPECT_FALSE(Gm().isBotGame);
 }
 
 TEST_F(MatchMessages, ASurrenderWinsTheMatch) {
