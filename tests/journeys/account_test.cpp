@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/loading_event_manager.h"
+#include "core/overlays/ui_overlay_kvq.h"
 #include "core/sections/section_manager.h"
 #include "core/services/services.h"
 #include "core/start_up/register_manager.h"
@@ -66,6 +67,21 @@ TEST(Account, AfterSigningOutAGuestPicksANameOfLimitedLength) {
   game.WaitForScene("Home");
   EXPECT_EQ(User::name, "Maximiliana Wintergr");
   EXPECT_NE(User::id, formerId);
+}
+
+TEST(Account, AGuestTurnedAwayByMaintenanceIsToldOnce) {
+  GameDriver game;
+  SignOut(game);
+  game.GetBackend().SetMaintenance(true);
+  game.Tap("SignIn/Guest");
+  game.Type("Robin");
+  game.Tap("GuestName/Confirm");
+  game.Frames(3);
+  Services::instance->registerNewUser("Robin", "en");
+  game.Frames(3);
+  EXPECT_EQ(FindAll<UIOverlayKVQ>().size(), 1U);
+  game.AcceptOverlay("We are working to improve the game");
+  EXPECT_TRUE(Engine::WantsToQuit());
 }
 
 TEST(Account, ASocialSignInCreatesALinkedUser) {

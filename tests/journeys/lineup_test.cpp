@@ -178,6 +178,8 @@ TEST_F(CardUpgrade, ACardThatWasJustSwappedInStaysInTheLineup) {
 
   game.Tap(*Screen().playerInfoPopUp->buttonImprove);
   game.WaitForText(fmt::format("{0} / {0}", before.repeatedNeededNextLevel));
+  game.Run(0.9f);
+  game.Screenshot("card_level_up_copies");
   game.WaitForText("Level 3");
   game.Run(0.7f);
   game.Screenshot("card_level_up");

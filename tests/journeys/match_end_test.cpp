@@ -57,6 +57,10 @@ TEST_F(MatchEnd, TheSearchAndTheVersusScreenLeadIntoTheMatch) {
   game.WaitForText("Rival found!");
   game.Run(0.5f);
   EXPECT_FALSE(IsShown("CancelSearch"));
+  const Clips heard = sounds.Take("Search");
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), "whoosh");
+  EXPECT_EQ(heard.back(), "found");
   game.Screenshot("search_found");
 
   game.Widget("Versus");

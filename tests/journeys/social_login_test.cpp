@@ -118,6 +118,12 @@ TEST_F(SocialLogin, ARivalsPictureIsLoadedOrOnlyItsAddressGiven) {
   const EventRecorder loaded(EventManager::RivalPhotoLoaded);
   std::string address;
   FacebookFacade::instance->LoadRivalImage("");
+  for (const char* pathStep : {".", ".."}) {
+    FacebookFacade::instance->LoadRivalImage(pathStep,
+                                             [&](const std::string& url) { address = url; });
+  }
+  game.Frames(3);
+  EXPECT_EQ(address, "") << "an id that is a step of a path is no id";
   FacebookFacade::instance->LoadRivalImage("42", [&](const std::string& url) { address = url; });
   game.Frames(3);
   EXPECT_THAT(address, testing::StartsWith("https://"));

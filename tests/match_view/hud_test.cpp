@@ -78,6 +78,19 @@ TEST_F(MatchHud, OnlyTheUsersPlaysSpendManaAndTheLastOneLightsTheButton) {
   EXPECT_EQ(ready.Count(), 1);
 }
 
+TEST_F(MatchHud, ACardPlayedWhileTheBarStillGrowsLeavesItEmptyNotInsideOut) {
+  match.SetUpTable();
+  game.Run(1);
+  ManaBar& bar = *Find<ManaBar>();
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart);
+    bar.imagenMover->localScale.x = 40;  // Not yet one point long.
+    bar.RestaMana(1, 2, 2, restart);
+    game.Run(0.6f);
+    EXPECT_EQ(bar.imagenMover->localScale.x, 1);
+  }
+}
+
 TEST_F(MatchHud, TheBannerAndItsCuesAnnounceEachOfTheUsersTurns) {
   StartMatch(3);
   PassUntilUserTurn();

@@ -76,6 +76,8 @@ void Services::RegisterNewUserCB(const Json& response) {
   if (response.Has("KVQConfig")) Config::Init(response["KVQConfig"]);
   if (response["Users"]["ticket"].Text().empty()) {
     LogWarning("no ticket");
+    // The hand-out, which would tell of it, does not run without a user.
+    if (HasStatus(response, StatusCode::Maintenance)) ShowMaintenance();
     return;
   }
   userTicket = response["Users"]["ticket"].Text();

@@ -88,6 +88,8 @@ public:
   void getData();
   // Hands a start-up or registration reply out to all the stores.
   void WaitForEntrada(const Json& response);
+  // Closing it quits the game. Shown once, however many replies tell of the maintenance.
+  static void ShowMaintenance();
 
   // The account.
   void registerNewUser(const std::string& nombreUsuario, const std::string& idioma,

@@ -2,6 +2,7 @@
 #include "clubs/club_connection_manager.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/loading_event_manager.h"
+#include "core/overlays/ui_overlay_manager.h"
 #include "core/services/services.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
@@ -25,8 +26,7 @@ void WarnOfStatus(const Json& response) {
   if (HasStatus(response, StatusCode::SoftUpdateGame)) {
     Services::ShowError("Please update the game");
   } else if (HasStatus(response, StatusCode::Maintenance)) {
-    Services::ShowError("We are working to improve the game. We'll be back online soon.",
-                        Services::ExitAppOnError);
+    Services::ShowMaintenance();
   }
 }
 
@@ -64,6 +64,14 @@ void AnnounceNewAccount(bool isLinked) {
 }
 
 }  // namespace
+
+void Services::ShowMaintenance() {
+  constexpr std::string_view kMaintenance =
+      "We are working to improve the game. We'll be back online soon.";
+  if (!UIOverlayManager::IsShowing(std::string(kMaintenance))) {
+    ShowError(std::string(kMaintenance), ExitAppOnError);
+  }
+}
 
 Form Services::LicensedForm() {
   addLicense();

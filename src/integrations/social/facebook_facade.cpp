@@ -29,6 +29,11 @@ Sprite CutProfilePicture(const Sprite& image) {
   return CropPicture(image, {{0, 0}, {kPictureSize, kPictureSize}});
 }
 
+// Escaping leaves dots as they are, and a whole segment of them would step out of the query's path.
+bool IsPathStep(std::string_view id) {
+  return id == "." || id == "..";
+}
+
 }  // namespace
 
 void FacebookFacade::OnCreate() {
@@ -117,7 +122,7 @@ void FacebookFacade::LogoutAndGoHome() {
 }
 
 void FacebookFacade::LoadRivalImage(const std::string& rivalId, const AddressCallback& callback) {
-  if (!IsInitialized() || rivalId.empty()) return;
+  if (!IsInitialized() || rivalId.empty() || IsPathStep(rivalId)) return;
   if (callback) return QueryPictureAddress(rivalId, callback);
   const LoadPictureCallback keep = Bind(this, &FacebookFacade::SetRivalPicture);
   QueryPictureAddress(rivalId, Bind(this, &FacebookFacade::DownloadPicture, keep));

@@ -136,6 +136,7 @@ void MulliganManager::SwapDiscardedCards() {
   StartRoutine(Exchange());
 }
 
+// The swap is announced once, as the marked cards leave.
 Routine MulliganManager::Exchange() {
   if (AnyCardToDiscard()) GameEventManager::MulliganCardSwapEvent();
   MoveMarkedCardsAway();
@@ -148,7 +149,6 @@ Routine MulliganManager::Exchange() {
   co_await Seconds(kStepSeconds);
   const auto newCards = FillEmptySlots();
   for (const auto& display : newCards) display->MoveIn();
-  if (!newCards.empty()) GameEventManager::MulliganCardSwapEvent();
   gm->handManager->ResetMagicsUsed();
 }
 

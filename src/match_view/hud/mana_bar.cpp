@@ -1,5 +1,7 @@
 #include "match_view/hud/mana_bar.h"
 
+#include <algorithm>
+
 #include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/card.h"
@@ -97,6 +99,8 @@ void ManaBar::RestaMana(int manaRestar, int /*maxMana*/, int currentMana, bool r
   const float spent = aumentoScale * static_cast<float>(manaRestar);
   float length = currentMana > 0 ? ScaleOf(imagenM).x - spent : kSpentLength;
   if (restart) length -= pos.x;
+  // A bar still growing when a card is played would otherwise turn inside out.
+  length = std::max(length, kSpentLength);
   StartRoutine(MoveBar(WithLength(imagenM, length), false, restart));
 }
 

@@ -145,7 +145,7 @@ CardFace BuildOverlay(CardLevelUpAnimation& logic, Color accent, CardLayout layo
 
 void AddCardLevelUpOverlays(Object& layer) {
   auto& player = AddBox(layer, "PlayerLevelUp").Add<PlayerLevelUpAnimation>();
-  const CardFace portrait = BuildOverlay(player, kSky, CardLayout::Compact);
+  const CardFace portrait = BuildOverlay(player, kSky, CardLayout::Full);
   player.face = portrait.face;
   player.attack = portrait.attack;
   player.defense = portrait.defense;

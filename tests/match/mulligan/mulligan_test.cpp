@@ -52,6 +52,28 @@ TEST_F(Mulligan, MarkedCardsAreExchangedWhenTimeRunsOutAndThePanelBecomesTheHand
   for (const int id : Panel().GetHandMagicTypes()) EXPECT_TRUE(match.Hand().IsMagicInHand(id));
 }
 
+TEST_F(Mulligan, OnlyAMarkedCardIsSwappedAndThePanelStaysForTheExchange) {
+  EventRecorder<> swaps(GameEventManager::MulliganCardSwap);
+  const std::vector<CardRef> dealt = Panel().GetHandCards();
+  game.Tap("Confirm");
+  game.Run(3.9f);
+  EXPECT_TRUE(Panel().mulliganContainer->IsActive());
+  game.Run(0.2f);
+  EXPECT_FALSE(Panel().mulliganContainer->IsActive());
+  EXPECT_EQ(Panel().GetHandCards(), dealt);
+  EXPECT_EQ(swaps.Count(), 0);
+
+  match.Gm().StartMulligan(GameManager::kRivalTurn);
+  game.Run(0.5f);
+  const std::vector<CardRef> second = Panel().GetHandCards();
+  TapCard(Panel().cardSlot3);
+  game.Tap("Confirm");
+  game.Run(4.1f);
+  EXPECT_EQ(swaps.Count(), 1);
+  EXPECT_EQ(Panel().GetHandCards().at(1), second[1]);
+  EXPECT_NE(Panel().GetHandCards().at(2), second[2]);
+}
+
 TEST_F(Mulligan, ARivalWhoEndsDuringTheExchangeStartsPlayOnce) {
   WaitForTheRival();
   game.Tap("Confirm");

@@ -1,3 +1,4 @@
+#include "protocol/social_identity.h"
 #include "server/backend/backend_fixture.h"
 
 namespace kv::server {
@@ -12,6 +13,9 @@ struct WellFormed {
 };
 
 const Fields kShopCard{{"id", "1"}, {"type", "1"}};
+const std::string kAccessToken = "a secret";
+const Fields kSocialLogin{{"fbID", protocol::SocialIdOf(kAccessToken)},
+                          {"accessToken", kAccessToken}};
 const Fields kConfirmation{
     {"data", "p"}, {"receipt", "r"}, {"transactionID", "t"}, {"referencia", "r"}};
 
@@ -23,6 +27,8 @@ const std::vector<WellFormed> kActions{
     {"Users/register",
      {{"nombre", "n"}, {"deviceuid", "d"}, {"idioma", "en"}, {"tipo_login", "1"}},
      false},
+    {"Users/vincularFB", kSocialLogin, false},
+    {"Users/recuperarFB", {kSocialLogin[0], kSocialLogin[1], {"device", "d"}}, false},
     {"Users/setName", {{"name", "n"}}},
     {"Users/selectLanguage", {{"language", "en"}}},
     {"Users/setDeviceToken", {{"name", "t"}}},

@@ -72,6 +72,8 @@ TEST_F(BackendContent, WhatWouldBreakTheGameIsRefusedByFileAndEntry) {
       {"ads.json", "/cash_vids/active", 1, "cash_vids cannot be active together with"},
       {"news.json", "/items/2/id", 900, "items [id 900] needs the English text news_items/900"},
       {"keepers.json", "/1", {{"id", 2}}, "[id 2] needs \"name\""},
+      {"translations/en/core.json", "/club/not_enough_division_title", "REACH DIVISION",
+       "club not_enough_division_title must end with a blank"},
   };
   for (const Case& test : cases) {
     const Reply sound = Read(test.file);
@@ -82,6 +84,12 @@ TEST_F(BackendContent, WhatWouldBreakTheGameIsRefusedByFileAndEntry) {
     Write(test.file, sound.dump());
   }
   EXPECT_EQ(Complaint(), "none");
+  const Reply texts = Read("translations/en/core.json");
+  Reply lacking = texts;
+  lacking["error"].erase("find_opponent");
+  Write("translations/en/core.json", lacking.dump());
+  EXPECT_EQ(Complaint(), "translations/en: needs error/find_opponent");
+  Write("translations/en/core.json", texts.dump());
   Write("shop.json", "{");
   EXPECT_THAT(Complaint(), testing::StartsWith("shop.json: "));
 }

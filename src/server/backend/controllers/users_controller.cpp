@@ -82,9 +82,10 @@ Json LinkSocialLogin(Request& request) {
 }
 
 Json RecoverAccount(Request& request) {
+  const std::string device = request.form.Text("device", kIdentifier);
   const Account* holder = request.accounts.FindBySocialId(ProvenSocialId(request.form, "fbID"));
   Require(holder != nullptr, "nobody holds that id");
-  request.devices.Bind(request.form.Text("device", kIdentifier), holder->id);
+  request.devices.Bind(device, holder->id);
   return {};
 }
 
