@@ -8,6 +8,7 @@
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_services.h"
+#include "stand_ins/notifications/notification_toast.h"
 #include "support/event_recorder.h"
 #include "support/stand_in_steps.h"
 
@@ -197,6 +198,8 @@ TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
   Pass(3725);
   EXPECT_EQ(game.Widget("Offer/Items").ChildCount(), 5);
   EXPECT_EQ(TextOf("PayInStore"), "€2.99");
+  // The reminder of the new roll covers the header for a while.
+  game.Run(NotificationToast::kSeconds);
   game.Screenshot("offer");
   game.Tap(game.Widget("Offer/Items").Child(2));
   EXPECT_TRUE(game.Shows("500 - 700"));
@@ -207,6 +210,7 @@ TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
 
   Pass(kRollSeconds);
   EXPECT_TRUE(IsShown("BigOfferItem(Clone)"));
+  game.Run(NotificationToast::kSeconds);
   game.Screenshot("offer_single");
 }
 
