@@ -8,6 +8,7 @@
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_services.h"
+#include "platform/ui/image.h"
 #include "stand_ins/notifications/notification_toast.h"
 #include "support/event_recorder.h"
 #include "support/stand_in_steps.h"
@@ -183,6 +184,7 @@ TEST_F(Shop, AShortOrOddRollHidesTheTilesThatItCannotFill) {
   EXPECT_EQ(price->text, "1 500");
   EXPECT_EQ(price->color, kUnaffordableColor);
   EXPECT_EQ(TextOf("Body/Copies"), "7 / MAX");
+  EXPECT_EQ(game.Widget("Body/Copies/Area/Fill").Get<Image>()->fillAmount, 1);
   game.Run(0.6f);
   game.Screenshot("shop_magic_card");
 }
