@@ -5,6 +5,7 @@
 #include "core/translations/i18n_dictionary.h"
 #include "economy/display.h"
 #include "economy/shop/iap_manager.h"
+#include "economy/shop/offer_manager.h"
 #include "platform/ui/modal.h"
 #include "scenes/economy/economy_parts.h"
 
@@ -16,8 +17,9 @@ using namespace kit;
 struct ProductView {
   Handle<Image> picture;
   Handle<Label> name;
-  Handle<Object> coins;  // What a coin pack holds; an offer shows its contents in the shop.
-  Handle<Label> coinsAmount;
+  // What a coin pack holds. An offer shows its contents in the shop; here it only says what it is.
+  Handle<Image> coinsIcon;
+  Handle<Label> contents;
   Handle<Label> price;
 };
 
@@ -26,9 +28,11 @@ void ShowProduct(const ProductView& view, const StoreProduct& product) {
   const bool isPack = known && known->coinsAmount > 0;
   view.picture->sprite =
       isPack ? CardImageHelper::GetCoinsImage(known->bdId) : RequirePicture("Icons/Gift");
-  view.name->text = isPack ? known->name : I18NDictionary::Get("store", "offer", "Special offer");
-  view.coins->SetActive(isPack);
-  if (isPack) view.coinsAmount->text = GroupedText(known->coinsAmount);
+  // The special offer is the store's only other product.
+  view.name->text = isPack ? known->name : OfferManager::data["title"].Text();
+  SetShown(view.coinsIcon, isPack);
+  view.contents->text = isPack ? GroupedText(known->coinsAmount)
+                               : I18NDictionary::Get("store", "offer", "Special offer");
   view.price->text = product.localizedPriceString;
 }
 
@@ -43,9 +47,10 @@ void BuildStoreDialog(Object& root) {
   Object& well = AddWell(popup.body, "Product", AlongTop(8, 190));
   Image& picture = AddShowpiece(well, Left(24, 0, 180, 144), kGold);
   Label& name = AddText(well, "Name", Right(16, 52, 330, 40), kTitle);
-  const IconText coins = AddIconText(well, "Coins", Right(16, 8, 330, 36), "Icons/Coin", kNumber);
+  const IconText contents =
+      AddIconText(well, "Contents", Right(16, 8, 330, 36), "Icons/Coin", kNumber);
   Label& price = AddText(well, "Price", Right(16, -44, 330, 60), kScore.Tinted(kGold));
-  const ProductView view{picture, name, coins.object, coins.label, price};
+  const ProductView view{picture, name, contents.icon, contents.label, price};
   dialog.showProduct = std::bind_front(ShowProduct, view);
 
   AddIconText(popup.body, "Note", AlongBottom(92, 36), "Icons/Info", kBody,
