@@ -79,6 +79,23 @@ TEST_F(BackendClubs, FoundingCostsCashAndTheClubComesBackAtTheNextLaunch) {
   EXPECT_EQ(StartUp(eve).at("usuario").at("club"), Reply::object());
 }
 
+// A newcomer who wins a few matches against the computer can found a club in the same sitting,
+// without opening a box or buying anything.
+TEST_F(BackendClubs, ANewcomerCanFoundAClubAfterAFewWins) {
+  constexpr int kWinsInAFirstSitting = 6;
+  const TestUser newcomer = Register("Nia");
+  const int price = content.settings.at("config_club_cost_create");
+  int wins = 0;
+  while (backend->BalancesOf(newcomer.id).cash < price && wins < kWinsInAFirstSitting) {
+    Play(newcomer, 1, 2);
+    ++wins;
+  }
+  const int cash = backend->BalancesOf(newcomer.id).cash;
+  ASSERT_GE(cash, price) << "after " << wins << " wins";
+  Call(newcomer, "createClub", Founding("Nia's Nine"));
+  EXPECT_EQ(backend->BalancesOf(newcomer.id).cash, cash - price);
+}
+
 TEST_F(BackendClubs, ForbiddenRequestsChangeNothing) {
   const TestUser sam = Register("Sam");
   const int choosy = Found(sam, Founding("Choosy", true, 100));
