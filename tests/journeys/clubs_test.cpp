@@ -480,6 +480,21 @@ TEST_F(Clubs, AnInvitationEndsWhenTheInviterTurnsToSomethingElse) {
   EXPECT_FALSE(FindObject("FriendlyWait"));
 }
 
+// Nobody could accept it, and the inviter has been told that the relay is not ready.
+TEST_F(Clubs, AnInvitationThatGetsNoRoomIsWithdrawnAtOnce) {
+  JoinMiasClub();
+  game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
+  game.Relay().SetReachable(false);
+  game.Relay().Cut(game.Link());
+  game.Frames();
+  game.Tap("Invite");
+  game.AcceptOverlay("isn't ready yet");
+  ExpectNoInvitation();
+  GoHome();
+  game.Run(1);
+  EXPECT_FALSE(FindObject("FriendlyWait"));
+}
+
 TEST_F(Clubs, AnInvitationWithdrawnBeforeItHadARowGetsNone) {
   JoinMiasClub();
   GoHome();
