@@ -48,11 +48,12 @@ protected:
     return found;
   }
 
-  std::string LogAgainst(const TestUser& rival) const {
-    Reply log{{"result", "1"},       {"division", "8"},     {"userName", "Ann"},
-              {"rivalName", "REX"},  {"userLevel", "1"},    {"rivalLevel", "1"},
-              {"rivalId", rival.id}, {"userKeeperId", "1"}, {"remoteKeeperId", "2"},
-              {"userKeeperHp", "9"}, {"remoteKeeperHp", 9}, {"waitTimers", "0"},
+  std::string LogAgainst(const TestUser& rival, const std::string& userName = "Ann",
+                         const std::string& rivalName = "REX") const {
+    Reply log{{"result", "1"},          {"division", "8"},     {"userName", userName},
+              {"rivalName", rivalName}, {"userLevel", "1"},    {"rivalLevel", "1"},
+              {"rivalId", rival.id},    {"userKeeperId", "1"}, {"remoteKeeperId", "2"},
+              {"userKeeperHp", "9"},    {"remoteKeeperHp", 9}, {"waitTimers", "0"},
               {"events", "1,6"}};
     for (const int id : content.cards.starterLineup) {
       const std::string kind = id < kFirstMagicId ? "Players" : "Magics";
@@ -172,6 +173,11 @@ TEST_F(BackendClubs, TextsAreStoredAndSearchedLiterally) {
   EXPECT_EQ(info.at("desc"), text);
   EXPECT_EQ(Chat(eve, "Text").at(0).at("message"), text);
   EXPECT_TRUE(Chat(ann, "Text").empty());
+  const Reply replay =
+      Call(eve, "sendReplay", {{"data", LogAgainst(rex, name, text)}}).at("messages");
+  EXPECT_EQ(replay.at("local_name"), name);
+  EXPECT_EQ(replay.at("visitor_name"), text);
+  EXPECT_EQ(replay.at("local_club"), name);
   for (const auto& [part, count] : std::map<std::string, std::size_t>{
            {"", 3}, {"%", 1}, {"_", 1}, {"éLAN", 1}, {"' OR 1=1 --", 0}}) {
     EXPECT_EQ(Call(bob, "searchClub", {{"name", part}}).size(), count) << part;
