@@ -13,6 +13,7 @@
 #include "core/user/user.h"
 #include "integrations/social/facebook_facade.h"
 #include "match/online/photon_manager.h"
+#include "match/replay/game_recorder.h"
 #include "match/replay/replay_manager.h"
 #include "platform/base/install_folder.h"
 #include "platform/data/files.h"
@@ -365,6 +366,12 @@ TEST_F(Clubs, ARequestStartsTheCooldownAndItsCardsAreAnnouncedOnce) {
   game.Tap("Thanks");
   EXPECT_EQ(Copies(1), 2);
   EXPECT_EQ(TextOf("Have/Copies"), "2");
+  Preferences::SetString(GameRecorder::kLogPreference, SampleMatchLog(User::name, 4));
+  ChatManager::instance->SetShareReplayButtonStatus();
+  game.Tap("ShareReplay");
+  game.WaitForText("0 views");
+  game.Run(0.4f);
+  game.Screenshot("club_chat_own_rows");
 
   MiaDonates(1);
   game.ArriveHome();
