@@ -502,6 +502,18 @@ TEST_F(Clubs, AnInvitationThatGetsNoRoomIsWithdrawnAtOnce) {
   EXPECT_FALSE(FindObject("FriendlyWait"));
 }
 
+TEST_F(Clubs, AnInvitationWhoseRoomIsLostEndsTheWait) {
+  JoinMiasClub();
+  Invite();
+  game.Relay().SetReachable(false);
+  game.Relay().Cut(game.Link());
+  game.Run(0.5f);
+  ExpectNoInvitation();
+  GoHome();
+  game.Run(1);
+  EXPECT_FALSE(FindObject("FriendlyWait"));
+}
+
 TEST_F(Clubs, AnInvitationWithdrawnBeforeItHadARowGetsNone) {
   JoinMiasClub();
   GoHome();
