@@ -20,6 +20,7 @@
 #include "economy/shop/shop_event_manager.h"
 #include "home/home_event_manager.h"
 #include "home/home_manager.h"
+#include "match/online/photon_manager.h"
 #include "match/replay/game_recorder.h"
 #include "match/replay/replay_manager.h"
 #include "platform/base/log.h"
@@ -230,7 +231,11 @@ void ViewReplayCB(const Json& club) {
 void SendMatchCB(const Json& club) {
   AddOwn(club["messages"]);
   FriendlyMatchHomePanel::Init();
-  if (const auto home = Find<HomeManager>()) home->CreatePrivateGame(User::id);
+  const auto home = Find<HomeManager>();
+  const bool roomOpens = home && PhotonManager::IsStatusOK();
+  if (home) home->CreatePrivateGame(User::id);
+  // Nobody could accept an invitation without its room. The home screen has told the user why.
+  if (!roomOpens) FriendlyMatchHomePanel::Cancel();
 }
 
 void DeleteMatchCB(const Json& club) {

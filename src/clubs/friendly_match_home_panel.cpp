@@ -36,8 +36,13 @@ void FriendlyMatchHomePanel::Init() {
 }
 
 void FriendlyMatchHomePanel::Cancel() {
+  if (instance && instance->isToEnable) WithdrawInvitation();
+  Forget();
+}
+
+void FriendlyMatchHomePanel::Forget() {
   if (!instance) return;
-  if (std::exchange(instance->isToEnable, false)) WithdrawInvitation();
+  instance->isToEnable = false;
   RestoreInviteButton();
   instance->holder->SetActive(false);
   instance->routine.Stop();

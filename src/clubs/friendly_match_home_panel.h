@@ -23,6 +23,8 @@ public:
   // Starts a wait, which shows when the panel next becomes active.
   static void Init();
   static void Cancel();
+  // Ends the wait for an invitation that has been withdrawn already.
+  static void Forget();
   // For a user who turns to something else: a mate could otherwise still enter the room. Does
   // nothing when no invitation is waiting.
   static void Abandon();

@@ -48,9 +48,10 @@ std::string CopiesText(int copies, const CardData& card) {
   return fmt::format("{} / {}", copies, needed > 0 ? std::to_string(needed) : "MAX");
 }
 
+// A card at its highest level has all that it can use.
 float CopiesFill(int copies, const CardData& card) {
   const int needed = card.repeatedNeededNextLevel;
-  return needed > 0 ? static_cast<float>(copies) / static_cast<float>(needed) : 0;
+  return needed > 0 ? static_cast<float>(copies) / static_cast<float>(needed) : 1;
 }
 
 void ChooseLevelBar(Image& bar, const CardData& card) {

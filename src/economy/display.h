@@ -34,6 +34,7 @@ std::string DivisionText(int division);
 
 // "7 / 10" towards the card's next level, or "7 / MAX" when it has none.
 std::string CopiesText(int copies, const CardData& card);
+// Full for a card that has no next level.
 float CopiesFill(int copies, const CardData& card);
 // Gives a level bar the picture for the copies that the user holds.
 void ChooseLevelBar(Image& bar, const CardData& card);

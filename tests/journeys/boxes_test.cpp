@@ -227,6 +227,10 @@ TEST_F(Boxes, OnlyTheStatusZeroOpensABox) {
     Find<BoxServices>()->OpenFreeBox();
     game.Frames(3);
   }
+  // Of a reply without a status the user has been told that it failed.
+  game.Network().AnswerNext("Boxes/openBox", R"({"Boxes":{"content":{"cash":5}}})");
+  Find<BoxServices>()->OpenFreeBox();
+  game.AcceptOverlay("Service unavailable");
   EXPECT_EQ(openings.Count(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "core/user/user.h"
 #include "integrations/social/facebook_facade.h"
 #include "match/online/photon_manager.h"
+#include "match/replay/game_recorder.h"
 #include "match/replay/replay_manager.h"
 #include "platform/base/install_folder.h"
 #include "platform/data/files.h"
@@ -365,6 +366,12 @@ TEST_F(Clubs, ARequestStartsTheCooldownAndItsCardsAreAnnouncedOnce) {
   game.Tap("Thanks");
   EXPECT_EQ(Copies(1), 2);
   EXPECT_EQ(TextOf("Have/Copies"), "2");
+  Preferences::SetString(GameRecorder::kLogPreference, SampleMatchLog(User::name, 4));
+  ChatManager::instance->SetShareReplayButtonStatus();
+  game.Tap("ShareReplay");
+  game.WaitForText("0 views");
+  game.Run(0.4f);
+  game.Screenshot("club_chat_own_rows");
 
   MiaDonates(1);
   game.ArriveHome();
@@ -477,6 +484,33 @@ TEST_F(Clubs, AnInvitationEndsWhenTheInviterTurnsToSomethingElse) {
   Call(mia, "kickMember", Id(user));
   game.AcceptOverlay("You have been kicked");
   ExpectNoInvitation();
+  EXPECT_FALSE(FindObject("FriendlyWait"));
+}
+
+// Nobody could accept it, and the inviter has been told that the relay is not ready.
+TEST_F(Clubs, AnInvitationThatGetsNoRoomIsWithdrawnAtOnce) {
+  JoinMiasClub();
+  game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
+  game.Relay().SetReachable(false);
+  game.Relay().Cut(game.Link());
+  game.Frames();
+  game.Tap("Invite");
+  game.AcceptOverlay("isn't ready yet");
+  ExpectNoInvitation();
+  GoHome();
+  game.Run(1);
+  EXPECT_FALSE(FindObject("FriendlyWait"));
+}
+
+TEST_F(Clubs, AnInvitationWhoseRoomIsLostEndsTheWait) {
+  JoinMiasClub();
+  Invite();
+  game.Relay().SetReachable(false);
+  game.Relay().Cut(game.Link());
+  game.Run(0.5f);
+  ExpectNoInvitation();
+  GoHome();
+  game.Run(1);
   EXPECT_FALSE(FindObject("FriendlyWait"));
 }
 

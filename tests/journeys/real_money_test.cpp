@@ -57,6 +57,10 @@ TEST_F(RealMoney, ACoinPackIsCreditedOnlyWhenConfirmed) {
 
 TEST_F(RealMoney, AnOfferOpensLikeABox) {
   TapOffer();
+  game.WaitForText("Nothing is charged");
+  EXPECT_EQ(TextOf("Store/Frame/Body/Product/Name"), "Captain's Bundle");
+  game.Run(0.6f);
+  game.Screenshot("store_dialog_offer");
   Confirm();
   SkipThroughOpening();
   ExpectInStepWithTheServer();

@@ -8,6 +8,8 @@
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_services.h"
+#include "platform/ui/image.h"
+#include "stand_ins/notifications/notification_toast.h"
 #include "support/event_recorder.h"
 #include "support/stand_in_steps.h"
 
@@ -182,6 +184,7 @@ TEST_F(Shop, AShortOrOddRollHidesTheTilesThatItCannotFill) {
   EXPECT_EQ(price->text, "1 500");
   EXPECT_EQ(price->color, kUnaffordableColor);
   EXPECT_EQ(TextOf("Body/Copies"), "7 / MAX");
+  EXPECT_EQ(game.Widget("Body/Copies/Area/Fill").Get<Image>()->fillAmount, 1);
   game.Run(0.6f);
   game.Screenshot("shop_magic_card");
 }
@@ -197,6 +200,8 @@ TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
   Pass(3725);
   EXPECT_EQ(game.Widget("Offer/Items").ChildCount(), 5);
   EXPECT_EQ(TextOf("PayInStore"), "€2.99");
+  // The reminder of the new roll covers the header for a while.
+  game.Run(NotificationToast::kSeconds);
   game.Screenshot("offer");
   game.Tap(game.Widget("Offer/Items").Child(2));
   EXPECT_TRUE(game.Shows("500 - 700"));
@@ -207,6 +212,7 @@ TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
 
   Pass(kRollSeconds);
   EXPECT_TRUE(IsShown("BigOfferItem(Clone)"));
+  game.Run(NotificationToast::kSeconds);
   game.Screenshot("offer_single");
 }
 

@@ -29,7 +29,8 @@ private:
   enum class Source { Match = 1, Free = 2, Goal = 3, Video = 5 };
   using Reply = void (BoxServices::*)(const Json&);
 
-  // Runs `reply` only for the status 0, which an absent one reads as.
+  // Runs `reply` only for the status 0. A reply without a status has failed: the request layer has
+  // already told the user so.
   Completion IfDone(Reply reply);
   void PostOpen(int id, Source source, Reply reply);
 

@@ -2,6 +2,7 @@
 #include "match/online/network_manager.h"
 
 #include "clubs/club_services.h"
+#include "clubs/friendly_match_home_panel.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/start_up/loading_manager.h"
 #include "core/transitions/scene_loading_manager.h"
@@ -282,7 +283,10 @@ void NetworkManager::OnPlayerLeft(const RoomPlayer& /*player*/) {
 
 void NetworkManager::OnDisconnected() {
   LogWarning("Disconnected from the relay");
-  if (isPrivate) WithdrawInvitation(User::id);
+  if (isPrivate) {
+    WithdrawInvitation(User::id);
+    FriendlyMatchHomePanel::Forget();  // The relay has dropped its room.
+  }
   if (Time::RealNow() > lastReconnectAttempt + kSecondsBetweenReconnects) {
     lastReconnectAttempt = Time::RealNow();
     Client().SetUserId(std::to_string(User::id));

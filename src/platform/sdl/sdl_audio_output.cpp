@@ -1,11 +1,15 @@
 #include "platform/sdl/sdl_audio_output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/base/log.h"
 
@@ -23,7 +27,23 @@ int MixerVolume(float volume) {
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+constexpr std::size_t kLongestSoundLibraryLine = 512;
+
+// The sound library that SDL falls back on prints every step of a failed search for a card on the
+// console. Those lines go to the log instead, beside the one that says the game is silent.
+void LogSoundLibraryLine(const char* file, int line, const char* function, int error,
+                         const char* format, ...) {
+  std::array<char, kLongestSoundLibraryLine> text{};
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  LogDebug("Sound library, {}:{} ({}): {}{}", file, line, function, text.data(),
+           error == 0 ? "" : fmt::format(": {}", snd_strerror(error)));
+}
+
 bool OpenDevice() {
+  snd_lib_error_set_handler(&LogSoundLibraryLine);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
     return true;

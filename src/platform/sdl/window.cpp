@@ -19,12 +19,20 @@ bool IsSet(const char* variable) {
   return value && *value != '\0';
 }
 
+// A display named by a bare name lies in the runtime folder; without one the compositor's library
+// would print a complaint of its own beside ours.
+bool CanReachWayland() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  if (!display || *display == '\0') return false;
+  return *display == '/' || IsSet("XDG_RUNTIME_DIR");
+}
+
 // Left to itself SDL would fall back to a driver that shows nothing, and the game would run unseen.
 void ChooseVideoDriver() {
 #if defined(__linux__) && !defined(__ANDROID__)
   if (IsSet("SDL_VIDEODRIVER")) return;
   const bool x11 = IsSet("DISPLAY");
-  const bool wayland = IsSet("WAYLAND_DISPLAY");
+  const bool wayland = CanReachWayland();
   if (!x11 && !wayland) {
     throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }

@@ -56,5 +56,13 @@ TEST_F(SdlAudioOutputTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
   EXPECT_THAT(log, ElementsAre(HasSubstr("No audio device")));
 }
 
+// Whether or not the machine has a sound card, the sound library's own complaints stay off the
+// console, where they would look like the game's failure.
+TEST_F(SdlAudioOutputTest, TheSoundLibraryPrintsNothingOnTheConsole) {
+  testing::internal::CaptureStderr();
+  { const SdlAudioOutput output = Open("alsa"); }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
 }  // namespace kv

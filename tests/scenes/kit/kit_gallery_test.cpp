@@ -15,6 +15,7 @@ namespace kv::kit {
 namespace {
 
 constexpr Vec2 kSheetSize{1280, 1640};
+constexpr int kTopLevel = 5;  // Cheaper cards are shown further along, so that the bars differ.
 
 Object& AddSection(Object& sheet, const char* title, const Place& place) {
   Object& panel = AddPanel(sheet, title, place, Surface::Dark);
@@ -36,6 +37,7 @@ CardData Player(int id, const char* name, const char* team, CardRarity rarity, i
           .rarity = rarity,
           .name = name,
           .team = team,
+          .lvl = kTopLevel + 1 - mana,
           .isPlayer = true};
 }
 
@@ -44,7 +46,8 @@ CardData Magic(int id, const char* name, const char* description, int mana) {
           .mana = mana,
           .rarity = CardRarity::Common,
           .name = name,
-          .description = description};
+          .description = description,
+          .lvl = kTopLevel + 1 - mana};
 }
 
 // Without a catalogue the picture registry has no faces, so the gallery brings its own.
@@ -55,11 +58,11 @@ void AddCard(Object& parent, const CardData& card, CardLayout layout, float widt
       RequirePicture((card.isPlayer ? "Players/" : "Magic/") + std::to_string(card.id));
 }
 
-void AddCopies(Object& cell, CardRarity rarity, int copies) {
+void AddCopies(Object& cell, CardRarity rarity, int level, int copies) {
   constexpr int kNeeded = 20;
   const CardLevelBar bar = AddCardLevelBar(cell, Bottom(0, 2, 160, 32));
   bar.levelFrame->sprite = CardImageHelper::GetRarityLevelFrameImages(rarity);
-  bar.level->text = "4";
+  bar.level->text = std::to_string(level);
   bar.levelBar->sprite = copies < kNeeded ? CardImageHelper::GetRarityBar(rarity)
                                           : CardImageHelper::GetRarityBarUpgradeAvailable();
   bar.levelBar->fillAmount = static_cast<float>(copies) / kNeeded;
@@ -72,15 +75,16 @@ void AddCards(Object& section, const std::vector<CardData>& cards) {
   for (const CardData& card : cards) {
     Object& cell = AddBox(row, card.name, Sized(172, 300));
     AddCard(AddBox(cell, "Card", Top(0, 14, 164, 230)), card, CardLayout::Full, 164);
-    AddCopies(cell, card.rarity, card.mana * 4);
+    AddCopies(cell, card.rarity, card.lvl, card.mana * 4);
   }
 }
 
 void AddBoxes(Object& section) {
   Object& row = AddRow(section, "Boxes", Stretch(), 4);
-  for (int type = 1; type <= 4; ++type) {
-    const auto picture = "Boxes/open_anim/box_" + std::to_string(type * 2 - 1) + "_1";
-    AddIcon(row, "Box", Sized(126, 110), picture);
+  const std::pair<int, const char*> boxes[] = {
+      {1, "Amateur Box"}, {3, "Stars Box"}, {5, "Legend Box"}, {7, "MVP Box"}};
+  for (const auto& [type, name] : boxes) {
+    AddCaptioned(row, "Boxes/open_anim/box_" + std::to_string(type) + "_1", name, {126, 122});
   }
 }
 
@@ -97,16 +101,20 @@ void AddFaces(Object& section) {
 }
 
 void AddSkills(Object& section) {
-  Object& row = AddRow(section, "Skills", Stretch());
-  const std::pair<std::string, const char*> skills[] = {
-      {"damage", "Damage"},         {"heal", "Heal"},
-      {"attack_boost", "Attack"},   {"defense_boost", "Defence"},
-      {"freeze", "Freeze"},         {"silence", "Silence"},
-      {"taunt", "Taunt"},           {"haste", "Haste"},
-      {"double_strike", "Double"},  {"attack_over_time", "Training"},
-      {"defense_over_time", "Grit"}};
+  Object& row = AddRow(section, "Skills", Stretch(), 8);
+  const std::pair<std::string, const char*> skills[] = {{"damage", "Damage"},
+                                                        {"heal", "Heal"},
+                                                        {"attack_boost", "Attack boost"},
+                                                        {"defense_boost", "Defence boost"},
+                                                        {"freeze", "Freeze"},
+                                                        {"silence", "Silence"},
+                                                        {"taunt", "Taunt"},
+                                                        {"haste", "Haste"},
+                                                        {"double_strike", "Double strike"},
+                                                        {"attack_over_time", "Rising attack"},
+                                                        {"defense_over_time", "Rising defence"}};
   for (const auto& [picture, name] : skills)
-    AddCaptioned(row, "Skills/" + picture, name, {96, 100});
+    AddCaptioned(row, "Skills/" + picture, name, {100, 108});
 }
 
 void AddButtons(Object& section) {
@@ -147,6 +155,8 @@ void AddStatChange(Object& well, float y, std::string_view icon, const char* fro
 
 void AddUpgradePopup(Object& area) {
   const auto popup = AddPopup(area, "Popup", {392, 310}, "Upgrade?");
+  // On a sheet of pieces the veil, which covers a whole screen in the game, would be a bare block.
+  popup.object.FindChild("Veil")->SetActive(false);
   Object& well = AddWell(popup.body, "Details", Stretch(0, 0, 0, 68));
   AddCard(AddBox(well, "Card", Left(20, 0, 100, 140)),
           Player(7, "Tamsin", "Moonbay", CardRarity::Rare, 3), CardLayout::Compact, 100);

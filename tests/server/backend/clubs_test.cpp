@@ -48,11 +48,12 @@ protected:
     return found;
   }
 
-  std::string LogAgainst(const TestUser& rival) const {
-    Reply log{{"result", "1"},       {"division", "8"},     {"userName", "Ann"},
-              {"rivalName", "REX"},  {"userLevel", "1"},    {"rivalLevel", "1"},
-              {"rivalId", rival.id}, {"userKeeperId", "1"}, {"remoteKeeperId", "2"},
-              {"userKeeperHp", "9"}, {"remoteKeeperHp", 9}, {"waitTimers", "0"},
+  std::string LogAgainst(const TestUser& rival, const std::string& userName = "Ann",
+                         const std::string& rivalName = "REX") const {
+    Reply log{{"result", "1"},          {"division", "8"},     {"userName", userName},
+              {"rivalName", rivalName}, {"userLevel", "1"},    {"rivalLevel", "1"},
+              {"rivalId", rival.id},    {"userKeeperId", "1"}, {"remoteKeeperId", "2"},
+              {"userKeeperHp", "9"},    {"remoteKeeperHp", 9}, {"waitTimers", "0"},
               {"events", "1,6"}};
     for (const int id : content.cards.starterLineup) {
       const std::string kind = id < kFirstMagicId ? "Players" : "Magics";
@@ -77,6 +78,23 @@ TEST_F(BackendClubs, FoundingCostsCashAndTheClubComesBackAtTheNextLaunch) {
   EXPECT_EQ(node.at("num_members"), 2);
   EXPECT_EQ(node.at("messages").at(0).at("type"), "JoinMessage");
   EXPECT_EQ(StartUp(eve).at("usuario").at("club"), Reply::object());
+}
+
+// A newcomer who wins a few matches against the computer can found a club in the same sitting,
+// without opening a box or buying anything.
+TEST_F(BackendClubs, ANewcomerCanFoundAClubAfterAFewWins) {
+  constexpr int kWinsInAFirstSitting = 6;
+  const TestUser newcomer = Register("Nia");
+  const int price = content.settings.at("config_club_cost_create");
+  int wins = 0;
+  while (backend->BalancesOf(newcomer.id).cash < price && wins < kWinsInAFirstSitting) {
+    Play(newcomer, 1, 2);
+    ++wins;
+  }
+  const int cash = backend->BalancesOf(newcomer.id).cash;
+  ASSERT_GE(cash, price) << "after " << wins << " wins";
+  Call(newcomer, "createClub", Founding("Nia's Nine"));
+  EXPECT_EQ(backend->BalancesOf(newcomer.id).cash, cash - price);
 }
 
 TEST_F(BackendClubs, ForbiddenRequestsChangeNothing) {
@@ -155,6 +173,11 @@ TEST_F(BackendClubs, TextsAreStoredAndSearchedLiterally) {
   EXPECT_EQ(info.at("desc"), text);
   EXPECT_EQ(Chat(eve, "Text").at(0).at("message"), text);
   EXPECT_TRUE(Chat(ann, "Text").empty());
+  const Reply replay =
+      Call(eve, "sendReplay", {{"data", LogAgainst(rex, name, text)}}).at("messages");
+  EXPECT_EQ(replay.at("local_name"), name);
+  EXPECT_EQ(replay.at("visitor_name"), text);
+  EXPECT_EQ(replay.at("local_club"), name);
   for (const auto& [part, count] : std::map<std::string, std::size_t>{
            {"", 3}, {"%", 1}, {"_", 1}, {"éLAN", 1}, {"' OR 1=1 --", 0}}) {
     EXPECT_EQ(Call(bob, "searchClub", {{"name", part}}).size(), count) << part;
