@@ -40,6 +40,18 @@ TEST(Typesetting, BreaksAtSpacesHyphensAndNewlinesAndOnlyThenInsideWords) {
   EXPECT_EQ(LinesOf("mmm", style, {1, 0}).size(), 3u) << "a box narrower than a letter";
 }
 
+TEST(Typesetting, ArabicInItsDrawnOrderFillsItsLinesFromTheEnd) {
+  const TextStyle style{.minSize = 20, .wrap = true};
+  // Two isolated letters make a word that is read from the right.
+  const std::string word = "\uFE8F\uFE8D";
+  const std::u32string drawn = U"\uFE8F\uFE8D";
+  const Vec2 box(std::max(WidthOf("12 " + word), WidthOf("12 12")) + 1, 0);
+  EXPECT_THAT(LinesOf(word + " 12 " + word + "\n12", style, box),
+              ElementsAre(U"12 " + drawn, drawn, U"12"));
+  EXPECT_THAT(LinesOf("12 12 12", style, box), ElementsAre(U"12 12", U"12"))
+      << "others from the start";
+}
+
 TEST(Typesetting, ShrinksBeforeItEndsInAnEllipsis) {
   const float full = WidthOf("Goalkeeper");
   const TextLayout shrunk("Goalkeeper", {}, {full * 0.7f, 0});

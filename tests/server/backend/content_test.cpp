@@ -1,4 +1,7 @@
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -111,6 +114,68 @@ TEST_F(BackendContent, TranslationsAreMergedAndTheirHolesFilledWithEnglish) {
 
   Write("translations/fr/c.json", R"({"box_names": {"7": "Boîte"}})");
   EXPECT_EQ(Complaint(), "translations/fr/c.json: box_names 7 is \"Coffre\" in another file");
+}
+
+// The amounts that a text fills in, such as "{sk_damage}".
+std::multiset<std::string> AmountsIn(const std::string& text) {
+  static const std::regex amount(R"(\{[a-z_]+\})");
+  std::multiset<std::string> amounts;
+  for (std::sregex_iterator it(text.begin(), text.end(), amount), end; it != end; ++it) {
+    amounts.insert(it->str());
+  }
+  return amounts;
+}
+
+// Every text of one language, by "section/key", with its amounts.
+using Texts = std::map<std::string, std::multiset<std::string>>;
+
+Texts TextsIn(const fs::path& folder) {
+  Texts texts;
+  for (const auto& file : fs::directory_iterator(folder)) {
+    const Reply sections = Reply::parse(std::ifstream(file.path()));
+    for (const auto& [section, keys] : sections.items()) {
+      for (const auto& [key, text] : keys.items()) {
+        texts[section + "/" + key] = AmountsIn(text.get<std::string>());
+      }
+    }
+  }
+  return texts;
+}
+
+TEST_F(BackendContent, EveryLanguageHasEveryTextAndEveryCard) {
+  // English card texts live with the cards; the others under "cards", by id and part.
+  Texts english = TextsIn(copy / "translations/en");
+  for (const std::string file : {"players", "magic"}) {
+    for (const Reply& card : Read("cards/" + file + ".json")) {
+      for (const std::string part : {"name", "desc", "skills_desc"}) {
+        const std::string text = card.value(part, "");
+        const bool translated = part != "name" || file == "magic";
+        if (translated && !text.empty()) {
+          english[fmt::format("cards/{}_{}", card["id"].get<int>(), part)] = AmountsIn(text);
+        }
+      }
+    }
+  }
+  std::set<std::string> languages;
+  for (const auto& folder : fs::directory_iterator(copy / "translations")) {
+    const std::string language = folder.path().filename();
+    if (language == "en" || language == "ar_source") continue;
+    languages.insert(language);
+    const Texts texts = TextsIn(folder.path());
+    for (const auto& [key, amounts] : english) {
+      const auto found = texts.find(key);
+      if (found == texts.end()) {
+        ADD_FAILURE() << language << " lacks " << key;
+      } else {
+        EXPECT_EQ(found->second, amounts) << language << " fills in other amounts in " << key;
+      }
+    }
+    for (const auto& entry : texts) {
+      EXPECT_TRUE(english.contains(entry.first))
+          << language << " has " << entry.first << ", which English lacks";
+    }
+  }
+  EXPECT_EQ(languages, (std::set<std::string>{"ar", "de", "es", "fr", "hr", "it", "pt", "tr"}));
 }
 
 TEST_F(BackendContent, AnAnnouncementBecomesTheServerMessage) {

@@ -99,6 +99,42 @@ std::size_t FindBreak(Letters letters, float width, LongWords longWords) {
   return longWords == LongWords::Break ? std::max<std::size_t>(fitting, 1) : letters.size();
 }
 
+// Counts letters from the end: how many of the last letters fit in `width`.
+std::size_t CountFittingFromEnd(Letters letters, float width) {
+  float used = 0;
+  for (std::size_t count = 1; count <= letters.size(); ++count) {
+    const std::size_t i = letters.size() - count;
+    used += letters[i].advance + (count > 1 ? letters[i + 1].gap : 0);
+    if (used > width) return count - 1;
+  }
+  return letters.size();
+}
+
+// How many letters go on the first line of a text drawn right to left, which holds its end: from
+// the first space that leaves a fitting end.
+std::size_t FindBreakFromEnd(Letters letters, float width, LongWords longWords) {
+  const std::size_t fitting = CountFittingFromEnd(letters, width);
+  if (fitting == letters.size()) return fitting;
+  for (std::size_t i = letters.size() - fitting - 1; i + 1 < letters.size(); ++i) {
+    if (letters[i].character == ' ') return letters.size() - 1 - i;
+  }
+  return longWords == LongWords::Break ? std::max<std::size_t>(fitting, 1) : letters.size();
+}
+
+Letters WithoutLeadingSpaces(Letters letters) {
+  while (!letters.empty() && letters.front().character == ' ') letters = letters.subspan(1);
+  return letters;
+}
+
+// Arabic comes stored in its drawn shapes and order, so it is read from the right, and its lines
+// go down from the end of the stored text.
+bool IsDrawnRightToLeft(Letters letters) {
+  return std::ranges::any_of(letters, [](const Letter& letter) {
+    return (letter.character >= 0xFB50 && letter.character <= 0xFDFF) ||
+           (letter.character >= 0xFE70 && letter.character <= 0xFEFC);
+  });
+}
+
 class Typesetter {
 public:
   Typesetter(std::string_view text, const TextStyle& style, Vec2 box)
@@ -125,6 +161,10 @@ private:
   std::vector<Letters> BreakLines(float size, LongWords longWords) const {
     std::vector<Letters> lines;
     for (Letters rest : paragraphs_) {
+      if (style_.wrap && IsDrawnRightToLeft(rest)) {
+        BreakFromEnd(rest, size, longWords, lines);
+        continue;
+      }
       do {
         const std::size_t count =
             style_.wrap ? FindBreak(rest, box_.x / size, longWords) : rest.size();
@@ -134,6 +174,15 @@ private:
       } while (!rest.empty());
     }
     return lines;
+  }
+
+  void BreakFromEnd(Letters rest, float size, LongWords longWords,
+                    std::vector<Letters>& lines) const {
+    do {
+      const std::size_t count = FindBreakFromEnd(rest, box_.x / size, longWords);
+      lines.push_back(WithoutLeadingSpaces(rest.last(count)));
+      rest = WithoutTrailingSpaces(rest.first(rest.size() - count));
+    } while (!rest.empty());
   }
 
   bool FitsAcross(Letters line, float size) const {

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "collection/lineup/line_up_manager.h"
+#include "collection/lineup/lineup_card.h"
+#include "core/user/config.h"
+#include "platform/ui/label.h"
+#include "support/game_driver.h"
+
+namespace kv {
+namespace {
+
+// Every language, chosen in the settings as a player would, is served whole: each screenshot fails
+// on a text that does not fit, and the content tests check that no text is left in English.
+class Languages : public testing::TestWithParam<const char*> {
+protected:
+  void Choose(const std::string& language) {
+    game.Tap("SettingsButton");
+    game.Tap("Language/Choose");
+    game.Tap("Grid/" + language);
+    game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+    game.Run(1);
+  }
+
+  void Look(const std::string& picture) {
+    game.Run(1);
+    game.Screenshot(picture + "_" + GetParam());
+  }
+
+  void Visit(const std::string& button, const std::string& picture) {
+    game.Tap(button);
+    Look(picture);
+    game.Tap("HomeButton");
+    game.Run(1);
+  }
+
+  std::string TextOf(std::string_view path) {
+    return game.Widget(path).GetInChildren<Label>()->text;
+  }
+
+  GameDriver game;
+};
+
+TEST_P(Languages, TheMainScreensShowTheChosenLanguage) {
+  const std::string language = GetParam();
+  game.ArriveHome();
+  const std::string englishPlay = TextOf("PlayButton");
+  Choose(language);
+  EXPECT_EQ(Config::language, language);
+  EXPECT_NE(TextOf("PlayButton"), englishPlay);
+  Look("home");
+
+  // What the start-up reply brought, such as the shop's offers, comes in the language from the
+  // next launch on.
+  game.ArriveHome();
+  EXPECT_EQ(Config::language, language);
+  game.Tap("SettingsButton");
+  Look("settings");
+  game.Tap("Settings/Frame/Close");
+  game.Run(0.5f);
+  Visit("ShopButton", "shop");
+  Visit("ClubButton", "club");
+  game.Tap("SeasonButton");
+  Look("season");
+  game.Tap("Leaderboard/Frame/Close");
+  game.Run(1);
+
+  game.Tap("LineupButton");
+  Look("lineup");
+  LineupCard& card = *LineUpManager::instance->GetCardById(7);
+  game.Tap(card.GetObject());
+  game.Tap(*card.infoButton);
+  Look("card_info");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Languages,
+                         testing::Values("fr", "es", "pt", "it", "de", "hr", "tr", "ar"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace kv
