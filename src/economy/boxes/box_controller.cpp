@@ -71,7 +71,7 @@ void BoxController::SetTimeoutState() {
   data->status = BoxStatus::WaitingTimeout;
   if (!countdownBar) return;
   ShowStatus();
-  timeLeft->color = countdownColor;
+  if (timeLeft) timeLeft->color = countdownColor;
 }
 
 void BoxController::SetCanOpenState() {
@@ -85,19 +85,20 @@ void BoxController::SetCanOpenState() {
 void BoxController::ShowStatus() {
   const BoxStatus status = data->status;
   const bool isReady = status == BoxStatus::ReadyToOpen;
-  if (isReady) {
-    anim->SetEnabled(true);
-  } else {
+  if (!isReady) {
     DisableCanOpenAnimation();
+  } else if (anim) {
+    anim->SetEnabled(true);
   }
-  image->SetEnabled(status != BoxStatus::Empty);
+  if (image) image->SetEnabled(status != BoxStatus::Empty);
   LoadBgSprite();
   LoadBoxSprite();
   SetShown(countdownBar, status == BoxStatus::WaitingTimeout);
   SetShown(lockedBar, status == BoxStatus::Idle);
   SetShown(glow, isReady);
   SetShown(emptyText, status == BoxStatus::Empty);
-  SetShown(bubble, status == BoxStatus::Idle && !BoxesManager::instance->IsAnyBoxInProgress());
+  const bool isAnyCounting = BoxesManager::instance && BoxesManager::instance->IsAnyBoxInProgress();
+  SetShown(bubble, status == BoxStatus::Idle && !isAnyCounting);
   SetShown(bubbleOpen, isReady);
 }
 
@@ -105,7 +106,7 @@ void BoxController::SetTimer(int time) {
   if (data->status != BoxStatus::WaitingTimeout) return;
   data->timeLeft = time;
   if (time < 0) {
-    Find<BoxServices>()->RefreshBoxes();
+    if (const auto services = Find<BoxServices>()) services->RefreshBoxes();
   } else {
     UpdateTimer();
   }

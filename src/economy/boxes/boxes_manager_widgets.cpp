@@ -60,7 +60,8 @@ void BoxesManager::SubstractOneSecondToBoxes() {
 std::string BoxesManager::GetBoxTimer(const BoxData& bd) const {
   for (const auto& slot : boxControllers) {
     if (!slot || !slot->data || slot->data->id != bd.id) continue;
-    return bd.status == BoxStatus::WaitingTimeout ? slot->timeLeft->text : slot->GetFormatedTimer();
+    if (bd.status != BoxStatus::WaitingTimeout) return slot->GetFormatedTimer();
+    return slot->timeLeft ? slot->timeLeft->text : std::string();
   }
   return {};
 }

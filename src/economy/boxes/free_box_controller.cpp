@@ -33,7 +33,7 @@ void FreeBoxController::UpdateTimer() {
 void FreeBoxController::UpdateSprites() {
   if (!imageBox1) return;
   imageBox1->sprite = data->amount > 0 ? availableBox : emptyBox;
-  imageBox2->sprite = data->amount > 1 ? availableBox : emptyBox;
+  if (imageBox2) imageBox2->sprite = data->amount > 1 ? availableBox : emptyBox;
 }
 
 void FreeBoxController::SetTimer(int time) {
@@ -64,7 +64,7 @@ void FreeBoxController::ShowReady(bool isReady) {
   if (openButton) openButton->interactable = isReady;
   SetShown(openText, isReady);
   SetShown(countdownText, !isReady);
-  panel->sprite = isReady ? openPanel : waitingPanel;
+  if (panel) panel->sprite = isReady ? openPanel : waitingPanel;
 }
 
 void FreeBoxController::OpenBox() {

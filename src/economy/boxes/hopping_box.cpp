@@ -6,14 +6,17 @@
 namespace kv {
 
 void HoppingBox::OnCreate() {
+  if (!boxTransform) return;
   originalRotation = boxTransform->localRotation;
   originalPosition = boxTransform->LocalPosition();
 }
 
 void HoppingBox::DisableCanOpenAnimation() {
-  boxTransform->SetLocalPosition(originalPosition);
-  boxTransform->localRotation = originalRotation;
-  anim->SetEnabled(false);
+  if (boxTransform) {
+    boxTransform->SetLocalPosition(originalPosition);
+    boxTransform->localRotation = originalRotation;
+  }
+  if (anim) anim->SetEnabled(false);
 }
 
 }  // namespace kv

@@ -61,15 +61,15 @@ void MeterBoxController::SetTimeoutState() {
 void MeterBoxController::Enter(BoxStatus status) {
   Record().status = status;
   const bool isReady = status == BoxStatus::ReadyToOpen;
-  panel->sprite = isReady ? openPanel : waitingPanel;
+  if (panel) panel->sprite = isReady ? openPanel : waitingPanel;
   if (!isReady) DisableCanOpenAnimation();
   if (!openButton) return;
-  anim->SetEnabled(isReady);
+  if (anim) anim->SetEnabled(isReady);
   SetShown(openButton, status != BoxStatus::Empty);
   openButton->interactable = isReady;
   SetShown(openText, isReady);
   SetShown(CoolDownLabel(), status == BoxStatus::WaitingTimeout);
-  SetShown(slider->GetObject().Parent(), status == BoxStatus::Empty);
+  if (slider) SetShown(slider->GetObject().Parent(), status == BoxStatus::Empty);
 }
 
 void GoalBoxController::SetData(std::shared_ptr<GoalBoxData> record) {
@@ -79,19 +79,21 @@ void GoalBoxController::SetData(std::shared_ptr<GoalBoxData> record) {
 }
 
 void GoalBoxController::UpdateSlider() {
+  if (!slider) return;
   Object& bar = slider->GetObject();
   bar.SetSize({kFullBarWidth * Progress(data->goalsCurrent, data->goalsNeeded), bar.Size().y});
 }
 
 void GoalBoxController::UpdateGoalText() {
   // The count can dip below 0 while goals that the box did not take are flying in.
-  goalsText->text = fmt::format("{}/{}", std::max(0, data->goalsCurrent), data->goalsNeeded);
+  if (goalsText)
+    goalsText->text = fmt::format("{}/{}", std::max(0, data->goalsCurrent), data->goalsNeeded);
 }
 
 void GoalBoxController::SetGoalAmount(int amount) {
   if (data->status != BoxStatus::Empty) return;
   data->goalsCurrent = amount;
-  anim->SetEnabled(false);
+  if (anim) anim->SetEnabled(false);
 }
 
 void GoalBoxController::OpenBox() {
@@ -110,11 +112,12 @@ void VideoBoxController::SetData(std::shared_ptr<VideoBoxData> record) {
 }
 
 void VideoBoxController::UpdateSlider() {
-  slider->fillAmount = Progress(data->videosSeen, data->videosNeeded);
+  if (slider) slider->fillAmount = Progress(data->videosSeen, data->videosNeeded);
 }
 
 void VideoBoxController::UpdateCounter() {
-  videoProgressText->text = fmt::format("{}/{}", data->videosSeen, data->videosNeeded);
+  if (videoProgressText)
+    videoProgressText->text = fmt::format("{}/{}", data->videosSeen, data->videosNeeded);
 }
 
 void VideoBoxController::ViewVideo() {

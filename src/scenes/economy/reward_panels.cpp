@@ -19,6 +19,8 @@ constexpr float kTurnOver = 0.28f;  // When the card is seen edge on.
 constexpr float kEnterSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1.2f;
 constexpr float kLeaveSeconds = 0.2f;
+// A card's rarity show comes 0.8 s after it appears, so a card hurried off in its flight lingers.
+constexpr float kGlimpseSeconds = 0.4f;
 constexpr float kSecondsBetweenTicks = 0.125f;
 
 struct Flight {
@@ -52,14 +54,19 @@ Clip Enter(const Panel& panel, const Flight& flight) {
       .Opacity(panel.info, {{0.25f, 0}, {0.42f, 1}});
 }
 
-// A tap cuts the count or the pause short, but never the flight: every reward is seen.
-void AddStates(const Panel& panel, const Flight& flight, RewardPanel& logic) {
+// A tap cuts the count or the pause short, but never the flight: every reward is seen, and every
+// card long enough for its rarity to show.
+void AddStates(const Panel& panel, const Flight& flight, RewardPanel& logic, bool isCard) {
   auto& animator = panel.object.Add<Animator>();
   animator.AddState("Enter", Enter(panel, flight)).AddHook<CardPopupSound>().Then("Count");
   animator.AddState("Count")
       .AddHook<BarProgressSound>(kSecondsBetweenTicks)
-      .OnTrigger("out", "Leave")
+      .OnTrigger("out", isCard ? "Glimpse" : "Leave")
       .OnTrigger("finish_progress", "Admire");
+  animator
+      .AddState("Glimpse",
+                Clip(kGlimpseSeconds).Scale(panel.card, {{0, 1}, {0.15f, 1.06f}, {0.35f, 1}}))
+      .Then("Leave");
   animator
       .AddState("Admire",
                 Clip(kAdmireSeconds).Scale(panel.card, {{0, 1}, {0.1f, 1.06f}, {0.3f, 1}}))
@@ -71,7 +78,7 @@ void AddStates(const Panel& panel, const Flight& flight, RewardPanel& logic) {
                    .Call(kLeaveSeconds, Bind(logic, &RewardPanel::RewardDidFinish)));
 }
 
-Panel AddPanelParts(Object& object, RewardPanel& logic, const Flight& flight) {
+Panel AddPanelParts(Object& object, RewardPanel& logic, const Flight& flight, bool isCard) {
   Object& card = AddBox(object, "Card", Sized(kCardRoom.x, kCardRoom.y));
   AddGlow(card, "Glow", Sized(560, 640), kSky.WithAlpha(0.35f));
   Object& ring =
@@ -84,7 +91,7 @@ Panel AddPanelParts(Object& object, RewardPanel& logic, const Flight& flight) {
   logic.infoGroup = info.Add<Group>();
   logic.amountText = AddText(info, "Amount", AlongTop(96, 90, kPadding), kHero.Tinted(kGold));
   const Panel panel{object, card, back, front, ring, info};
-  AddStates(panel, flight, logic);
+  AddStates(panel, flight, logic, isCard);
   return panel;
 }
 
@@ -93,7 +100,7 @@ Label& AddTitle(const Panel& panel, Tone tone, const Words& words = {}) {
 }
 
 CardFace AddCardPanel(CardRewardPanel& logic, const Flight& flight, Tone tone) {
-  const Panel panel = AddPanelParts(logic.GetObject(), logic, flight);
+  const Panel panel = AddPanelParts(logic.GetObject(), logic, flight, true);
   const CardFace face = AddCardFace(panel.front, CardLayout::Full, kCardWidth);
   logic.mana = face.mana;
   logic.rarityBorder = face.rarityBorder;
@@ -134,7 +141,7 @@ struct Currency {
 };
 
 void AddBalancePanel(RewardPanel& logic, const Flight& flight, const Currency& currency) {
-  const Panel panel = AddPanelParts(logic.GetObject(), logic, flight);
+  const Panel panel = AddPanelParts(logic.GetObject(), logic, flight, false);
   AddImage(panel.front, "Background", Stretch(), "Cards/bg_" + currency.rarityLook);
   AddImage(panel.front, "Border", Stretch(), "Cards/border_" + currency.rarityLook);
   AddShowpiece(panel.front, Sized(270, 216), kWhite).sprite = RequirePicture(currency.picture);

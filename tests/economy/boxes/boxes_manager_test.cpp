@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/boxes/box_controller.h"
+#include "economy/boxes/free_box_controller.h"
+#include "economy/boxes/meter_box_controllers.h"
 #include "platform/data/json.h"
 #include "support/stage.h"
 
@@ -64,6 +67,42 @@ TEST_F(BoxStore, SpecialBoxesFollowTheirCountsUnlessCoolingDown) {
   EXPECT_EQ(store->goalData->status, BoxStatus::Empty);
   store->videoData->AddVideo(1);
   EXPECT_EQ(store->videoData->status, BoxStatus::WaitingTimeout);
+}
+
+// A scene may leave out any part of a widget: what it shows goes, what the records say stays.
+TEST_F(BoxStore, WidgetsWithoutTheirPartsStillFollowTheirRecords) {
+  Handle<BoxController> slot;
+  Handle<FreeBoxController> free;
+  Handle<GoalBoxController> goal;
+  Handle<VideoBoxController> video;
+  stage.Show([&](Object& scene) {
+    store = scene.AddChild("Boxes").Add<BoxesManager>();
+    slot = scene.AddChild("Slot").Add<BoxController>();
+    free = scene.AddChild("Free").Add<FreeBoxController>();
+    goal = scene.AddChild("Goal").Add<GoalBoxController>();
+    video = scene.AddChild("Video").Add<VideoBoxController>();
+  });
+  Build(R"({"free_box_info": {"amount": 0, "timeLeft": 1},
+            "goal_box_info": {"counter": 0, "counter_max": 2, "timeLeft": 1},
+            "video_box_info": {"counter": 3, "counter_max": 3},
+            "match_box": [{"id": 1, "status": 2, "seconds": 1}, {"id": 2, "status": 1, "seconds": 60},
+                          {"id": 3, "status": 3}, {"id": 4, "status": 0}]})");
+  free->SetData(store->freeData);
+  goal->SetData(store->goalData);
+  video->SetData(store->videoData);
+  for (int id = 4; id >= 1; --id) EXPECT_NO_THROW(slot->SetData(store->GetBoxById(id))) << id;
+  EXPECT_EQ(store->GetBoxTimer(*store->GetBoxById(1)), "");
+
+  stage.GetClock().Advance(3);
+  for (int tick = -2; tick <= 0; ++tick) {
+    slot->SetTimer(tick);
+    free->SetTimer(tick);
+    goal->SetTimer(tick);
+  }
+  EXPECT_EQ(store->freeData->status, BoxStatus::ReadyToOpen);
+  EXPECT_EQ(store->freeData->amount, 1);
+  EXPECT_EQ(store->goalData->status, BoxStatus::Empty);
+  EXPECT_EQ(store->videoData->status, BoxStatus::ReadyToOpen);
 }
 
 }  // namespace

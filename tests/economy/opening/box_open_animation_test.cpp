@@ -111,5 +111,22 @@ TEST_F(BoxOpening, TappingHurriesButSkipsNoReward) {
   EXPECT_EQ(finished.Count(), 1);
 }
 
+// The rarity's show comes 0.8 s into a card's panel; a tap in the card's flight must not end the
+// panel before that.
+TEST_F(BoxOpening, AHurriedCardStaysForItsRarityToShow) {
+  const CardRef magic = FirstOf(Magics(), CardRarity::Epic);
+  Open(fmt::format(R"({{"cards":[{}]}})", Entry(magic, 1)));
+  game.Widget("MagicReward");
+  const float start = Time::Now();
+  game.TapAt({640, 700});
+  bool rarityShown = false;
+  game.RunUntil("the card has gone", [&] {
+    rarityShown = rarityShown || IsShown("Stage/Epic");
+    return !IsShown("MagicReward");
+  });
+  EXPECT_GT(Time::Now() - start, 0.8f);
+  EXPECT_TRUE(rarityShown);
+}
+
 }  // namespace
 }  // namespace kv
