@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/event_manager.h"
+#include "core/sections/menu_section.h"
 #include "core/user/user.h"
 #include "integrations/social/facebook_facade.h"
 #include "platform/base/install_folder.h"
@@ -126,6 +127,11 @@ TEST_F(SocialLogin, AShortPhraseIsNotTakenAndCancellingChangesNothing) {
 TEST_F(SocialLogin, AnAccountMarkedWithZeroIsLinkedLikeAnyUnlinkedOne) {
   game.ArriveHome();
   User::idFB = "0";
+  User::name.clear();
+  HomeSection& home = *Find<HomeSection>();
+  home.CheckIfRegisterNeeded();
+  EXPECT_TRUE(home.registerPopUp->IsActive()) << "It is asked for a name";
+  home.registerPopUp->SetActive(false);
   AskToLink();
   SignInAs(game, "Robin", kPhrase);
   EXPECT_EQ(game.Network().Count(kLink), 1);
