@@ -4,6 +4,7 @@
 #include "core/sections/section_manager.h"
 #include "core/services/services.h"
 #include "core/translations/i18n.h"
+#include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "home/home_event_manager.h"
@@ -85,11 +86,13 @@ void SettingsPopUpManager::facebookBtn() {
 }
 
 void SettingsPopUpManager::FacebookLogIn() {
-  Dress(*facebookButton, buttonFacebookLogOut, logoutText).text = "FACEBOOK LOG OUT";
+  Dress(*facebookButton, buttonFacebookLogOut, logoutText).text =
+      I18NDictionary::Get("settings", "log_out", "LOG OUT");
 }
 
 void SettingsPopUpManager::FacebookLogOut() {
-  Dress(*facebookButton, buttonFacebookLogin, loginText).text = "FACEBOOK LOGIN";
+  Dress(*facebookButton, buttonFacebookLogin, loginText).text =
+      I18NDictionary::Get("settings", "social_login", "SOCIAL LOGIN");
 }
 
 void SettingsPopUpManager::MusicOnBtn() {

@@ -70,10 +70,11 @@ TEST_F(HomePopUps, TheSettingsLinkTheAccountAndThenLogItOut) {
   ArriveWith({});
   EXPECT_TRUE(IsShown("LinkButton"));
   game.Tap("SettingsButton");
+  EXPECT_EQ(TextOf("Body/Social"), "SOCIAL LOGIN");
   game.Tap("Body/Social");
   SignInAs(game, "Robin", "left foot, top corner");
   game.Run(0.3f);
-  EXPECT_EQ(TextOf("Body/Social"), "FACEBOOK LOG OUT");
+  EXPECT_EQ(TextOf("Body/Social"), "LOG OUT");
   EXPECT_FALSE(IsShown("LinkButton"));
 
   game.ArriveHome();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "collection/lineup/line_up_manager.h"
+#include "collection/lineup/lineup_card.h"
 #include "economy/economy_fixture.h"
 #include "integrations/analytics/google_analytics_kvq.h"
 #include "match/bot/bot_ai.h"
@@ -99,6 +101,36 @@ TEST_F(PlayedAnalytics, AroundTheHomeScreenAndTheShop) {
   SkipThroughOpening();
   ExpectInStepWithTheServer();
   EXPECT_EQ(After({"HomeButton", "SeasonButton"}), (Names{"Home", "Click_Season_Button"}));
+}
+
+TEST_F(PlayedAnalytics, AnUpgradeTheStadiumsAndASurrender) {
+  game.GetBackend().SetHolding(user, 1, {1, 9});
+  ArriveWith(0, 100);
+  Logged();
+  game.Tap("LineupButton");
+  EXPECT_EQ(Logged(), Names{"Line_up"});
+  LineupCard& card = *LineUpManager::instance->GetCardById(1);
+  game.Tap(card.GetObject());
+  game.Tap(*card.improveButton);
+  game.Tap("PlayerLevelUp/Continue");
+  EXPECT_EQ(Logged(), Names{"On Increase Player"});
+
+  EXPECT_EQ(After({"HomeButton", "StadiumHolder/Stadium"}), (Names{"Home", "Stadium"}));
+  EXPECT_EQ(After({"Browser/Rewards"}), Names{"Info_Stadium"});
+  game.Tap("DivisionInfo/Frame/Close");
+  game.PressKey(Key::Back);
+  Logged();
+
+  MatchDriver match(game);
+  match.Search();
+  match.KeepHand();
+  Logged();
+  game.Tap("OptionsButton");
+  game.Tap("Buttons/Surrender");
+  game.WaitForText("Defeat");
+  // A beginner's loss costs no stars, and a match that changes no stars counts as a draw.
+  EXPECT_EQ(Logged(),
+            (Names{"Abandoned_Game", "Finish_Game_Draw", "Finish_Game", "First_game_Finished"}));
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
+#include <fstream>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "core/events/event_manager.h"
+#include "core/sections/menu_section.h"
 #include "core/user/user.h"
 #include "integrations/social/facebook_facade.h"
+#include "platform/base/install_folder.h"
+#include "platform/net/http.h"
 #include "platform/outside/social_network.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/image_file.h"
+#include "stand_ins/social/portrait_host.h"
 #include "support/event_recorder.h"
 #include "support/game_driver.h"
 #include "support/stand_in_steps.h"
@@ -13,6 +22,28 @@ namespace {
 
 constexpr char kPhrase[] = "left foot, top corner";
 constexpr char kLink[] = "Users/vincularFB";
+
+// Serves every profile picture as a blank square of `width` pixels.
+class SquarePictures : public HttpTransport {
+public:
+  int width = 8;
+
+  void Start(const HttpRequest& /*request*/, DownloadRef download) override {
+    waiting_.push_back(std::move(download));
+  }
+  void Pump() override {
+    if (waiting_.empty()) return;
+    const std::filesystem::path file = InstallFolder() / "square_pictures" / "square.png";
+    WritePng(Bitmap({width, width}, kOpaqueWhite), file);
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    std::filesystem::remove_all(file.parent_path());
+    for (const DownloadRef& download : std::exchange(waiting_, {})) download->Finish(bytes.str());
+  }
+
+private:
+  std::vector<DownloadRef> waiting_;
+};
 
 class SocialLogin : public testing::Test {
 protected:
@@ -96,6 +127,11 @@ TEST_F(SocialLogin, AShortPhraseIsNotTakenAndCancellingChangesNothing) {
 TEST_F(SocialLogin, AnAccountMarkedWithZeroIsLinkedLikeAnyUnlinkedOne) {
   game.ArriveHome();
   User::idFB = "0";
+  User::name.clear();
+  HomeSection& home = *Find<HomeSection>();
+  home.CheckIfRegisterNeeded();
+  EXPECT_TRUE(home.registerPopUp->IsActive()) << "It is asked for a name";
+  home.registerPopUp->SetActive(false);
   AskToLink();
   SignInAs(game, "Robin", kPhrase);
   EXPECT_EQ(game.Network().Count(kLink), 1);
@@ -110,6 +146,26 @@ TEST_F(SocialLogin, ALinkedAccountRefusesAnyOtherSocialAccount) {
   game.AcceptOverlay("does not match");
   EXPECT_FALSE(FacebookFacade::IsLoggedIn());
   EXPECT_EQ(FacebookFacade::userPicture, nullptr);
+  EXPECT_EQ(game.Network().Count(kLink), 1);
+}
+
+TEST_F(SocialLogin, AnOwnPictureOfAFewPixelsIsNone) {
+  game.ArriveHome();
+  const auto pictures = std::make_shared<SquarePictures>();
+  Http::Divert(PortraitHost::kAddress, pictures);
+  const EventRecorder loaded(EventManager::UserPhotoLoaded);
+  AskToLink();
+  SignInAs(game, "Robin", kPhrase);
+  game.Frames(3);
+  EXPECT_EQ(loaded.Count(), 0);
+  EXPECT_TRUE(HasDefaultPicture());
+
+  // As at start-up: signing in again with the linked account only refreshes the profile.
+  pictures->width = 9;
+  FacebookFacade::instance->DoLogin(false);
+  game.Frames(3);
+  EXPECT_EQ(loaded.Count(), 1);
+  EXPECT_EQ(FacebookFacade::userPicture->size, Vec2(9));
   EXPECT_EQ(game.Network().Count(kLink), 1);
 }
 

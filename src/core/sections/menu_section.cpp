@@ -5,6 +5,7 @@
 #include "core/user/user.h"
 #include "home/home_manager.h"
 #include "integrations/analytics/analytic_screens_event_manager.h"
+#include "integrations/social/facebook_facade.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
@@ -52,7 +53,7 @@ void HomeSection::MoveOut() {
 }
 
 void HomeSection::CheckIfRegisterNeeded() {
-  if (!User::name.empty() || !User::idFB.empty()) return;
+  if (!User::name.empty() || FacebookFacade::IsSocialId(User::idFB)) return;
   AnalyticScreensEventManager::UserRegisterEvent();
   registerPopUp->SetActive(true);
 }

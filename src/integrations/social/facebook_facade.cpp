@@ -86,7 +86,7 @@ void FacebookFacade::UseCurrentAccount() {
   userFBId = SocialNetwork::Get().CurrentToken().value().userId;
   if (!IsCorrectFacebookUser()) {
     UIOverlayManager::CreateErrorOverlay(
-        "Facebook session does not match the facebook account linked to your game");
+        "This social account does not match the one linked to your game");
     return LogOut();
   }
   SocialNetwork::Get().Query("/me?fields=first_name,email",
