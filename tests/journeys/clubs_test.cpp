@@ -660,6 +660,7 @@ TEST_F(Clubs, TheBoxShowsEachOfItsStates) {
 
 TEST_F(Clubs, LoggingOutLeavesNothingOfTheClub) {
   JoinMiasClub();
+  Invite();
   ClubConnectionManager::SetJoinPending(true);
   game.Network().Hold("Club/getMessages");
   game.Run(kOnePoll);
@@ -667,6 +668,8 @@ TEST_F(Clubs, LoggingOutLeavesNothingOfTheClub) {
   game.WaitForScene("Register");
   game.Network().Release("Club/getMessages");
   game.Run(0.1f);
+  // Else a mate could still pull this device into a match as the account that has gone.
+  ExpectNoInvitation();
   EXPECT_FALSE(ClubConnectionManager::checkForJoin);
   EXPECT_EQ(Preferences::GetInt(ClubConnectionManager::kPendingJoinKey), 0);
   EXPECT_FALSE(ClubConnectionManager::clanData);
