@@ -43,7 +43,7 @@ void OnLinkRefused() {
   HomeEventManager::FacebookPhotoEvent(false);
   UIOverlayManager::CreateErrorOverlay(
       I18NDictionary::Get("error", "facebook_linked_error",
-                          "Sorry, this facebook account is already linked to different account"));
+                          "Sorry, this social account is already linked to a different account"));
 }
 
 void RefreshHeader(const Json& response) {
