@@ -480,6 +480,18 @@ TEST_F(Clubs, AnInvitationEndsWhenTheInviterTurnsToSomethingElse) {
   game.WaitForScene("Game");
   ExpectNoInvitation();
 
+  // Its reply finds the home screen gone, and no room can be made for it.
+  game.ArriveHome();
+  OpenClub(game);
+  game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
+  game.Network().Hold("Club/sendMatch");
+  game.Tap("Invite");
+  GoHome();
+  game.Tap("PlayButton");
+  game.WaitForScene("Game");
+  game.Network().Release("Club/sendMatch");
+  ExpectNoInvitation();
+
   game.ArriveHome();
   OpenClub(game);
   Invite();
