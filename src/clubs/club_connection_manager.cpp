@@ -103,7 +103,7 @@ void ClubConnectionManager::ForgetClub() {
   // The server has withdrawn the user's invitation. Its room would let a mate pull this device
   // into a match as the account that has gone.
   FriendlyMatchHomePanel::Forget();
-  PhotonManager::client->LeaveRoom();
+  if (PhotonManager::client) PhotonManager::client->LeaveRoom();
   clanData = nullptr;
   dataRaw = {};
   ClanChatManager::DeleteAllMessages();
