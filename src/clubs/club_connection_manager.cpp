@@ -1,6 +1,7 @@
 #include "clubs/club_connection_manager.h"
 
 #include "clubs/club_services.h"
+#include "clubs/friendly_match_home_panel.h"
 #include "clubs/messages/clan_chat_manager.h"
 #include "clubs/messages/clan_message_factory.h"
 #include "clubs/received_cards_overlay.h"
@@ -9,7 +10,9 @@
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "home/home_event_manager.h"
+#include "match/online/photon_manager.h"
 #include "platform/data/preferences.h"
+#include "platform/realtime/realtime_client.h"
 #include "platform/scene/scenes.h"
 
 namespace kv {
@@ -97,6 +100,10 @@ void ClubConnectionManager::LoadChatSection() {
 }
 
 void ClubConnectionManager::ForgetClub() {
+  // The server has withdrawn the user's invitation. Its room would let a mate pull this device
+  // into a match as the account that has gone.
+  FriendlyMatchHomePanel::Forget();
+  if (PhotonManager::client) PhotonManager::client->LeaveRoom();
   clanData = nullptr;
   dataRaw = {};
   ClanChatManager::DeleteAllMessages();

@@ -3,6 +3,7 @@
 #include "clubs/chat_event_manager.h"
 #include "clubs/club_badge_manager.h"
 #include "clubs/club_connection_manager.h"
+#include "clubs/club_services.h"
 #include "clubs/friendly_match_home_panel.h"
 #include "clubs/lobby/clan_search_manager.h"
 #include "clubs/messages/clan_chat_manager.h"
@@ -234,8 +235,11 @@ void SendMatchCB(const Json& club) {
   const auto home = Find<HomeManager>();
   const bool roomOpens = home && PhotonManager::IsStatusOK();
   if (home) home->CreatePrivateGame(User::id);
-  // Nobody could accept an invitation without its room. The home screen has told the user why.
-  if (!roomOpens) FriendlyMatchHomePanel::Cancel();
+  // Nobody could accept an invitation without its room. The home screen, if it is still there,
+  // has told the user why.
+  if (roomOpens) return;
+  if (const auto services = Find<ClubServices>()) services->DeleteMatch(User::id);
+  FriendlyMatchHomePanel::Forget();
 }
 
 void DeleteMatchCB(const Json& club) {

@@ -20,11 +20,13 @@
 #include "platform/data/preferences.h"
 #include "platform/data/text.h"
 #include "platform/realtime/realtime_client.h"
+#include "platform/system/device.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "server/backend/content/content.h"
 #include "support/club_steps.h"
+#include "support/realtime/scripted_player.h"
 
 namespace kv {
 namespace {
@@ -478,6 +480,18 @@ TEST_F(Clubs, AnInvitationEndsWhenTheInviterTurnsToSomethingElse) {
   game.WaitForScene("Game");
   ExpectNoInvitation();
 
+  // Its reply finds the home screen gone, and no room can be made for it.
+  game.ArriveHome();
+  OpenClub(game);
+  game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
+  game.Network().Hold("Club/sendMatch");
+  game.Tap("Invite");
+  GoHome();
+  game.Tap("PlayButton");
+  game.WaitForScene("Game");
+  game.Network().Release("Club/sendMatch");
+  ExpectNoInvitation();
+
   game.ArriveHome();
   OpenClub(game);
   Invite();
@@ -507,6 +521,25 @@ TEST_F(Clubs, AnInvitationWhoseRoomIsLostEndsTheWait) {
   Invite();
   game.Relay().SetReachable(false);
   game.Relay().Cut(game.Link());
+  game.Run(0.5f);
+  ExpectNoInvitation();
+  GoHome();
+  game.Run(1);
+  EXPECT_FALSE(FindObject("FriendlyWait"));
+}
+
+TEST_F(Clubs, AnInvitationWhoseRoomCannotBeMadeIsWithdrawn) {
+  JoinMiasClub();
+  ScriptedPlayer squatter(game.Relay().NewLink(),
+                          {mia.id, "Kickvale1_RELEASE_" + Device::appVersion});
+  const auto hears = [&](const std::string& report) {
+    return [&squatter, report] { return std::ranges::count(squatter.Hear(), report) > 0; };
+  };
+  game.RunUntil("the squatter is in the lobby", hears("lobby joined"));
+  squatter.client.CreateRoom("PrivateRoomerino_" + std::to_string(user), {});
+  game.RunUntil("the squatter holds the room", hears("room created"));
+  game.RunUntil("the relay is ready", PhotonManager::IsStatusOK);
+  game.Tap("Invite");
   game.Run(0.5f);
   ExpectNoInvitation();
   GoHome();
@@ -639,6 +672,7 @@ TEST_F(Clubs, TheBoxShowsEachOfItsStates) {
 
 TEST_F(Clubs, LoggingOutLeavesNothingOfTheClub) {
   JoinMiasClub();
+  Invite();
   ClubConnectionManager::SetJoinPending(true);
   game.Network().Hold("Club/getMessages");
   game.Run(kOnePoll);
@@ -646,6 +680,8 @@ TEST_F(Clubs, LoggingOutLeavesNothingOfTheClub) {
   game.WaitForScene("Register");
   game.Network().Release("Club/getMessages");
   game.Run(0.1f);
+  // Else a mate could still pull this device into a match as the account that has gone.
+  ExpectNoInvitation();
   EXPECT_FALSE(ClubConnectionManager::checkForJoin);
   EXPECT_EQ(Preferences::GetInt(ClubConnectionManager::kPendingJoinKey), 0);
   EXPECT_FALSE(ClubConnectionManager::clanData);

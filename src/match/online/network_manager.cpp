@@ -213,7 +213,14 @@ void NetworkManager::OnJoinRandomRoomFailed() {
 
 void NetworkManager::OnCreateRoomFailed() {
   LogWarning("The room could not be created");
-  if (gm) gm->CancelLookingForOpponent(true);
+  if (gm) {
+    gm->CancelLookingForOpponent(true);
+  } else if (isPrivate) {
+    // Nobody could accept an invitation without its room.
+    isPrivate = false;
+    WithdrawInvitation(User::id);
+    FriendlyMatchHomePanel::Forget();
+  }
 }
 
 void NetworkManager::OnJoinRoomFailed() {

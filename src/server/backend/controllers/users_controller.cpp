@@ -5,6 +5,8 @@
 #include "server/backend/replies/header.h"
 #include "server/backend/replies/start_up.h"
 #include "server/backend/rules/visits.h"
+#include "server/backend/storage/club_chat.h"
+#include "server/backend/storage/clubs.h"
 
 namespace kv::server {
 namespace {
@@ -94,7 +96,12 @@ Json SetName(Request& request) {
   return HeaderReply(request.User(), request.world);
 }
 
+// Nobody could play the user's invitation once the game has gone back to registering.
 Json Logout(Request& request) {
+  const int userId = request.User().id;
+  if (const auto club = Clubs(request.database).OfUser(userId)) {
+    ClubChat(request.database).Withdraw(club->id, userId, MessageKind::MatchRequest);
+  }
   request.devices.Unbind(request.form.Text("ticket", kIdentifier));
   return {};
 }
