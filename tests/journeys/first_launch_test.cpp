@@ -90,16 +90,19 @@ public:
     EXPECT_TRUE(game.CanTap(game.Widget("PlayButton")));
   }
 
-  // A few taps, holds and drags, some so slow that they reach into the next step.
-  void Fumble(std::vector<Vec2> (*pieces)(), const bool& goesOn) {
+  // A few taps, holds and drags, some so slow that they reach into the next step, and in a match
+  // now and then the back key.
+  void Fumble(std::vector<Vec2> (*pieces)(), const bool& goesOn, bool pressesBack = false) {
     for (int touches = random_.Range(0, 5); touches > 0 && goesOn; --touches) {
       game.Frames(random_.Range(0, 15));
-      game.Press(Somewhere(pieces()));
-      game.Frames(random_.Range(0, 4) == 0 ? random_.Range(5, 50) : 0);
-      for (int moves = random_.Range(0, 3); moves > 0; --moves) {
-        game.MoveTo(Somewhere(pieces()), random_.Range(1, 8));
+      if (pressesBack && random_.Range(0, 6) == 0) {
+        // Once to open the match's menu and once to shut it.
+        game.PressKey(Key::Back);
+        game.Frames(random_.Range(0, 15));
+        game.PressKey(Key::Back);
+      } else {
+        Touch(pieces);
       }
-      game.Release();
       // Or the next touch might surrender.
       if (const auto menu = Find<GameOptions>()) menu->options->SetActive(false);
     }
@@ -112,6 +115,15 @@ public:
   MatchDriver match;
 
 private:
+  void Touch(std::vector<Vec2> (*pieces)()) {
+    game.Press(Somewhere(pieces()));
+    game.Frames(random_.Range(0, 4) == 0 ? random_.Range(5, 50) : 0);
+    for (int moves = random_.Range(0, 3); moves > 0; --moves) {
+      game.MoveTo(Somewhere(pieces()), random_.Range(1, 8));
+    }
+    game.Release();
+  }
+
   void ShootWithEveryone() {
     for (const auto& token : MatchDriver::Row(Side::User)) {
       if (token->CanAttack()) match.Attack(*token, *Gm().remoteKeeper);
@@ -187,7 +199,7 @@ TEST_P(FirstLaunchWithStrayTouches, NeverLocksUp) {
   newcomer.game.ResizeWindow(kWindows.at(GetParam() % kWindows.size()));
   for (int actions = 0; user.Current() != PlayerFree; ++actions) {
     ASSERT_LT(actions, kMostActions);
-    newcomer.Fumble(MatchPieces, true);
+    newcomer.Fumble(MatchPieces, true, true);
     user.Obey();
   }
   ASSERT_THAT(user.Ended(), ElementsAreArray(kSteps));

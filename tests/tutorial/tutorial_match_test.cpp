@@ -2,6 +2,8 @@
 
 #include "integrations/analytics/onboarding_event_manager.h"
 #include "match/game_event_manager.h"
+#include "match_view/chat/rival_chat.h"
+#include "platform/ui/label.h"
 #include "support/match_driver.h"
 #include "support/tutorial_driver.h"
 #include "tutorial/tutorial_sequence_manager.h"
@@ -127,6 +129,8 @@ TEST_F(TutorialMatch, SurrenderStoresALossAndTakesTheHintsAway) {
   EXPECT_EQ(Stored("rivalID"), "-1");
   EXPECT_FALSE(user.IsPointing());
   EXPECT_FALSE(Find<UIOverlayKVQ>());
+  game.Tap("GoHome/Button");
+  game.WaitForScene("Home");
 }
 
 TEST_F(TutorialMatch, CanFinishOnTheGoalAndStoresOneResult) {
@@ -158,6 +162,14 @@ TEST_F(TutorialMatch, ASecondHalfDealsAgainAndIsBegunByTheRival) {
   EXPECT_EQ(game.Network().Count("Matches/startMatch"), 2);
   PassUntil([] { return Gm().gameEnded; });
   EXPECT_EQ(Gm().turnNumber, 17);
+}
+
+TEST_F(TutorialMatch, TheRivalIsNotTheLastMatchsOpponent) {
+  RemotePlayer::RemoteName = "Kestrel";  // As an earlier match leaves it.
+  user.Begin();
+  game.Run(1);
+  EXPECT_FALSE(game.Shows("KESTREL"));
+  EXPECT_EQ(RivalChat::instance->userName->text, "Rival");
 }
 
 TEST_F(TutorialMatch, TheRivalPlaysOnlyCheapPlayers) {

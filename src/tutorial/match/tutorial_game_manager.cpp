@@ -9,8 +9,10 @@
 #include "match/board/player_token.h"
 #include "match/hand/hand_manager.h"
 #include "match/remote_player.h"
+#include "match_view/chat/rival_chat.h"
 #include "match_view/chat/user_chat.h"
 #include "platform/base/log.h"
+#include "platform/ui/label.h"
 #include "tutorial/tutorial_sequence_manager.h"
 
 namespace kv {
@@ -25,6 +27,8 @@ void TutorialGameManager::OnStart() {
   netManager = nullptr;
   turnTime = kEndlessTurn;
   Find<UserChat>()->SetUserName(I18NDictionary::Get("info", "you", "YOU"));
+  // Or the plate would name whoever the last match in this run of the game was against.
+  Find<RivalChat>()->userName->text = I18NDictionary::Get("match", "rival_side", "Rival");
   InitKeepers();
   CollectionManager::instance->LoadTutorialLineup();
   ResetMatchState();
