@@ -93,6 +93,33 @@ TEST_F(Computer, AboveTheStartingDivisionItOpensWithItsCheapestCards) {
   }
 }
 
+// Its lineup is a deck with replacement: a card comes back once no token of it stands on the field.
+TEST_F(Computer, DrawsOnlyWhatItNeitherHoldsNorFieldsAndStopsWhenNothingIsLeft) {
+  kv::User::userDivision = 9;
+  CollectionManager& store = *CollectionManager::instance;
+  const CardList players = store.GetRivalLinedUpPlayerCards();
+  const CardRef magic = store.GetRivalLinedUpMagicCards().front();
+  store.rivalLineupCards.Clear();
+  for (int i = 0; i < 5; ++i) store.rivalLineupCards.Set(players[i]->id, players[i]);
+  store.rivalLineupMagicCards.Clear();
+  store.rivalLineupMagicCards.Set(magic->id, magic);
+  for (int i = 0; i < 4; ++i) match.Gm().remotePlayer->PlayCardRemotely(players[i], 0);
+  Bot().RemoveAllCardsFromHand();
+
+  Bot().DrawCards();
+  Bot().DrawMagicCards();
+  ASSERT_EQ(Bot().cardsinHand.size(), 1);
+  EXPECT_EQ(Bot().cardsinHand.front()->id, players[4]->id);
+  ASSERT_EQ(Bot().magicCardsinHand.size(), 1);
+  EXPECT_EQ(Bot().magicCardsinHand.front()->id, magic->id);
+
+  match.Row(Rival).front()->Die();
+  match.Settle();
+  Bot().DrawCards();
+  ASSERT_EQ(Bot().cardsinHand.size(), 2);
+  EXPECT_EQ(Bot().cardsinHand.back()->id, players[0]->id);
+}
+
 TEST_F(Computer, HoldsBackAgainstABeginnerWhoIsNotWellAhead) {
   const struct {
     int division, userGoals, keeperHealth;

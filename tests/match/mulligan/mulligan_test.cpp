@@ -107,6 +107,24 @@ TEST_F(Mulligan, ATakeOverEndsTheWaitForTheRival) {
   EXPECT_FALSE(match.Gm().gameEnded);
 }
 
+TEST_F(Mulligan, ARivalWhoNeverEndsIsGivenUpTwentySecondsAfterTheUser) {
+  WaitForTheRival();
+  match.Gm().CheckRivalAFK();
+  game.GetClock().Advance(60);  // The rival's time counts only once the user is done.
+  game.Tap("Confirm");
+  game.Run(4.5f);
+  game.GetClock().Advance(15);
+  game.Run(0.5f);
+  EXPECT_FALSE(match.Gm().isBotGame);
+  EXPECT_EQ(ends.Count(), 0);
+  game.GetClock().Advance(1);
+  game.Run(0.5f);
+  EXPECT_TRUE(match.Gm().isBotGame);
+  EXPECT_EQ(ends.Count(), 1);
+  match.WaitForUserTurn();
+  EXPECT_FALSE(match.Gm().gameEnded);
+}
+
 TEST_F(Mulligan, AMatchThatEndsDuringItNeverStarts) {
   game.Tap("Confirm");
   match.Gm().RivalSurrendered();
