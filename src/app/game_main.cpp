@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/base/install_folder.h"
 #include "platform/base/log.h"
+#include "platform/data/preferences.h"
 #include "platform/engine.h"
 #include "platform/net/curl_transport.h"
 #include "platform/sdl/run_in_window.h"
@@ -50,6 +51,10 @@ void Play(const Options& options) {
   const Game game(profile, {.backendUrl = address.backendUrl,
                             .http = MakeCurlTransport(),
                             .realtime = MakeUdpLink(address.relayHost, address.relayPort)});
+  // The game goes on with fresh preferences, but the player should know where the old ones went.
+  if (!Preferences::Problem().empty()) {
+    std::fprintf(stderr, "kickvale: %s\n", Preferences::Problem().c_str());
+  }
   const SystemClock clock;
   Engine engine(clock, std::random_device()());
   game.Start(engine);

@@ -36,5 +36,23 @@ TEST(GameProgram, RefusesToStartWithOneClearLine) {
   }
 }
 
+// With a display that shows nothing, the game starts, says where the damaged file went, and plays
+// on until the time-out stops it.
+TEST(GameProgram, NamesWhereDamagedPreferencesWentAndPlaysOn) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory(folder / "saves");
+  std::filesystem::permissions(folder / "saves", std::filesystem::perms::owner_all);
+  WriteFileAtomically(folder / "saves/preferences.json", "{\"sound\":");
+  const std::string command = fmt::format(
+      "cd '{}' && env -i SDL_VIDEODRIVER=dummy timeout 3 '{}' --profile saves 2>complaint",
+      (folder / "").string(), (InstallFolder() / "kickvale").string());
+
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 124) << "the game stopped by itself";
+  const std::string said = ReadFile(folder / "complaint").value();
+  EXPECT_THAT(said, testing::HasSubstr("set aside as " + (folder / "saves").string()));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_EQ(ReadFile(folder / "saves/preferences.json.damaged"), "{\"sound\":");
+}
+
 }  // namespace
 }  // namespace kv

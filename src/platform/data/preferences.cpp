@@ -19,6 +19,7 @@ struct Store {
   Values values;
   fs::path file;
   bool unsaved = false;
+  std::string problem;
 };
 
 Store store;
@@ -59,11 +60,11 @@ bool SetAside(const fs::path& file) {
   }
   std::error_code error;
   fs::rename(file, aside, error);
-  if (error) {
-    LogError("The preferences in {} are damaged; none will be saved", file.string());
-  } else {
-    LogError("The preferences were damaged and have been set aside as {}", aside.string());
-  }
+  store.problem =
+      error ? fmt::format("The preferences in {} are damaged; none will be saved", file.string())
+            : fmt::format("The preferences were damaged and have been set aside as {}",
+                          aside.string());
+  LogError("{}", store.problem);
   return !error;
 }
 
@@ -99,6 +100,10 @@ void Preferences::Open(const fs::path& file) {
 
 void Preferences::Close() {
   store = {};
+}
+
+const std::string& Preferences::Problem() {
+  return store.problem;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {

@@ -17,6 +17,10 @@ public:
   // Forgets the file and all values, without changing the file.
   static void Close();
 
+  // What the last Open found wrong with its file, in one line fit for the player; empty when it
+  // found nothing.
+  static const std::string& Problem();
+
   // A key that is unset, or that holds the other type, gives the fallback.
   static int GetInt(std::string_view key, int fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kDeviceIdBytes = 16;
+constexpr const char* kDeviceIdFile = "device_id";
 
 fs::path FolderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -57,12 +58,22 @@ Profile::Profile(const fs::path& folder) {
 }
 
 void Profile::MakePrivateFolder() const {
-  fs::create_directories(folder_);
+  const bool isNew = fs::create_directories(folder_);
+  const fs::perms permissions = fs::status(folder_).permissions();
   // Closing a folder such as /tmp to everyone else would break the machine.
-  if ((fs::status(folder_).permissions() & fs::perms::sticky_bit) != fs::perms::none) {
+  if ((permissions & fs::perms::sticky_bit) != fs::perms::none) {
     throw ProfileError(fmt::format("The shared folder {} cannot be a profile", folder_.string()));
   }
-  fs::permissions(folder_, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove);
+  constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+  if ((permissions & kOthers) == fs::perms::none) return;
+  // Nor may a mistyped folder, such as the home folder or /usr, be closed along with all it holds.
+  if (!isNew && !fs::is_empty(folder_) && !fs::exists(folder_ / kDeviceIdFile)) {
+    throw ProfileError(
+        fmt::format("The folder {} holds other files and is open to other users; name a new one "
+                    "for the profile",
+                    folder_.string()));
+  }
+  fs::permissions(folder_, kOthers, fs::perm_options::remove);
 }
 
 void Profile::Lock() {
@@ -73,7 +84,7 @@ void Profile::Lock() {
 }
 
 void Profile::LoadDeviceId() {
-  const fs::path file = folder_ / "device_id";
+  const fs::path file = folder_ / kDeviceIdFile;
   const auto stored = ReadFile(file);
   // A new id in place of one that is merely unreadable would lose the player's account.
   if (!stored && fs::exists(file)) throw ProfileError(fmt::format("Cannot read {}", file.string()));

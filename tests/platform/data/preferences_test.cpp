@@ -31,7 +31,7 @@ TEST_F(PreferencesTest, ChangesSurviveARestartAndKeepTheirType) {
   EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
-TEST_F(PreferencesTest, EveryDamagedFileIsSetAside) {
+TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideAndNamedInOneLine) {
   for (const char* damaged : {R"({"sound":)", R"({"sound":[]})"}) {
     WriteFileAtomically(file, damaged);
     Preferences::Open(file);
@@ -41,6 +41,11 @@ TEST_F(PreferencesTest, EveryDamagedFileIsSetAside) {
   EXPECT_EQ(ReadFile(folder / "prefs.damaged"), R"({"sound":)");
   EXPECT_EQ(ReadFile(folder / "prefs.damaged2"), R"({"sound":[]})");
   EXPECT_EQ(ReadFile(file), "{\"sound\":1}\n");
+  EXPECT_THAT(Preferences::Problem(), testing::HasSubstr((folder / "prefs.damaged2").string()));
+  EXPECT_EQ(std::ranges::count(Preferences::Problem(), '\n'), 0);
+
+  Preferences::Open(file);
+  EXPECT_EQ(Preferences::Problem(), "");
 }
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
