@@ -342,5 +342,36 @@ TEST_F(CardCarousel, KeepsNothingOfABrokenReplyOrOfASlideCutShort) {
   game.Screenshot("card_carousel_magic");
 }
 
+// The levels come from outside, and need not agree with the collection.
+TEST_F(CardCarousel, OpensOnTheNearestLevelOfAReplyThatDoesNotFit) {
+  const auto rewriteLevels = [&](auto change) {
+    game.Network().RewriteNext("Coleccion/getCardInfo", [change](const Json& reply) {
+      std::vector<Json> levels;
+      for (const Json& level : reply["Coleccion"]["cardInfo"]) levels.push_back(level);
+      change(levels);
+      return reply.With({"Coleccion", Json::Object({{"cardInfo", Json::Array(levels)}})});
+    });
+  };
+  Own(1, 8);
+  ArriveInLineup();
+  TapButtonOf(1, &LineupCard::infoButton);
+
+  rewriteLevels([](std::vector<Json>& levels) { levels.resize(3); });
+  game.Tap("Buttons/Levels");
+  game.WaitForText("LEVEL 3");
+  EXPECT_TRUE(Carousel().center->IsActive());
+  EXPECT_FALSE(Carousel().rightButton->IsActive());
+  EXPECT_EQ(Carousel().dotsHolder->GetAllInChildren<Image>().at(2)->color, Carousel().white);
+  game.Tap("Holder/Close");
+
+  rewriteLevels([](std::vector<Json>& levels) {
+    for (Json& level : levels) level = level.With({"id", Json::Number(999)});
+  });
+  game.Tap("Buttons/Levels");
+  game.WaitForText("LEVEL 1");
+  EXPECT_TRUE(Carousel().center->IsActive());
+  EXPECT_TRUE(Carousel().rightButton->IsActive());
+}
+
 }  // namespace
 }  // namespace kv

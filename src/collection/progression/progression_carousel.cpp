@@ -6,6 +6,7 @@
 #include "home/home_event_manager.h"
 #include "match/mulligan/mulligan_card.h"
 #include "match/mulligan/mulligan_magic_card.h"
+#include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/data/json.h"
 #include "platform/data/text.h"
@@ -42,8 +43,8 @@ void ProgressionCarousel::Init(const Json& cardInfo, CardType type) {
   if (cards.empty()) return;
 
   SetCorrectprefab();
-  holder->SetActive(true);
   index = startingIndex = GetStartingIndex();
+  holder->SetActive(true);
   ShowLevelsAroundIndex();
   DestroySpareViews();
   SpawnDots();
@@ -76,10 +77,16 @@ void ProgressionCarousel::SetCorrectprefab() {
   correctPrefab = cards.front()->isPlayer ? cardPrefab : magicCardPrefab;
 }
 
+// The reply comes from outside: it may name a card that this collection lacks, or stop below the
+// level that the user holds. The carousel then opens on the nearest level it has.
 int ProgressionCarousel::GetStartingIndex() const {
   const CollectionManager& store = *CollectionManager::instance;
   const CardData& first = *cards.front();
-  return (first.isPlayer ? store.GetPlayerById(first.id) : store.GetMagicById(first.id))->lvl - 1;
+  const CardMap& collection = first.isPlayer ? store.collectionCards : store.collectionMagicCards;
+  const CardRef held = collection.ValueOr(first.id, nullptr);
+  if (!held) LogWarning("Card {} is not in the collection", first.id);
+  const int owned = held ? held->lvl - 1 : 0;
+  return std::clamp(owned, 0, static_cast<int>(cards.size()) - 1);
 }
 
 bool ProgressionCarousel::HasLevel(int level) const {
