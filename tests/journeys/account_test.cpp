@@ -132,6 +132,22 @@ TEST(Account, FailedLinksAndNamesAreNoSuccesses) {
   EXPECT_EQ(User::idFB, "");
 }
 
+TEST(Account, AFailedLogOutKeepsTheUserSignedIn) {
+  GameDriver game;
+  game.ArriveHome();
+  const std::string ticket = Services::userTicket;
+  for (const char* reply : {R"({"status": -100})", "<html>"}) {
+    game.Network().AnswerNext("Users/logout", reply);
+    Services::instance->Logout();
+    game.AcceptOverlay("Service unavailable");
+    game.Frames(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+    EXPECT_EQ(Services::userTicket, ticket);
+  }
+  Services::instance->Logout();
+  game.WaitForScene("Register");
+}
+
 TEST(Account, TheLanguageChangesOnlyWithItsTexts) {
   GameDriver game;
   game.ArriveHome();
