@@ -107,6 +107,9 @@ TEST(Account, ASocialAccountInUseCanBeRecovered) {
   EXPECT_FALSE(Engine::WantsToQuit());
 
   game.Tap("Recovery/Recover");
+  game.WaitForText("Your account has been recovered");
+  game.Run(1);
+  game.Screenshot("account_recovered");
   game.AcceptOverlay("Your account has been recovered");
   EXPECT_TRUE(Engine::WantsToQuit());
   game.ArriveHome();
