@@ -107,6 +107,9 @@ TEST(Account, ASocialAccountInUseCanBeRecovered) {
   EXPECT_FALSE(Engine::WantsToQuit());
 
   game.Tap("Recovery/Recover");
+  game.WaitForText("Your account has been recovered");
+  game.Run(1);
+  game.Screenshot("account_recovered");
   game.AcceptOverlay("Your account has been recovered");
   EXPECT_TRUE(Engine::WantsToQuit());
   game.ArriveHome();
@@ -130,6 +133,22 @@ TEST(Account, FailedLinksAndNamesAreNoSuccesses) {
   game.AcceptOverlay("already linked");
   EXPECT_EQ(finished.Count(), 0);
   EXPECT_EQ(User::idFB, "");
+}
+
+TEST(Account, AFailedLogOutKeepsTheUserSignedIn) {
+  GameDriver game;
+  game.ArriveHome();
+  const std::string ticket = Services::userTicket;
+  for (const char* reply : {R"({"status": -100})", "<html>"}) {
+    game.Network().AnswerNext("Users/logout", reply);
+    Services::instance->Logout();
+    game.AcceptOverlay("Service unavailable");
+    game.Frames(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+    EXPECT_EQ(Services::userTicket, ticket);
+  }
+  Services::instance->Logout();
+  game.WaitForScene("Register");
 }
 
 TEST(Account, TheLanguageChangesOnlyWithItsTexts) {

@@ -138,6 +138,18 @@ TEST_F(SocialLogin, AnAccountMarkedWithZeroIsLinkedLikeAnyUnlinkedOne) {
   EXPECT_EQ(User::idFB, FacebookFacade::userFBId);
 }
 
+TEST_F(SocialLogin, ANamelessUserWhoLinksFromTheNamePanelIsNamedAfterTheAccount) {
+  game.CreateUser("");
+  game.ArriveHome();
+  game.Tap("SignIn/Social");
+  SignInAs(game, "Alex", kPhrase);
+  game.RunUntil("the name panel closes", [] { return !FindObject("RegisterPanel"); });
+  EXPECT_EQ(User::name, "Alex");
+
+  game.ArriveHome();
+  EXPECT_EQ(User::name, "Alex");
+}
+
 TEST_F(SocialLogin, ALinkedAccountRefusesAnyOtherSocialAccount) {
   ArriveLinked();
   SocialNetwork::Get().LogOut();

@@ -3,6 +3,7 @@
 #include "core/cards/collection_manager.h"
 #include "core/services/services.h"
 #include "core/user/user.h"
+#include "platform/base/time.h"
 #include "platform/data/preferences.h"
 #include "platform/net/curl_transport.h"
 #include "support/game_driver.h"
@@ -36,6 +37,30 @@ TEST(StartUp, FirstLaunchRegistersANamelessUserAndEntersTheTutorial) {
   EXPECT_EQ(CollectionManager::instance->GetLinedUpPlayerCards().size(), 8);
   EXPECT_EQ(CollectionManager::instance->GetLinedUpMagicCards().size(), 4);
   EXPECT_FALSE(game.HasLogged(Services::userTicket));
+}
+
+TEST(StartUp, TheBarMovesWithEachFlagAndTheChoiceWaitsForAll) {
+  const auto progressLines = [](const GameDriver& game) {
+    return std::ranges::count_if(
+        game.LogLines(), [](const std::string& line) { return line.starts_with("Loading:"); });
+  };
+  GameDriver game;
+  game.Network().Hold("KVQConfig/getData");
+  game.Network().Hold("Users/register");
+  game.Launch();
+  game.Run(2);
+  EXPECT_TRUE(game.Shows("25%"));
+  EXPECT_EQ(progressLines(game), 1);
+  EXPECT_EQ(game.Network().Count("Users/register"), 0);
+
+  game.Network().Release("KVQConfig/getData");
+  const float releasedAt = Time::Now();
+  game.RunUntil("the user is registered", [&] { return game.Network().Count("Users/register"); });
+  // The next poll finds every flag set, and the choice follows 0.3 s later.
+  EXPECT_GE(Time::Now() - releasedAt, 0.3f);
+  EXPECT_LE(Time::Now() - releasedAt, 0.6f);
+  EXPECT_EQ(progressLines(game), 2);
+  game.WaitForText("100%");
 }
 
 TEST(StartUp, SecondLaunchRestoresTheUserWhoThenPicksAName) {

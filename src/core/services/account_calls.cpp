@@ -132,7 +132,9 @@ void Services::Logout() {
   GetService("Users", "logout", {}, Bind(this, &Services::LogoutCB));
 }
 
-void Services::LogoutCB(const Json& /*response*/) {
+void Services::LogoutCB(const Json& response) {
+  // The server still plays the device as this user, so the sign-in screen would only bring it back.
+  if (!Accepted(response)) return;
   userTicket.clear();
   User::idFB.clear();  // Or only that social account could sign in next.
   ClubConnectionManager::ForgetClub();

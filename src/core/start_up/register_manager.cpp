@@ -5,6 +5,7 @@
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/services/services.h"
+#include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "integrations/social/facebook_facade.h"
 #include "platform/base/log.h"
@@ -109,9 +110,10 @@ void RegisterManager::RecoverFacebookAccount() {
 
 void RegisterManager::FacebookAccountRecovered() {
   UIOverlayManager::CreateInfoPopupWithAnimatedSpeaker(
-      "Account recovered",
-      "Your account has been recovered. Kickvale will close now, please start it again to recover "
-      "your account.",
+      I18NDictionary::Get("register", "recovered_title", "Account recovered"),
+      I18NDictionary::Get("register", "recovered",
+                          "Your account has been recovered. Kickvale will close now, please start "
+                          "it again to recover your account."),
       Engine::Quit);
 }
 

@@ -161,6 +161,20 @@ TEST_F(BackendUsers, ASocialRegistrationIsLinkedBeforeItsTicketIsKnown) {
   EXPECT_EQ(link["Users"]["userHeader"]["name"], "First");
 }
 
+TEST_F(BackendUsers, ALinkNamesOnlyANamelessUser) {
+  const TestUser nameless = Register("");
+  Fails(kError, nameless, "Users/vincularFB", Social("fbID", {{"fbName", std::string(21, 'a')}}));
+  Reply header = Succeeds(nameless, "Users/vincularFB", Social("fbID", {{"fbName", "Alex"}}));
+  EXPECT_EQ(header["Users"]["userHeader"]["name"], "Alex");
+
+  const std::string otherToken = "another secret";
+  header = Succeeds(ann, "Users/vincularFB",
+                    {{"fbID", protocol::SocialIdOf(otherToken)},
+                     {"accessToken", otherToken},
+                     {"fbName", "Someone"}});
+  EXPECT_EQ(header["Users"]["userHeader"]["name"], "Ann");
+}
+
 TEST_F(BackendUsers, ASocialIdAloneProvesNothing) {
   Succeeds(ann, "Users/vincularFB", Social("fbID", {}));
   for (const char* route : {"Users/register", "Users/vincularFB", "Users/recuperarFB"}) {

@@ -79,6 +79,8 @@ Json LinkSocialLogin(Request& request) {
   Account* user = request.sender ? request.sender : UserOfPostedDevice(request);
   Require(!HeldByAnother(request, socialId, user), "another user holds that id");
   Require(user != nullptr, "the device has no user");
+  // The home screen asks a nameless user for a name no more once an account is linked.
+  if (user->name.empty()) user->name = request.form.Text("fbName", {0, kLongestName});
   user->socialId = socialId;
   return HeaderReply(*user, request.world);
 }
