@@ -24,8 +24,10 @@ const RoomPlayer* NetworkManager::Rival() {
 std::string NetworkManager::GetRivalName() const {
   const RoomPlayer* rival = Rival();
   if (!rival) return RemotePlayer::RemoteName;
-  const std::string name = TextOf(rival, "name");
-  return name.empty() ? rival->nickname : name;
+  const auto name = rival->properties.find("name");
+  const auto* text =
+      name == rival->properties.end() ? nullptr : std::get_if<std::string>(&name->second);
+  return text && !text->empty() ? *text : rival->nickname;
 }
 
 int NetworkManager::GetRivalLeague() const {
