@@ -138,6 +138,25 @@ TEST_F(Matchmaking, ARivalsNameMustBeAText) {
   }
 }
 
+TEST_F(Matchmaking, ARivalsKeeperHealthMustFitItsDigits) {
+  Pair(Side::User);
+  const int usual = KeeperData::ForComputer().defense;
+  const std::pair<PropertyValue, int> cases[] = {{17, 17},
+                                                 {"23", 23},
+                                                 {99, 99},
+                                                 {0, usual},
+                                                 {100, usual},
+                                                 {"x", usual},
+                                                 {-5, usual},
+                                                 {std::numeric_limits<int>::min(), usual},
+                                                 {std::numeric_limits<int>::max(), usual}};
+  for (const auto& [health, read] : cases) {
+    rival->client.SetProperties({{"keeperDefense", health}});
+    game.Frames();
+    EXPECT_EQ(Net().GetRivalKeeper().defense, read) << PropertyText({{"h", health}}, "h");
+  }
+}
+
 TEST_F(Matchmaking, AGuestWhoLeavesBeforeTheMatchHasLoadedLeadsHome) {
   Net().CreatePrivateRoom("PrivateRoomerino_1");
   game.Frames();
