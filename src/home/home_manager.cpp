@@ -70,10 +70,6 @@ bool CheckConnectionIsReady() {
   return false;
 }
 
-std::string PrivateRoomName(int roomId) {
-  return "PrivateRoomerino_" + std::to_string(roomId);
-}
-
 }  // namespace
 
 void HomeManager::OnEnable() {
@@ -165,7 +161,7 @@ void HomeManager::CreatePrivateGame(int roomId) {
   const bool ready = CheckConnectionIsReady();
   if (ready) Find<NetworkManager>()->ResetStatus();
   if (ChatManager::instance) ChatManager::instance->SetCancelMatchButtonActive(ready);
-  if (ready) Find<NetworkManager>()->CreatePrivateRoom(PrivateRoomName(roomId));
+  if (ready) Find<NetworkManager>()->CreatePrivateRoom(NetworkManager::PrivateRoomName(roomId));
 }
 
 void HomeManager::JoinPrivateGame(int roomId) {
@@ -173,7 +169,7 @@ void HomeManager::JoinPrivateGame(int roomId) {
   if (!CheckConnectionIsReady()) return;
   const auto network = Find<NetworkManager>();
   network->ResetStatus();
-  network->JoinPrivateRoom(PrivateRoomName(roomId));
+  network->JoinPrivateRoom(NetworkManager::PrivateRoomName(roomId));
 }
 
 void HomeManager::OpenOfferWall() {

@@ -44,6 +44,8 @@ struct Player {
   std::string nickname;
   Properties properties;
 
+  bool operator==(const Player&) const = default;
+
   void Fields(auto& wire) {
     wire.Int(seat);
     wire.Text(nickname, kMaxTextLength);
@@ -54,6 +56,8 @@ struct Player {
 struct RoomAccess {
   bool open = true;
   bool visible = true;
+
+  bool operator==(const RoomAccess&) const = default;
 
   void Fields(auto& wire) {
     wire.Flag(open);
@@ -71,6 +75,8 @@ struct Hello {
   std::string nickname;
   Properties properties;
 
+  bool operator==(const Hello&) const = default;
+
   void Fields(auto& wire) {
     wire.Int(revision);
     wire.Text(region, kMaxKeyLength);
@@ -83,11 +89,15 @@ struct Hello {
 
 // Travels in line with the other requests, where a transport's own farewell could overtake them.
 struct Goodbye {
+  bool operator==(const Goodbye&) const = default;
+
   void Fields(auto&) {}
 };
 
 struct SetProperties {
   Properties changes;
+
+  bool operator==(const SetProperties&) const = default;
 
   void Fields(auto& wire) { wire.Table(changes, kMaxProperties); }
 };
@@ -100,6 +110,8 @@ struct CreateRoom {
   std::int32_t maxPlayers = 2;
   Properties properties;
   std::vector<std::string> lobbyKeys;
+
+  bool operator==(const CreateRoom&) const = default;
 
   void Fields(auto& wire) {
     wire.Text(ticket, kMaxTextLength);
@@ -116,6 +128,8 @@ struct JoinRoom {
   std::string ticket;
   std::string name;
 
+  bool operator==(const JoinRoom&) const = default;
+
   void Fields(auto& wire) {
     wire.Text(ticket, kMaxTextLength);
     wire.Text(name, kMaxRoomNameLength);
@@ -128,6 +142,8 @@ struct JoinRandomRoom {
   std::int32_t maxPlayers = 2;
   std::string filter;
 
+  bool operator==(const JoinRandomRoom&) const = default;
+
   void Fields(auto& wire) {
     wire.Text(ticket, kMaxTextLength);
     wire.Text(lobby, kMaxKeyLength);
@@ -139,11 +155,15 @@ struct JoinRandomRoom {
 struct LeaveRoom {
   SeatId seat = 0;
 
+  bool operator==(const LeaveRoom&) const = default;
+
   void Fields(auto& wire) { wire.Int(seat); }
 };
 
 struct FindFriends {
   std::vector<std::string> userIds;
+
+  bool operator==(const FindFriends&) const = default;
 
   void Fields(auto& wire) {
     wire.List(userIds, kMaxFriends, [&](auto& id) { wire.Text(id, kMaxKeyLength); });
@@ -159,6 +179,8 @@ struct SetRoomFlag {
   Flag flag = Flag::Open;
   bool value = false;
 
+  bool operator==(const SetRoomFlag&) const = default;
+
   void Fields(auto& wire) {
     wire.Int(seat);
     wire.Choice(flag, Flag::Visible);
@@ -171,6 +193,8 @@ struct RoomEvent {
   std::uint8_t code = 0;
   EventPayload payload;
 
+  bool operator==(const RoomEvent&) const = default;
+
   void Fields(auto& wire) {
     wire.Int(seat);
     wire.Byte(code);
@@ -181,6 +205,8 @@ struct RoomEvent {
 // From the relay to a game.
 
 struct Welcome {
+  bool operator==(const Welcome&) const = default;
+
   void Fields(auto&) {}
 };
 
@@ -190,6 +216,8 @@ struct Seated {
   std::string roomName;
   RoomAccess access;
   std::vector<Player> others;
+
+  bool operator==(const Seated&) const = default;
 
   void Fields(auto& wire) {
     wire.Int(seat);
@@ -205,11 +233,15 @@ struct Refused {
 
   What what = What::Create;
 
+  bool operator==(const Refused&) const = default;
+
   void Fields(auto& wire) { wire.Choice(what, What::RandomJoin); }
 };
 
 struct PlayerEntered {
   Player player;
+
+  bool operator==(const PlayerEntered&) const = default;
 
   void Fields(auto& wire) { player.Fields(wire); }
 };
@@ -218,11 +250,15 @@ struct PlayerEntered {
 struct PlayerChanged {
   Player player;
 
+  bool operator==(const PlayerChanged&) const = default;
+
   void Fields(auto& wire) { player.Fields(wire); }
 };
 
 struct PlayerLeft {
   SeatId seat = 0;
+
+  bool operator==(const PlayerLeft&) const = default;
 
   void Fields(auto& wire) { wire.Int(seat); }
 };

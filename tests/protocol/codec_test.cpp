@@ -10,16 +10,59 @@ namespace {
 
 const Properties kProfile = {{"name", "Núria ⚽"}, {"stars", -20}, {"fbId", "12"}};
 
-std::vector<Packet> SampleRequests() {
-  const std::vector<Request> requests = {
-      Hello{.region = "eu", .version = "v", .userId = "7", .nickname = "N", .properties = kProfile},
+// Every kind, with no field at its default, so that a field that is not carried shows.
+const std::vector<Request>& EveryRequest() {
+  static const std::vector<Request> requests = {
+      Hello{.revision = kRevision,
+            .region = "eu",
+            .version = "v",
+            .userId = "7",
+            .nickname = "N",
+            .properties = kProfile},
+      Goodbye{},
       SetProperties{kProfile},
-      CreateRoom{.ticket = "t", .name = "r", .properties = {{"C0", 3}}, .lobbyKeys = {"C0", "C1"}},
-      JoinRandomRoom{.ticket = "t", .lobby = "l", .filter = "C0 = 1"},
+      CreateRoom{.ticket = "t",
+                 .name = "r",
+                 .lobby = "l",
+                 .access = {.open = false, .visible = false},
+                 .maxPlayers = 3,
+                 .properties = {{"C0", 3}},
+                 .lobbyKeys = {"C0", "C1"}},
+      JoinRoom{.ticket = "t", .name = "PrivateRoomerino_7"},
+      JoinRandomRoom{.ticket = "t", .lobby = "l", .maxPlayers = 4, .filter = "C0 = 1"},
+      LeaveRoom{9},
+      FindFriends{{"1", "22"}},
       SetRoomFlag{1, SetRoomFlag::Flag::Visible, true},
       RoomEvent{1, 8, {{{1, 101}, {7, -1}}}}};
+  return requests;
+}
+
+const std::vector<Notice>& EveryNotice() {
+  const Player player{.seat = 4, .nickname = "Núria", .properties = kProfile};
+  static const std::vector<Notice> notices = {Welcome{},
+                                              Seated{.seat = 5,
+                                                     .created = true,
+                                                     .roomName = "r",
+                                                     .access = {.open = false, .visible = true},
+                                                     .others = {player}},
+                                              Refused{Refused::What::RandomJoin},
+                                              PlayerEntered{player},
+                                              PlayerChanged{player},
+                                              PlayerLeft{4},
+                                              SetRoomFlag{4, SetRoomFlag::Flag::Open, false},
+                                              RoomEvent{4, 6, EventPayload::value_type{}}};
+  return notices;
+}
+
+std::vector<Packet> SampleRequests() {
   std::vector<Packet> packets;
-  for (const Request& request : requests) packets.push_back(EncodeRequest(request).value());
+  for (const Request& request : EveryRequest()) packets.push_back(EncodeRequest(request).value());
+  return packets;
+}
+
+std::vector<Packet> SampleNotices() {
+  std::vector<Packet> packets;
+  for (const Notice& notice : EveryNotice()) packets.push_back(EncodeNotice(notice).value());
   return packets;
 }
 
@@ -31,6 +74,17 @@ Properties LargestTable(std::size_t count) {
     table[key] = std::string(kMaxTextLength, 'v');
   }
   return table;
+}
+
+TEST(Codec, EveryMessageArrivesAsItWasSent) {
+  ASSERT_EQ(EveryRequest().size(), std::variant_size_v<Request>);
+  ASSERT_EQ(EveryNotice().size(), std::variant_size_v<Notice>);
+  for (const Request& request : EveryRequest()) {
+    EXPECT_EQ(DecodeRequest(EncodeRequest(request).value()), request) << request.index();
+  }
+  for (const Notice& notice : EveryNotice()) {
+    EXPECT_EQ(DecodeNotice(EncodeNotice(notice).value()), notice) << notice.index();
+  }
 }
 
 TEST(Codec, KeepsValuesAndTheirTypes) {
@@ -80,14 +134,18 @@ TEST(Codec, RefusesMalformedPackets) {
 }
 
 TEST(Codec, RefusesEveryTruncationAndATrailingByte) {
-  for (Packet packet : SampleRequests()) {
-    ASSERT_TRUE(DecodeRequest(packet));
-    for (std::size_t length = 0; length < packet.size(); ++length) {
-      EXPECT_FALSE(DecodeRequest(PacketView(packet).first(length))) << length;
+  const auto check = [](std::vector<Packet> packets, auto decode) {
+    for (Packet& packet : packets) {
+      ASSERT_TRUE(decode(packet));
+      for (std::size_t length = 0; length < packet.size(); ++length) {
+        EXPECT_FALSE(decode(PacketView(packet).first(length))) << +packet[0] << " " << length;
+      }
+      packet.push_back(0);
+      EXPECT_FALSE(decode(packet)) << +packet[0];
     }
-    packet.push_back(0);
-    EXPECT_FALSE(DecodeRequest(packet));
-  }
+  };
+  check(SampleRequests(), DecodeRequest);
+  check(SampleNotices(), DecodeNotice);
 }
 
 // The relay counts on being able to pass on whatever it accepted.

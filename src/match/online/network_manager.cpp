@@ -1,6 +1,8 @@
 // Matchmaking, private rooms, and what the relay reports about them.
 #include "match/online/network_manager.h"
 
+#include <algorithm>
+
 #include "clubs/club_services.h"
 #include "clubs/friendly_match_home_panel.h"
 #include "core/overlays/ui_overlay_manager.h"
@@ -23,6 +25,7 @@ namespace kv {
 namespace {
 
 constexpr char kLobby[] = "myLobby";
+constexpr char kPrivateRoomPrefix[] = "PrivateRoomerino_";
 constexpr int kLastTry = 3;
 constexpr int kRoomNumbers = 1000;
 constexpr int kPrivateRoomStars = 20;
@@ -109,6 +112,10 @@ void NetworkManager::CreateTurnbasedRoom() {
             {"C4", User::userDivision}});
 }
 
+std::string NetworkManager::PrivateRoomName(int inviterId) {
+  return kPrivateRoomPrefix + std::to_string(inviterId);
+}
+
 void NetworkManager::CreatePrivateRoom(const std::string& roomName) {
   isPrivate = true;
   OpenRoom(roomName, false, {{"C0", kPrivateRoomStars}});
@@ -153,6 +160,13 @@ bool NetworkManager::IsRoomValid() const {
 
 bool NetworkManager::IsPaired() const {
   return IsRoomValid() && HasBothPlayers();
+}
+
+bool NetworkManager::IsInvitersRoom() const {
+  const RealtimeRoom* room = Client().CurrentRoom();
+  return room && std::ranges::all_of(room->others, [&](const RoomPlayer& other) {
+           return room->name == kPrivateRoomPrefix + PropertyText(other.properties, "userId");
+         });
 }
 
 void NetworkManager::CloseRoom() {
@@ -233,6 +247,11 @@ void NetworkManager::OnJoinRoomFailed() {
 
 void NetworkManager::OnRoomJoined() {
   LogInfo("Joined a room");
+  if (isPrivate && !createdRoom && !IsInvitersRoom()) {
+    LogWarning("The friendly match's room is held by somebody else");
+    LeaveRoom();
+    return OnJoinRoomFailed();
+  }
   if (Scenes::ActiveName() == "Home" && !isPrivate) LeaveRoom();
   if (gm) {
     EnterRoomOfMatch();

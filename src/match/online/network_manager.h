@@ -49,6 +49,8 @@ public:
   // Rooms. A search begins with try 0; after four tries it opens a room of its own.
   void JoinRandomRoom(int tryNumber);
   void CreateTurnbasedRoom();
+  // A friendly match's room, which bears the inviter's id.
+  static std::string PrivateRoomName(int inviterId);
   void CreatePrivateRoom(const std::string& roomName);
   bool JoinPrivateRoom(const std::string& roomName);
   void JoinTournamentRoom(bool secondTry);
@@ -102,6 +104,8 @@ private:
   std::string SearchFilter(int tryNumber) const;
   // The room is valid and holds both players.
   bool IsPaired() const;
+  // A guest's room holds nobody but the inviter whose id it bears: anybody may take a name.
+  bool IsInvitersRoom() const;
   void WaitForRival();
   void BeginMatch(int turnPhase);
   void CancelInvalidRoom();

@@ -9,6 +9,8 @@ namespace kv {
 namespace {
 
 constexpr char kComputerId[] = "-1";
+// A goalkeeper's health shows in two digits, and more would not stay within an int.
+constexpr int kMostKeeperHealth = 99;
 
 std::string TextOf(const RoomPlayer* player, std::string_view key) {
   return player ? PropertyText(player->properties, key) : "";
@@ -24,8 +26,10 @@ const RoomPlayer* NetworkManager::Rival() {
 std::string NetworkManager::GetRivalName() const {
   const RoomPlayer* rival = Rival();
   if (!rival) return RemotePlayer::RemoteName;
-  const std::string name = TextOf(rival, "name");
-  return name.empty() ? rival->nickname : name;
+  const auto name = rival->properties.find("name");
+  const auto* text =
+      name == rival->properties.end() ? nullptr : std::get_if<std::string>(&name->second);
+  return text && !text->empty() ? *text : rival->nickname;
 }
 
 int NetworkManager::GetRivalLeague() const {
@@ -53,7 +57,9 @@ KeeperData NetworkManager::GetRivalKeeper() {
   rivalID = TextOf(rival, "userId");
   const auto id = PropertyInt(rival->properties, "keeperId");
   const auto defense = PropertyInt(rival->properties, "keeperDefense");
-  if (!id || !defense) return KeeperData::ForComputer();
+  if (!id || !defense || *defense < 1 || *defense > kMostKeeperHealth) {
+    return KeeperData::ForComputer();
+  }
   return {.id = *id, .keeperName = TextOf(rival, "keeperName"), .defense = *defense};
 }
 

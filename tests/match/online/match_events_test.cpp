@@ -1,6 +1,9 @@
 #include "core/cards/collection_manager.h"
 #include "match/online/online_fixture.h"
 #include "match/replay/game_recorder.h"
+#include "match_view/chat/rival_chat.h"
+#include "platform/base/time.h"
+#include "platform/ui/label.h"
 #include "support/replay_steps.h"
 
 namespace kv {
@@ -121,6 +124,30 @@ TEST_F(MatchMessages, NothingThatARivalPublishesOrSendsBreaksTheMatch) {
   match.Settle();
   match.PlayRandomTurn();
   EXPECT_EQ(Gm().turnNumber, 2);
+}
+
+TEST_F(MatchMessages, TheRivalsMessagesBesidePlaysCountInEitherTurn) {
+  KickOff(Side::User);
+  const std::string board = DescribeBoard();
+  const float before = Time::Now();
+  RivalSends(MatchEvent::EvHandShake);
+  const float shaken = Net().timeHandShakeStarted;
+  EXPECT_GE(shaken, before);
+  game.Run(1);
+  RivalSends(MatchEvent::EvHandShakePrivateMatch);
+  EXPECT_GT(Net().timeHandShakeStarted, shaken);
+  RivalSends(MatchEvent::EvFlipCoin, SubjectValues(-1));
+
+  RivalSends(MatchEvent::EvChatMessage, SubjectValues(Chat::thanks));
+  EXPECT_TRUE(RivalChat::instance->chatReply->IsActive());
+  EXPECT_EQ(RivalChat::instance->replyText->text, Chat::GetLongText("thanks"));
+  EXPECT_EQ(DescribeBoard(), board);
+  EXPECT_TRUE(Gm().IsUserTurn());
+
+  // The rival says that this user has gone: the computer takes the rival's place.
+  RivalSends(MatchEvent::EvRivalAFK);
+  EXPECT_TRUE(Gm().receivedAfkSignal);
+  EXPECT_TRUE(Gm().isBotGame);
 }
 
 TEST_F(MatchMessages, AMulliganThatTheRivalEndedEarlyIsRemembered) {

@@ -109,6 +109,54 @@ TEST_F(Matchmaking, AnInvitationThatIsGoneIsReportedAndWithdrawn) {
   EXPECT_EQ(game.Network().Count("Club/deleteMatch"), 1);
 }
 
+// Anybody may open a room under an inviter's name, and call themselves by the inviter's name too.
+TEST_F(Matchmaking, AGuestPlaysOnlyInTheInvitersOwnRoom) {
+  const auto impostor = Connect(game.CreateOtherUser("Sly").id);
+  impostor->client.CreateRoom(NetworkManager::PrivateRoomName(rivalId),
+                              {.lobby = "myLobby", .visible = false});
+  impostor->Hear();
+  Find<HomeManager>()->JoinPrivateGame(rivalId);
+  game.WaitForText("already been accepted");
+  game.Run(2);
+
+  EXPECT_EQ(Scenes::ActiveName(), "Home");
+  EXPECT_FALSE(Room());
+  EXPECT_FALSE(Net().isPrivate);
+  EXPECT_EQ(game.Network().Count("Club/deleteMatch"), 1);
+  EXPECT_THAT(impostor->Hear(), testing::ElementsAre("entered Robin", "left Robin"));
+}
+
+TEST_F(Matchmaking, ARivalsNameMustBeAText) {
+  Pair(Side::User);
+  const std::string nickname = "player" + std::to_string(rivalId);
+  const std::pair<PropertyValue, std::string> cases[] = {
+      {"Rue", "Rue"}, {7, nickname}, {"", nickname}, {"Ann", "Ann"}};
+  for (const auto& [name, shown] : cases) {
+    rival->client.SetProperties({{"name", name}});
+    game.Frames();
+    EXPECT_EQ(Net().GetRivalName(), shown);
+  }
+}
+
+TEST_F(Matchmaking, ARivalsKeeperHealthMustFitItsDigits) {
+  Pair(Side::User);
+  const int usual = KeeperData::ForComputer().defense;
+  const std::pair<PropertyValue, int> cases[] = {{17, 17},
+                                                 {"23", 23},
+                                                 {99, 99},
+                                                 {0, usual},
+                                                 {100, usual},
+                                                 {"x", usual},
+                                                 {-5, usual},
+                                                 {std::numeric_limits<int>::min(), usual},
+                                                 {std::numeric_limits<int>::max(), usual}};
+  for (const auto& [health, read] : cases) {
+    rival->client.SetProperties({{"keeperDefense", health}});
+    game.Frames();
+    EXPECT_EQ(Net().GetRivalKeeper().defense, read) << PropertyText({{"h", health}}, "h");
+  }
+}
+
 TEST_F(Matchmaking, AGuestWhoLeavesBeforeTheMatchHasLoadedLeadsHome) {
   Net().CreatePrivateRoom("PrivateRoomerino_1");
   game.Frames();
@@ -123,8 +171,8 @@ TEST_F(Matchmaking, AGuestWhoLeavesBeforeTheMatchHasLoadedLeadsHome) {
 }
 
 TEST_F(Matchmaking, AGuestWhoseLineIsCutOnTheWayIntoTheMatchGoesHome) {
-  rival->client.CreateRoom("PrivateRoomerino_2", {.lobby = "myLobby"});
-  Net().JoinPrivateRoom("PrivateRoomerino_2");
+  rival->client.CreateRoom(NetworkManager::PrivateRoomName(rivalId), {.lobby = "myLobby"});
+  Net().JoinPrivateRoom(NetworkManager::PrivateRoomName(rivalId));
   game.RunUntil("the game is in the room", Room);
   game.Relay().Cut(game.Link());
   game.AcceptOverlay("trying to find an opponent");

@@ -107,6 +107,14 @@ TEST_F(Replay, TheButtonsChangeThePaceAndLeave) {
   game.WaitForScene("Home", 1);
 }
 
+// A replay never counts as a match under way, so any stay in the background ends it.
+TEST_F(Replay, ReturningFromTheBackgroundLeadsHome) {
+  WatchReplay(game, Log("1,6;-1,6;1,6", "1;1;1"));
+  game.GetEngine().SetPaused(true);
+  game.GetEngine().SetPaused(false);
+  game.WaitForScene("Home", 1);
+}
+
 TEST_F(Replay, PassesOverWhatIsWrongInALog) {
   WatchReplay(game, Log("1,;;x;1,1;1,1,99,0;-1,1,x;1,5,7,8;1,7,9;-1,7,9;1,8,1,0;-1,8,999;1,9,-4,-4;"
                         "1,10,1,99;1,10,0,1;1,11,1;1,257,1;-1,8,104,-1;1,1,1,2147483647;-1,6",
