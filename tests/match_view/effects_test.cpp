@@ -216,7 +216,7 @@ TEST_F(MatchEffects, TheyAllShowAtTheirPeak) {
   Trigger("sk_haste", at(Side::User, 3));
   fx->PlayFreezeMagicFX(at(Side::Rival, 0));
   fx->PlayShieldMagicFX(at(Side::Rival, 1));
-  fx->PlayShockMagicFX(Gm().remoteKeeper->GetObject().Position());
+  fx->PlayShockMagicFX(Gm().userKeeper->GetObject().Position());
   Trigger("sk_damage", at(Side::Rival, 2));
   fx->PlayHitFX(at(Side::Rival, 2), -4);
   fx->PlayPlayerSpawnFX(Spot(-36, -38));
@@ -239,6 +239,29 @@ TEST_F(MatchEffects, TheyAllShowAtTheirPeak) {
   Trigger("sk_heal", Gm().remoteKeeper->GetObject().Position());
   game.Run(0.75f);
   game.Screenshot("effects_shared");
+  game.Run(2);
+
+  // Those that only a direct call plays: on a goalkeeper, on a whole side, or a plain boost.
+  fx->PlayBoostMagicFX(at(Side::User, 1));
+  fx->PlayAreaMagicFX(false);
+  fx->PlayShockKeeperaMagicFX(false);
+  fx->PlayKeeperBoostMagicFX(false);
+  game.Run(0.85f);
+  game.Screenshot("effects_keepers");
+  game.Run(2.5f);
+  EXPECT_TRUE(Playing().empty());
+  fx->PlayAreaHealMagicFX(false);
+  fx->PlayHealKeeperMagicFX(true);
+  game.Run(0.85f);
+  game.Screenshot("effects_heals");
+  game.Run(2.5f);
+  // As at the start of a second half.
+  GameEventManager::KeeperResetEvent(*Gm().userKeeper);
+  GameEventManager::KeeperResetEvent(*Gm().remoteKeeper);
+  game.Run(0.6f);
+  game.Screenshot("effects_restore");
+  game.Run(2.5f);
+  EXPECT_TRUE(Playing().empty());
 }
 
 TEST_F(MatchEffects, EveryDivisionHasItsStadium) {
