@@ -7,6 +7,7 @@
 #include "match_view/effects/fx_manager.h"
 #include "match_view/effects/hit_fx.h"
 #include "match_view/effects/throw_skill_particle.h"
+#include "match_view/stage/camera_ratio.h"
 #include "match_view/stage/camera_shake.h"
 #include "match_view/stage/light_manager.h"
 #include "match_view/stage/stadium_background_manager.h"
@@ -286,6 +287,17 @@ TEST_F(MatchEffects, EveryDivisionHasItsStadium) {
     holder.Get<StadiumBackgroundManager>()->LoadStadium(division);
     game.Frames();
     EXPECT_EQ(holder.ChildCount(), division == 0 ? 0 : 1);
+  }
+}
+
+TEST(CameraRatio, AScreenNarrowerThanThreeToTwoIsATablets) {
+  for (const auto& [pixels, isTablet] : {std::pair{Vec2(1920, 1080), false},
+                                         {Vec2(2400, 1080), false},
+                                         {Vec2(1510, 1000), false},
+                                         {Vec2(1024, 768), true},
+                                         {Vec2(1500, 1000), true}}) {
+    Screen::SetPixelSize(pixels);
+    EXPECT_EQ(CameraRatio::isIpad(), isTablet) << pixels.x << "x" << pixels.y;
   }
 }
 
