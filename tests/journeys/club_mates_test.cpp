@@ -20,6 +20,7 @@ constexpr char kGreeting[] = "¡Olé! Привет, 1 < 2 & \"3\"";
 // Plays it to the end, and starts the game anew.
 void PlayFriendly(OnlineGame& game, const std::string& own, const std::string& other) {
   game.WaitForScene("Game");
+  EXPECT_TRUE(game.Shows("Connecting to your friend ..."));
   MatchDriver(game).PlayToTheEnd();
   EXPECT_FALSE(MatchDriver::Gm().isBotGame);
   game.Tell(own);

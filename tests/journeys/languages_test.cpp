@@ -5,6 +5,7 @@
 #include "core/user/config.h"
 #include "platform/ui/label.h"
 #include "support/game_driver.h"
+#include "support/match_driver.h"
 
 namespace kv {
 namespace {
@@ -70,6 +71,31 @@ TEST_P(Languages, TheMainScreensShowTheChosenLanguage) {
   game.Tap(card.GetObject());
   game.Tap(*card.infoButton);
   Look("card_info");
+}
+
+TEST_P(Languages, TheMatchShowsTheChosenLanguage) {
+  game.ArriveHome();
+  Choose(GetParam());
+  game.ArriveHome();  // So that the cards come in the language too.
+  MatchDriver match(game);
+  match.Search();
+  game.Run(0.5f);
+  Look("search");
+  game.Widget("Versus");
+  game.Run(1.5f);
+  Look("versus");
+  match.WaitForMulligan();
+  Look("mulligan");
+  match.KeepHand();
+  match.WaitForUserTurn();
+  game.Tap("UserChat/ChatHolder/ChatButton");
+  Look("quick_chat");
+  game.Tap("Lines/thanks");
+  game.Tap("OptionsButton");
+  Look("match_options");
+  game.Tap("Buttons/Surrender");
+  game.Run(3);
+  Look("end_lose");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Languages,

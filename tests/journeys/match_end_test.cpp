@@ -210,6 +210,19 @@ TEST_F(MatchEnd, ARivalsSurrenderIsExplainedBeforeTheWin) {
   ExpectResult("Victory!", "1-0");
 }
 
+TEST_F(MatchEnd, ARivalWhoLeavesIsExplainedBeforeTheWin) {
+  game.GetBackend().OverrideConfig("config_use_bot_if_disconnected_during_match", 0);
+  StartMatch(7);
+  Gm().isBotGame = false;  // As against a person.
+  Gm().RivalDisconnected();
+  game.Run(0.7f);
+  EXPECT_TRUE(game.Shows("Your rival has left"));
+  game.Run(2);
+  EXPECT_FALSE(IsShown("RivalDisconnected"));
+  ExpectResult("Victory!", "1-0");
+  GoHomeBy("GoHome/Button");
+}
+
 TEST_F(MatchEnd, ALostConnectionIsExplainedAndLeavesAWayHome) {
   game.GetBackend().OverrideConfig("config_use_bot_if_disconnected_during_match", 0);
   StartMatch(7);

@@ -218,6 +218,7 @@ TEST_F(MatchVideo, WatchedToItsEndDoublesTheCash) {
 }
 
 TEST_F(MatchVideo, SkippedChangesNothing) {
+  EXPECT_FALSE(FindObject("DoubleReward"));
   SkipVideo(game);
   game.Run(1);
   EXPECT_FALSE(ShowsDoubledCash());

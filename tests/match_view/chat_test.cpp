@@ -1,4 +1,5 @@
 #include "integrations/analytics/analytic_game_event_manager.h"
+#include "match/replay/game_recorder.h"
 #include "match_view/chat/rival_chat.h"
 #include "match_view/view_test.h"
 
@@ -16,7 +17,7 @@ protected:
     Gm().habla = false;
   }
 
-  void Say(std::string_view message) {
+  void Say(const std::string& message) {
     game.Tap("UserChat/ChatHolder/ChatButton");
     game.Tap(message);
     game.Run(0.4f);
@@ -55,6 +56,25 @@ TEST_F(QuickChat, MessagesShowForTwoSecondsAndNoMoreOftenThanEveryFour) {
   EXPECT_EQ(TextOf("UserChat/BubbleOrigin/Bubble/Text"), "Oops!");
   EXPECT_FALSE(IsShown("joker(Clone)"));
   EXPECT_EQ(reports.Count(), 1);
+}
+
+TEST_F(QuickChat, EachOfTheElevenMessagesShowsItsOwnFaceOrLineAndIsRecorded) {
+  const std::vector<std::string> lines{"Good luck!", "Watch this!", "Well played!",
+                                       "Oops!",      "Thanks!",     "Bye!"};
+  for (int option = Chat::angry; option <= Chat::bye; ++option) {
+    const std::string name = Chat::NameOf(option);
+    SCOPED_TRACE(name);
+    const bool isEmoji = option < Chat::greetings;
+    Say((isEmoji ? "Emoji/" : "Lines/") + name);
+    EXPECT_EQ(IsShown("Bubble/" + name + "(Clone)"), isEmoji);
+    EXPECT_NEAR(game.Widget(kOwnBubble).LocalPosition().y, isEmoji ? 71.1 : 54.45, 0.01);
+    if (!isEmoji) {
+      EXPECT_EQ(TextOf("UserChat/BubbleOrigin/Bubble/Text"), lines.at(option - Chat::greetings));
+    }
+    EXPECT_EQ(sounds.Take("Chat"), isEmoji ? (Clips{"popIn", name}) : Clips{"popIn"});
+    EXPECT_EQ(GameRecorder::instance->eventList.back(), fmt::format("1,100,{}", option));
+    game.Run(4);
+  }
 }
 
 TEST_F(QuickChat, ATapOutsideClosesTheMenuAndOneOnTheRivalsBubbleClosesThat) {

@@ -7,6 +7,7 @@
 #include "match_view/effects/fx_manager.h"
 #include "match_view/effects/hit_fx.h"
 #include "match_view/effects/throw_skill_particle.h"
+#include "match_view/stage/camera_ratio.h"
 #include "match_view/stage/camera_shake.h"
 #include "match_view/stage/light_manager.h"
 #include "match_view/stage/stadium_background_manager.h"
@@ -216,7 +217,7 @@ TEST_F(MatchEffects, TheyAllShowAtTheirPeak) {
   Trigger("sk_haste", at(Side::User, 3));
   fx->PlayFreezeMagicFX(at(Side::Rival, 0));
   fx->PlayShieldMagicFX(at(Side::Rival, 1));
-  fx->PlayShockMagicFX(Gm().remoteKeeper->GetObject().Position());
+  fx->PlayShockMagicFX(Gm().userKeeper->GetObject().Position());
   Trigger("sk_damage", at(Side::Rival, 2));
   fx->PlayHitFX(at(Side::Rival, 2), -4);
   fx->PlayPlayerSpawnFX(Spot(-36, -38));
@@ -239,6 +240,29 @@ TEST_F(MatchEffects, TheyAllShowAtTheirPeak) {
   Trigger("sk_heal", Gm().remoteKeeper->GetObject().Position());
   game.Run(0.75f);
   game.Screenshot("effects_shared");
+  game.Run(2);
+
+  // Those that only a direct call plays: on a goalkeeper, on a whole side, or a plain boost.
+  fx->PlayBoostMagicFX(at(Side::User, 1));
+  fx->PlayAreaMagicFX(false);
+  fx->PlayShockKeeperaMagicFX(false);
+  fx->PlayKeeperBoostMagicFX(false);
+  game.Run(0.85f);
+  game.Screenshot("effects_keepers");
+  game.Run(2.5f);
+  EXPECT_TRUE(Playing().empty());
+  fx->PlayAreaHealMagicFX(false);
+  fx->PlayHealKeeperMagicFX(true);
+  game.Run(0.85f);
+  game.Screenshot("effects_heals");
+  game.Run(2.5f);
+  // As at the start of a second half.
+  GameEventManager::KeeperResetEvent(*Gm().userKeeper);
+  GameEventManager::KeeperResetEvent(*Gm().remoteKeeper);
+  game.Run(0.6f);
+  game.Screenshot("effects_restore");
+  game.Run(2.5f);
+  EXPECT_TRUE(Playing().empty());
 }
 
 TEST_F(MatchEffects, EveryDivisionHasItsStadium) {
@@ -263,6 +287,17 @@ TEST_F(MatchEffects, EveryDivisionHasItsStadium) {
     holder.Get<StadiumBackgroundManager>()->LoadStadium(division);
     game.Frames();
     EXPECT_EQ(holder.ChildCount(), division == 0 ? 0 : 1);
+  }
+}
+
+TEST(CameraRatio, AScreenNarrowerThanThreeToTwoIsATablets) {
+  for (const auto& [pixels, isTablet] : {std::pair{Vec2(1920, 1080), false},
+                                         {Vec2(2400, 1080), false},
+                                         {Vec2(1510, 1000), false},
+                                         {Vec2(1024, 768), true},
+                                         {Vec2(1500, 1000), true}}) {
+    Screen::SetPixelSize(pixels);
+    EXPECT_EQ(CameraRatio::isIpad(), isTablet) << pixels.x << "x" << pixels.y;
   }
 }
 

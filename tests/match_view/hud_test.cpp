@@ -209,6 +209,13 @@ TEST_F(MatchHud, APressedTokenShowsItsOwnCardUntilItIsLetGo) {
   EXPECT_FALSE(IsShown("PlayerPreview"));
   game.Run(1.6f);
   EXPECT_FALSE(IsShown("MagicPreview"));
+  // The last player card previewed is another one, of another level.
+  const CardRef newcomer = MakePlayerCard(1, 1);
+  newcomer->lvl = 3;
+  match.Play(match.Give(newcomer));
+  EXPECT_EQ(TextOf("PlayerPreview/Level/Text"), "Level 3");
+  game.Run(3.1f);
+  EXPECT_FALSE(IsShown("PlayerPreview"));
 
   game.Press(MatchDriver::At(rival));
   game.Run(4);

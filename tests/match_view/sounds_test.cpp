@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "match_view/chat/rival_chat.h"
 #include "match_view/stage/game_sound_manager.h"
 #include "match_view/view_test.h"
@@ -44,6 +46,47 @@ TEST_F(MatchSounds, TheFirstBoostHealOrDamageOfASkillChoosesItsCue) {
   EXPECT_EQ(cueOf(R"({"sk_freeze":1})"), Clips{});
 }
 
+TEST_F(MatchSounds, EachEventHasItsCueAtItsMomentAndNoneWithEffectsOff) {
+  match.SetUpTable();
+  PlayerToken& token = match.Place(Side::User, 1, 1);
+  Card& card = match.Give(MakePlayerCard(1, 1));
+  struct Case {
+    const char* event;
+    std::function<void()> raise;
+    Clips atOnce;
+    Clips later = {};
+  };
+  const std::vector<Case> cases{
+      {"TokenSpawned",
+       [&] { GameEventManager::SpawnTokenEvent(token, token.GetObject().Position()); },
+       {},
+       {"playerfall"}},
+      {"PopUpBigCard", [&] { GameEventManager::PopUpBigCardEvent(card); }, {"pickcard"}},
+      {"MulliganCardSelected", GameEventManager::MulliganCardSelectedEvent, {"cardTap"}},
+      {"MulliganCardSwap", GameEventManager::MulliganCardSwapEvent, {"cardSwap"}},
+      {"CanEndTurn", GameEventManager::CanEndTurnEvent, {"ready"}},
+      {"HurryUp", GameEventManager::HurryUpEvent, {"hurryUp"}},
+      {"TurnTimeout", GameEventManager::TurnTimeoutEvent, {"abucheos"}},
+      {"own Goal", [] { GameEventManager::GoalEvent(*Gm().userPlayer); }, {"goal"}},
+      {"rival's Goal", [] { GameEventManager::GoalEvent(*Gm().remotePlayer); }, {"goal"}},
+      {"HalfEnd", GameEventManager::HalfEndEvent, {"halfend"}},
+      {"GameWin", [] { GameEventManager::GameWin.Raise(1, 0, 30); }, {"gamewin"}},
+      {"GameLost", [] { GameEventManager::GameLost.Raise(0, 1, -10); }, {"gamelost"}},
+      {"GameDraw", [] { GameEventManager::GameDraw.Raise(0, 0, 0); }, {}},
+  };
+  for (const bool effects : {true, false}) {
+    Config::SetEffectsState(effects);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fmt::format("{}, effects {}", c.event, effects));
+      sounds.Take("");
+      c.raise();
+      EXPECT_EQ(sounds.Take("Match"), effects ? c.atOnce : Clips{});
+      game.Run(0.25f);
+      EXPECT_EQ(sounds.Take("Match"), effects ? c.later : Clips{});
+    }
+  }
+}
+
 TEST_F(MatchSounds, WithEffectsOffOnlyTheCrowdIsHeard) {
   game.ArriveHome();
   Config::SetEffectsState(false);
@@ -57,6 +100,26 @@ TEST_F(MatchSounds, WithEffectsOffOnlyTheCrowdIsHeard) {
   game.Run(1);
   EXPECT_EQ(sounds.Take(""), Clips{"Match/ambience"});
   EXPECT_EQ(Find<GameSoundManager>()->ambience->Volume(), 0.25f);
+}
+
+TEST_F(MatchSounds, TheCrowdFadesInForEachHalfAndLeavesAtTheFinalWhistle) {
+  StartMatch(1, true);
+  GameSoundManager& manager = *Find<GameSoundManager>();
+  EXPECT_TRUE(sounds.IsLooping("Match/ambience"));
+  EXPECT_EQ(manager.ambience->Volume(), 0.25f);
+  manager.ambience->SetVolume(0.5f);
+  while (!Gm().IsHalfTime()) Pass();
+  sounds.Take("");
+  match.WaitForMulligan();
+  EXPECT_EQ(sounds.Take("Match"), Clips{"ambience"});
+  game.Run(1);
+  EXPECT_GT(manager.ambience->Volume(), 0.25f);
+  game.Run(0.3f);
+  EXPECT_EQ(manager.ambience->Volume(), 0.25f);
+
+  match.KeepHand();
+  while (!Gm().gameEnded) Pass();
+  EXPECT_FALSE(sounds.IsLooping("Match/ambience"));
 }
 
 }  // namespace

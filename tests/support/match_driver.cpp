@@ -29,6 +29,7 @@ CardRef MakeCard(int id, std::string_view skills) {
   auto card = std::make_shared<CardData>();
   card->id = id;
   card->rarity = CardRarity::Common;
+  card->lvl = 1;  // As every card starts.
   if (skills.empty()) return card;
   card->skill = std::make_shared<Skill>(Json::Parse(skills));
   card->skill->SetHolder(card);
@@ -212,7 +213,7 @@ void MatchDriver::PlayToTheEnd(const Action& check, Style style) {
 }
 
 void MatchDriver::SetUpTable() {
-  game_.GetBackend().OverrideConfig("config_max_turns", 500);
+  game_.GetBackend().OverrideConfig("config_max_turns", 7);
   game_.GetBackend().OverrideConfig("config_turntime", 5000);
   game_.ArriveHome();
   Search();

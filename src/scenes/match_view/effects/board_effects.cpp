@@ -13,15 +13,23 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kOverHead{0, 78};
+constexpr float kKeeperWidth = 170;
+// Over the rival's goalkeeper a sign above the head would leave the screen.
+constexpr Vec2 kBesideKeeper{-112, 36};
 
 // Light, rings and a stream of `riser`s around a token. A skill brings its own sign.
-Builder Blessing(Color color, std::string riser, std::string sign = {}, float width = 130) {
+Builder Blessing(Color color, std::string riser, std::string sign = {}, float width = 130,
+                 Vec2 signAt = kOverHead) {
   return [=](Object& effect) {
     AddFlash(effect, color.WithAlpha(0.8f), 2.2f * width, 1.2f);
     for (const float delay : {0.0f, 0.3f, 0.6f}) AddGroundRing(effect, color, 1.8f * width, delay);
     AddRisers(effect, EffectPicture(riser), color, width);
-    if (!sign.empty()) AddEmblemPop(effect, RequirePicture(sign), kOverHead, 68);
+    if (!sign.empty()) AddEmblemPop(effect, RequirePicture(sign), signAt, 68);
   };
+}
+
+Builder KeeperBlessing(Color color, std::string riser, std::string sign) {
+  return Blessing(color, std::move(riser), std::move(sign), kKeeperWidth, kBesideKeeper);
 }
 
 void BuildDefenseBoost(Object& effect) {
@@ -153,12 +161,12 @@ void AddBoardEffects(Object& scene) {
   fx.attackBoostMagicFX = add("AttackBoost", Blessing(kOrange, "Up"));
   fx.defenseBoostMagicFX = add("DefenseBoost", BuildDefenseBoost);
   fx.boostMagicFX = add("Boost", Blessing(kViolet, "Up", "Skills/boost"));
-  fx.keeperBoostFX = add("KeeperBoost", Blessing(kGold, "Up", "Skills/boost", 170));
+  fx.keeperBoostFX = add("KeeperBoost", KeeperBlessing(kGold, "Up", "Skills/boost"));
   fx.healMagicFX = add("Heal", Blessing(kBoosted, "Plus"));
-  fx.keeperHealMagicFX = add("KeeperHeal", Blessing(kBoosted, "Plus", "Icons/Heart", 170));
+  fx.keeperHealMagicFX = add("KeeperHeal", KeeperBlessing(kBoosted, "Plus", "Icons/Heart"));
   fx.areaHealMagicFX = add("AreaHeal", Blessing(kBoosted, "Plus", "Skills/heal", 420));
-  fx.resetKeeperRedMagicFX = add("ResetRed", Blessing(kAwaySide, "Plus", "Icons/Refresh", 170));
-  fx.resetKeeperBlueMagicFX = add("ResetBlue", Blessing(kSky, "Plus", "Icons/Refresh", 170));
+  fx.resetKeeperRedMagicFX = add("ResetRed", KeeperBlessing(kAwaySide, "Plus", "Icons/Refresh"));
+  fx.resetKeeperBlueMagicFX = add("ResetBlue", KeeperBlessing(kSky, "Plus", "Icons/Refresh"));
   fx.hasteMagicFX = add("Haste", BuildHaste);
   fx.freezeFX = add("Freeze", BuildFreeze);
   fx.shieldMagicFX = add("Shield", BuildShield);

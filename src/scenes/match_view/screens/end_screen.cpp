@@ -20,6 +20,9 @@ using EndButton = EndAnimButtonController;
 constexpr float kRevealSeconds = 1.1f;
 constexpr float kShiftForPromotion = 290;
 constexpr float kStadiumScale = 0.78f;
+constexpr float kPanelHeight = 204;
+constexpr float kCaptionRoom = 40;  // Under the row of rewards.
+constexpr float kRowHeight = kPanelHeight - kCaptionRoom;
 
 // The parts that the layout's states show, hide and move.
 struct EndLayout {
@@ -61,8 +64,8 @@ Reward AddReward(Object& row, std::string name, std::string_view icon, Vec2 size
 }
 
 void AddRewards(EndLayout& layout, FinalScreenManager& logic, EndGameAnimation& panel) {
-  layout.rewards = AddPanel(*layout.column, "Rewards", At(0, -84, 560, 204));
-  Object& row = AddRow(*layout.rewards, "Row", Stretch(0, 0, 0, 40), 28);
+  layout.rewards = AddPanel(*layout.column, "Rewards", At(0, -84, 560, kPanelHeight));
+  Object& row = AddRow(*layout.rewards, "Row", Stretch(0, 0, 0, kCaptionRoom), 28);
   const Font amount = kTitle.Sized(40);
   logic.rewardText =
       AddReward(row, "Stars", "Icons/Star", {132, 104}, amount.Tinted(kGold)).caption;
@@ -76,9 +79,12 @@ void AddRewards(EndLayout& layout, FinalScreenManager& logic, EndGameAnimation& 
   panel.default_box = RequirePicture("MatchView/NoBox");
   panel.fotoRival = logic.rivalPhoto;
 
+  // The row leaves room below itself for the captions, so a note is centred on the whole panel.
   const auto addNote = [&row](std::string name, const Words& words) -> Object& {
     const Font font = kBody.Sized(26).Left().Tinted(kMist);
-    return Hidden(AddText(row, std::move(name), Sized(290, 100), font, words)).GetObject();
+    Object& note = Hidden(AddBox(row, std::move(name), Sized(290, kRowHeight)));
+    AddText(note, "Text", Stretch(0, kCaptionRoom, 0, 0), font, words);
+    return note;
   };
   logic.cantLoseStarsText =
       addNote("NoStarsLost", {"endgame", "no_stars_lost", "No stars were lost this time."});
