@@ -20,6 +20,12 @@ float ShareBefore(Align align) {
   return align == Align::Start ? 0.0f : align == Align::Center ? 0.5f : 1.0f;
 }
 
+// Start and end trade places on a line read from the right.
+Align Across(Align align, const TextLine& line) {
+  if (!line.rightToLeft || align == Align::Center) return align;
+  return align == Align::Start ? Align::End : Align::Start;
+}
+
 // One pass over all the letters: the shadow, the outline or the fill.
 struct Layer {
   Color color;
@@ -39,7 +45,7 @@ struct TextLayout::Lines {
     const float spareWidth = rect.Size().x - text.lines[line].width * text.size;
     const float top = rect.max.y - (rect.Size().y - extent.y) * ShareBefore(style.verticalAlign);
     const float firstBaseline = (1 + Typeface::Of(style.weight).CapHeight()) / 2;
-    return {rect.min.x + spareWidth * ShareBefore(style.align),
+    return {rect.min.x + spareWidth * ShareBefore(Across(style.align, text.lines[line])),
             top - (firstBaseline + static_cast<float>(line) * style.lineHeight) * text.size};
   }
 

@@ -50,6 +50,14 @@ TEST(Typesetting, ArabicInItsDrawnOrderFillsItsLinesFromTheEnd) {
               ElementsAre(U"12 " + drawn, drawn, U"12"));
   EXPECT_THAT(LinesOf("12 12 12", style, box), ElementsAre(U"12 12", U"12"))
       << "others from the start";
+
+  // Wrapped Arabic aligns from the right; a line of it that does not wrap keeps its place.
+  std::vector<bool> fromTheRight;
+  for (const TextLine& line : Typeset(word + "\n12", style, box).lines) {
+    fromTheRight.push_back(line.rightToLeft);
+  }
+  EXPECT_THAT(fromTheRight, ElementsAre(true, false));
+  EXPECT_FALSE(Typeset(word, {}, box).lines.at(0).rightToLeft);
 }
 
 TEST(Typesetting, ShrinksBeforeItEndsInAnEllipsis) {

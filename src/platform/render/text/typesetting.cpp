@@ -230,6 +230,7 @@ private:
       const bool cut = hidesRest || !FitsAcross(line, size);
       text.lines.push_back(cut ? EndInEllipsis(line, size)
                                : TextLine{{line.begin(), line.end()}, WidthOf(line)});
+      text.lines.back().rightToLeft = style_.wrap && IsDrawnRightToLeft(line);
       text.cutOff |= cut;
       if (hidesRest) break;
     }

@@ -23,6 +23,8 @@ struct Letter {
 struct TextLine {
   std::vector<Letter> letters;
   float width = 0;
+  // A wrapped line of Arabic, which aligns from the right.
+  bool rightToLeft = false;
 };
 
 struct SetText {
