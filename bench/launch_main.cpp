@@ -131,6 +131,7 @@ int Launch(const std::filesystem::path& folder) {
   const double waits = std::chrono::duration<double>(*homeLoading - *allReady).count();
   bench::Report("launch_seconds", touchable);
   bench::Report("launch_own_waits_seconds", waits);
+  bench::Report("launch_less_waits_seconds", touchable - waits);
   bench::Report("launch_peak_mb", bench::PeakMegabytes());
   Engine::Quit();
   return EXIT_SUCCESS;
