@@ -3,7 +3,9 @@
 #include <atomic>
 #include <thread>
 
+#include <enet/enet.h>
 #include <fmt/core.h>
+#include <poll.h>
 
 #include "app/game.h"
 #include "figures.h"
@@ -12,17 +14,79 @@
 #include "platform/realtime/realtime_link.h"
 #include "platform/realtime/realtime_listener.h"
 #include "platform/temporary_folder.h"
+#include "protocol/messages.h"
 #include "server/server.h"
 
 namespace kv::bench {
 namespace {
 
 constexpr int kMatches = 200;
-constexpr int kThreads = 4;  // Of players, each with its share of the matches.
+constexpr int kThreads = 8;  // Of players, each with its share of the matches.
 constexpr auto kEventEvery = std::chrono::milliseconds(100);
 constexpr double kSeatingSeconds = 30;
 constexpr double kPlayingSeconds = 10;
 constexpr std::uint8_t kEventCode = 10;
+
+// The game's kind of link, whose socket a thread can wait on, so that the players sleep until a
+// packet comes instead of asking every socket in turn.
+class WaitableLink final : public RealtimeLink {
+public:
+  explicit WaitableLink(std::uint16_t port) : address_{.port = port} {
+    enet_address_set_host(&address_, "127.0.0.1");
+  }
+
+  int Socket() const { return host_ ? static_cast<int>(host_->socket) : -1; }
+
+  void Open() override {
+    Close();
+    host_.reset(enet_host_create(nullptr, 1, 1, 0, 0));
+    if (!host_) return;
+    host_->maximumPacketSize = protocol::kMaxPacketLength;
+    peer_ = enet_host_connect(host_.get(), &address_, 1, 0);
+  }
+  void Close() override {
+    peer_ = nullptr;
+    host_.reset();
+    unsent_.clear();
+  }
+  bool IsOpen() const override { return peer_ != nullptr; }
+  void Send(std::span<const std::uint8_t> packet) override {
+    if (!peer_) return;
+    unsent_.emplace_back(packet.begin(), packet.end());
+    Flush();
+  }
+  std::vector<std::vector<std::uint8_t>> Receive() override {
+    std::vector<std::vector<std::uint8_t>> packets;
+    ENetEvent event;
+    while (peer_ && enet_host_service(host_.get(), &event, 0) > 0) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        Flush();
+      } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        packets.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+      } else {
+        Close();
+      }
+    }
+    return packets;
+  }
+
+private:
+  void Flush() {
+    if (peer_->state != ENET_PEER_STATE_CONNECTED) return;
+    for (const auto& bytes : std::exchange(unsent_, {})) {
+      ENetPacket* packet =
+          enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+      if (packet && enet_peer_send(peer_, 0, packet) != 0) enet_packet_destroy(packet);
+    }
+    enet_host_flush(host_.get());
+  }
+
+  ENetAddress address_;
+  std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host_{nullptr, enet_host_destroy};
+  ENetPeer* peer_ = nullptr;
+  std::vector<std::vector<std::uint8_t>> unsent_;
+};
 
 struct Account {
   int id = 0;
@@ -54,7 +118,9 @@ std::int32_t Stamp(Clock::time_point start) {
 class Player final : private RealtimeListener {
 public:
   Player(const Account& account, std::uint16_t port, Clock::time_point start)
-      : client_(MakeUdpLink("127.0.0.1", port)), account_(account), start_(start) {
+      : Player(std::make_unique<WaitableLink>(port), account, start) {}
+  Player(std::unique_ptr<WaitableLink> link, const Account& account, Clock::time_point start)
+      : link_(*link), client_(std::move(link)), account_(account), start_(start) {
     client_.SetListener(this);
     client_.SetProperties({{"userId", account.id}});
     client_.Connect({.region = "eu",
@@ -77,6 +143,8 @@ public:
   }
 
   void Pump() { client_.Pump(); }
+  int Socket() const { return link_.Socket(); }
+  Clock::time_point NextSend() const { return nextSend_; }
   void SendDue(Clock::time_point now) {
     if (now < nextSend_) return;
     nextSend_ = now + kEventEvery;
@@ -110,6 +178,7 @@ private:
     delays_.push_back(static_cast<double>(Stamp(start_) - payload->at(1)) / 1e6);
   }
 
+  WaitableLink& link_;
   RealtimeClient client_;
   Account account_;
   Clock::time_point start_;
@@ -161,12 +230,22 @@ std::vector<double> PlayShare(const std::vector<Account>& accounts, int first, i
     players[i]->StartSending(now + kEventEvery * i / players.size());
   }
   const auto playing = Clock::now();
+  std::vector<pollfd> sockets(players.size());
   while (SecondsSince(playing) < kPlayingSeconds) {
+    Clock::time_point next = Clock::now() + kEventEvery;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      sockets[i] = {.fd = players[i]->Socket(), .events = POLLIN};
+      next = std::min(next, players[i]->NextSend());
+    }
+    const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::max(next - Clock::now(), Clock::duration::zero()));
+    const timespec timeout{.tv_sec = 0, .tv_nsec = static_cast<long>(wait.count())};
+    ppoll(sockets.data(), sockets.size(), &timeout, nullptr);
     const auto moment = Clock::now();
-    everyone([&](Player& player) {
-      player.Pump();
-      player.SendDue(moment);
-    });
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      if (sockets[i].revents != 0) players[i]->Pump();
+      players[i]->SendDue(moment);
+    }
   }
   std::vector<double> delays;
   everyone([&](Player& player) {
