@@ -6,6 +6,7 @@
 
 #include "figures.h"
 #include "platform/base/log.h"
+#include "platform/system/allocator.h"
 #include "tour.h"
 
 namespace kv::bench {
@@ -69,6 +70,7 @@ void MeasureGrowth(GameDriver& game, Tour& tour) {
 }  // namespace kv::bench
 
 int main() try {
+  kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
   {
     kv::GameDriver game;
     kv::bench::KeepOnlyMissingTexts();

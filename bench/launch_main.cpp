@@ -24,6 +24,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/window.h"
+#include "platform/system/allocator.h"
 #include "platform/system/device.h"
 #include "platform/system/profile.h"
 #include "platform/ui/pointer.h"
@@ -141,6 +142,7 @@ int Launch(const std::filesystem::path& folder) {
 }  // namespace kv
 
 int main(int argc, char** argv) try {
+  kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 2 && arguments[0] == "--prepare") {
     kv::Prepare(arguments[1]);

@@ -6,6 +6,7 @@
 #include "figures.h"
 #include "match/replay/game_recorder.h"
 #include "platform/scene/scene_events.h"
+#include "platform/scene/scenes.h"
 #include "support/club_steps.h"
 #include "support/match_driver.h"
 
@@ -44,6 +45,8 @@ const std::vector<double>& FrameTimes::Of(const std::string& phase) const {
 }
 
 void FrameTimes::RunFrame(Engine& engine) {
+  // The driver's record of what the game sent is no memory of the game's.
+  game_.Network().ForgetRequests();
   const auto start = Clock::now();
   loaded_ = false;
   engine.Tick();
@@ -53,6 +56,16 @@ void FrameTimes::RunFrame(Engine& engine) {
   all_.push_back(seconds);
   if (!phase_.empty()) phases_[phase_].push_back(seconds);
   if (loaded_) sceneChanges_.push_back(seconds);
+  constexpr double kSlow = 0.05;
+  if (seconds > kSlow)
+    slow_.emplace_back(seconds, Scenes::ActiveName() + (loaded_ ? ", loaded" : ""));
+}
+
+std::vector<std::pair<double, std::string>> FrameTimes::Longest(std::size_t count) const {
+  std::vector<std::pair<double, std::string>> longest = slow_;
+  std::ranges::sort(longest, std::greater{});
+  longest.resize(std::min(count, longest.size()));
+  return longest;
 }
 
 Tour::Tour(GameDriver& game)

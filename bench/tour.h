@@ -29,6 +29,8 @@ public:
   const std::vector<double>& Of(const std::string& phase) const;
   // The frames that loaded a scene.
   const std::vector<double>& SceneChanges() const { return sceneChanges_; }
+  // The longest frames, with the scene that each ended in, longest first.
+  std::vector<std::pair<double, std::string>> Longest(std::size_t count) const;
 
 private:
   void RunFrame(Engine& engine);
@@ -42,6 +44,7 @@ private:
   std::vector<double> all_;
   std::map<std::string, std::vector<double>> phases_;
   std::vector<double> sceneChanges_;
+  std::vector<std::pair<double, std::string>> slow_;
 };
 
 class Tour {

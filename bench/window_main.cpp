@@ -5,9 +5,11 @@
 #include "figures.h"
 #include "platform/base/log.h"
 #include "platform/sdl/window.h"
+#include "platform/system/allocator.h"
 #include "tour.h"
 
 int main() try {
+  kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
   using namespace kv::bench;
   kv::Window window({.title = "Kickvale"});
   {
@@ -19,12 +21,24 @@ int main() try {
       window.PollInput();
       window.Present(list);
     });
+    const auto memory = [](const char* where) {
+      std::printf("%.0f MB in use %s, %.0f MB at most\n", ResidentMegabytes(), where,
+                  PeakMegabytes());
+    };
+    memory("with the window open");
     Tour tour(game);
+    memory("at home");
     tour.VisitCollection(times);
+    memory("after the collection");
     tour.VisitChat(times);
+    memory("after the chat");
     tour.PlayMatch(times);
+    memory("after a match");
     std::printf("%zu frames, %zu of which loaded a scene\n", times.All().size(),
                 times.SceneChanges().size());
+    for (const auto& [seconds, scene] : times.Longest(6)) {
+      std::printf("  a frame of %.0f ms in %s\n", 1000 * seconds, scene.c_str());
+    }
     Report("whole_frame_p99_ms", 1000 * Percentile(times.All(), 99));
     Report("whole_frame_max_ms", 1000 * Largest(times.All()));
     Report("scene_change_max_ms", 1000 * Largest(times.SceneChanges()));
