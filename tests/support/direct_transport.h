@@ -25,6 +25,8 @@ public:
   explicit DirectTransport(server::Backend& backend) : backend_(backend) {}
 
   const std::vector<SentRequest>& Requests() const { return requests_; }
+  // Drops the record, which a long run would otherwise keep growing.
+  void ForgetRequests() { requests_.clear(); }
   int Count(std::string_view action) const;
   // Throws when there has been none.
   SentRequest Last(std::string_view action) const;

@@ -102,7 +102,11 @@ void Stage::Show(Builder build) {
 void Stage::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     clock_.Advance(1.0 / kFramesPerSecond);
-    engine_->Tick();
+    if (frameRunner_) {
+      frameRunner_(*engine_);
+    } else {
+      engine_->Tick();
+    }
   }
 }
 
