@@ -74,7 +74,18 @@ void Fumbler::Act() {
     TypeSomething();
   }
   Pause();
+  NoteScreen();
   RestartIfQuit();
+}
+
+void Fumbler::NoteScreen() {
+  std::string screen(Scenes::ActiveName());
+  if (screen == "Home" && SectionManager::currentSection) {
+    screen += "/" + SectionManager::currentSection->GetObject().name;
+  }
+  if (const auto* popUp = Modal::Front()) screen += "/" + popUp->GetObject().name;
+  if (Find<UIOverlayKVQ>()) screen += "/Overlay";
+  screens_.insert(screen);
 }
 
 Vec2 Fumbler::AnyPlace() {

@@ -2,6 +2,9 @@
 // and who can afterwards find the way back to the home screen.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "platform/base/random.h"
 #include "support/game_driver.h"
 
@@ -20,6 +23,8 @@ public:
   static bool IsHome();
 
   int Restarts() const { return restarts_; }
+  // The scenes, home sections and pop-ups that it has seen, as "Home/Shop" or "Home/Home/Settings".
+  const std::set<std::string>& Screens() const { return screens_; }
 
 private:
   void TapSomething();
@@ -28,6 +33,7 @@ private:
   void TypeSomething();
   void Pause();
   void RestartIfQuit();
+  void NoteScreen();
   // The first of these buttons that can be tapped, by name, from the front.
   bool TapOneOf(std::initializer_list<std::string_view> names);
   Vec2 AnyPlace();
@@ -35,6 +41,7 @@ private:
   GameDriver& game_;
   RandomStream random_;
   int restarts_ = 0;
+  std::set<std::string> screens_;
 };
 
 }  // namespace kv

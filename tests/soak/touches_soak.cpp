@@ -1,6 +1,7 @@
 // Random touches, swipes, texts and back keys all over the game.
 #include <gtest/gtest.h>
 
+#include "core/user/user.h"
 #include "soak/fumbler.h"
 #include "soak/soak_settings.h"
 #include "support/in_step.h"
@@ -24,9 +25,13 @@ TEST(Touches, AtRandomLeaveAWayHomeAndTheServersResources) {
     ASSERT_FALSE(testing::Test::HasFailure()) << "after touch " << touch;
   }
   fumbler.GoHome();
-  ExpectInStepWithTheServer(game, user);
-  std::printf("Soak figures: touches=%d restarts=%d requests=%zu\n", touches, fumbler.Restarts(),
-              game.Network().Requests().size());
+  // The touches may have signed in to another account on the way.
+  ExpectInStepWithTheServer(game, User::id);
+  std::printf("Soak figures: touches=%d restarts=%d requests=%zu other_account=%d\n", touches,
+              fumbler.Restarts(), game.Network().Requests().size(), User::id != user);
+  std::printf("Soak screens:");
+  for (const std::string& screen : fumbler.Screens()) std::printf(" %s", screen.c_str());
+  std::printf("\n");
 }
 
 }  // namespace
