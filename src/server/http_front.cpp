@@ -4,6 +4,7 @@
 
 #include <event2/buffer.h>
 #include <event2/http.h>
+#include <fmt/core.h>
 #include <netinet/in.h>
 
 namespace kv::server {

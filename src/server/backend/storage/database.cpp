@@ -1,5 +1,7 @@
 #include "server/backend/storage/database.h"
 
+#include <fmt/core.h>
+
 #include "server/backend/storage/migrations.h"
 
 namespace kv::server {
