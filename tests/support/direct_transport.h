@@ -41,6 +41,11 @@ public:
   void AnswerNext(const std::string& action, std::string reply);
   void RewriteNext(const std::string& action, std::function<Json(const Json&)> rewrite);
 
+  // Sees every reply, after the interceptions above, and may change its text or make it fail with
+  // an error. The index counts requests from 0.
+  using ReplyFilter = std::function<void(std::size_t index, std::string& text, std::string& error)>;
+  void FilterReplies(ReplyFilter filter) { filter_ = std::move(filter); }
+
   // While it is down, every request fails.
   void SetDown(bool down) { isDown_ = down; }
   // What a GET of that address downloads; any other fails.
@@ -69,6 +74,7 @@ private:
   std::set<std::string> held_;
   std::map<std::string, std::function<Outcome(const Form&)>> interceptions_;
   std::map<std::string, std::string> files_;
+  ReplyFilter filter_;
   bool isDown_ = false;
 };
 

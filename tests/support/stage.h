@@ -68,6 +68,8 @@ public:
 
   // The frame loop must catch at least one failure that contains `text` before the test ends.
   void ExpectFailure(std::string text);
+  // Or it may.
+  void AllowFailure(std::string text);
   const std::vector<std::string>& LogLines() const { return log_; }
   bool HasLogged(std::string_view text) const;
 

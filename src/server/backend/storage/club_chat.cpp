@@ -1,5 +1,7 @@
 #include "server/backend/storage/club_chat.h"
 
+#include <fmt/core.h>
+
 #include "server/backend/storage/database.h"
 
 namespace kv::server {
