@@ -262,6 +262,21 @@ TEST_F(BackendClubs, DonationsMoveCopiesUntilTheRequestIsFullAndAreAnnouncedOnce
   EXPECT_EQ(order.at("id_message"), first);
 }
 
+TEST_F(BackendClubs, ADonorCanGiveTheLastCopyAndNobodyGivesToOneWhoLeft) {
+  backend->SetHolding(bob.id, kCommon, {1, 1});
+  Call(ann, "requestCard", Wish(kCommon));
+  const Reply request = Call(bob, "donateCard", Donation(kCommon, ann)).at("request");
+  EXPECT_EQ(request.at("received"), 1);
+  EXPECT_EQ(request.at("can_donate"), false);
+  EXPECT_EQ(backend->HoldingOf(bob.id, kCommon)->copies, 0);
+  Fails(kRefused, bob, "Club/donateCard", Donation(kCommon, ann));
+
+  backend->SetHolding(ann.id, kRare, {1, 5});
+  Call(bob, "requestCard", Wish(kRare));
+  Call(bob, "leaveClub", {{"id_club", Field(club)}});
+  Fails(kRefused, ann, "Club/donateCard", Donation(kRare, bob));
+}
+
 TEST_F(BackendClubs, LeavingPassesTheCaptaincyAndKeepsTheCooldown) {
   const Fields own{{"id_club", Field(club)}};
   Call(eve, "joinClub", own);
