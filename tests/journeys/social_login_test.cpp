@@ -150,12 +150,17 @@ TEST_F(SocialLogin, ANamelessUserWhoLinksFromTheNamePanelIsNamedAfterTheAccount)
   EXPECT_EQ(User::name, "Alex");
 }
 
-TEST_F(SocialLogin, ALinkedAccountRefusesAnyOtherSocialAccount) {
+TEST_F(SocialLogin, ALinkedAccountRefusesAnyOtherSocialAccountInThePlayersLanguage) {
   ArriveLinked();
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
   SocialNetwork::Get().LogOut();
   TapSettingsButton();
   SignInAs(game, "Someone else", kPhrase);
-  game.AcceptOverlay("does not match");
+  game.Run(1);
+  game.Screenshot("social_account_mismatch");
+  game.AcceptOverlay("passt nicht zu dem, das mit deinem Spiel");
   EXPECT_FALSE(FacebookFacade::IsLoggedIn());
   EXPECT_EQ(FacebookFacade::userPicture, nullptr);
   EXPECT_EQ(game.Network().Count(kLink), 1);
