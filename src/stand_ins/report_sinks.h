@@ -33,7 +33,7 @@ public:
 class CrashSink : public CrashReporter {
 public:
   Journal lines{"crash report"};
-  // These stay out of the log: they hold whole replies, and the id can be the device's secret one.
+  // These stay out of the log, since they hold whole replies.
   std::map<std::string, std::string> keys;
   std::string userId;
 

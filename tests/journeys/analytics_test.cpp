@@ -7,9 +7,11 @@
 #include "match/bot/bot_ai.h"
 #include "platform/data/preferences.h"
 #include "stand_ins/report_sinks.h"
+#include "stand_ins/social/local_social_network.h"
 #include "stand_ins/stand_ins.h"
 #include "support/match_driver.h"
 #include "support/stand_in_steps.h"
+#include "support/tutorial_driver.h"
 
 namespace kv {
 namespace {
@@ -131,6 +133,36 @@ TEST_F(PlayedAnalytics, AnUpgradeTheStadiumsAndASurrender) {
   // A beginner's loss costs no stars, and a match that changes no stars counts as a draw.
   EXPECT_EQ(Logged(),
             (Names{"Abandoned_Game", "Finish_Game_Draw", "Finish_Game", "First_game_Finished"}));
+}
+
+// The tutorial's match is played and reported like any other, but it is not the user's first.
+TEST(TutorialAnalytics, TheTutorialMatchIsNotTheFirstMatch) {
+  GameDriver game;
+  TutorialDriver user(game);
+  MatchDriver match(game);
+  user.Begin();
+  user.ObeyUntil(TutorialSequenceType::PlayerFree);
+  for (match.WaitForUserTurn(); !MatchDriver::Gm().gameEnded; match.WaitForUserTurn()) {
+    match.EndTurn();
+  }
+  game.Run(3);
+  const std::string result = fmt::format("Game_Tutorial_Result_{}-{}", match.Gm().userPlayer->score,
+                                         match.Gm().remotePlayer->score);
+  game.Tap("GoHome/Button");
+  game.WaitForScene("Home");
+  game.Run(1);
+
+  const Names logged = StandIns::analytics->events.Take();
+  const auto times = [&](std::string_view name) { return std::ranges::count(logged, name); };
+  for (const char* once : {"Begin_Tutorial", "End_Tutorial", "Board", "Game did begin",
+                           "Finish_Game", "Initial_Coins", "First_Login", "User_Name"}) {
+    EXPECT_EQ(times(once), 1) << once;
+  }
+  EXPECT_EQ(times("First_game_Began") + times("First_game_Finished"), 0);
+  EXPECT_EQ(times("Begin_Tutorial_Step"), times("End_Tutorial_Step") + 1) << "The last goes on";
+  EXPECT_EQ(times(result), 1);
+  EXPECT_THAT(StandIns::socialNetwork->appEvents.Entries(),
+              testing::Contains("CompletedTutorial 1"));
 }
 
 }  // namespace

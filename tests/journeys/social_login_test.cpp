@@ -12,6 +12,8 @@
 #include "platform/outside/social_network.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/image_file.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
 #include "stand_ins/social/portrait_host.h"
 #include "support/event_recorder.h"
 #include "support/game_driver.h"
@@ -73,6 +75,7 @@ TEST_F(SocialLogin, LinksLogsOutAndRecoversOnASecondProfile) {
   EXPECT_EQ(FacebookFacade::userPicture->size, Vec2(128));
   const std::string token = FacebookFacade::AccessToken();
   EXPECT_FALSE(game.HasLogged(token));
+  EXPECT_FALSE(game.HasLogged(kPhrase));
 
   game.ArriveHome();
   EXPECT_EQ(FacebookFacade::userFBId, User::idFB) << "A restart signs in by itself";
@@ -114,9 +117,13 @@ TEST_F(SocialLogin, AfterLoggingOutTheSameNameWithAnotherPhraseIsANewAccount) {
 TEST_F(SocialLogin, AShortPhraseIsNotTakenAndCancellingChangesNothing) {
   game.ArriveHome();
   AskToLink();
-  SignInAs(game, "Robin", "short");
+  SignInAs(game, "Rob", "shörter");
   game.Run(1);
   game.Screenshot("social_login");
+  EXPECT_FALSE(game.Shows("rter")) << "The phrase is a secret";
+  EXPECT_TRUE(game.Shows("Rob"));
+  const InputField& phrase = *game.Widget("SignIn/Frame/Body/Phrase").Get<InputField>();
+  EXPECT_EQ(phrase.label->text, "\u2022\u2022\u2022\u2022\u2022\u2022\u2022");
 
   game.Tap("SignIn/Frame/Close");
   EXPECT_TRUE(game.HasLogged("User cancelled login"));
@@ -150,12 +157,17 @@ TEST_F(SocialLogin, ANamelessUserWhoLinksFromTheNamePanelIsNamedAfterTheAccount)
   EXPECT_EQ(User::name, "Alex");
 }
 
-TEST_F(SocialLogin, ALinkedAccountRefusesAnyOtherSocialAccount) {
+TEST_F(SocialLogin, ALinkedAccountRefusesAnyOtherSocialAccountInThePlayersLanguage) {
   ArriveLinked();
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
   SocialNetwork::Get().LogOut();
   TapSettingsButton();
   SignInAs(game, "Someone else", kPhrase);
-  game.AcceptOverlay("does not match");
+  game.Run(1);
+  game.Screenshot("social_account_mismatch");
+  game.AcceptOverlay("passt nicht zu dem, das mit deinem Spiel");
   EXPECT_FALSE(FacebookFacade::IsLoggedIn());
   EXPECT_EQ(FacebookFacade::userPicture, nullptr);
   EXPECT_EQ(game.Network().Count(kLink), 1);

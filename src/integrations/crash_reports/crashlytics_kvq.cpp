@@ -53,7 +53,7 @@ void CrashlyticsKVQ::OnEnable() {
 
 void CrashlyticsKVQ::GetDataDidFinish(bool hasUser) {
   CrashReporter& reporter = CrashReporter::Get();
-  reporter.SetUserId(hasUser ? std::to_string(User::id) : Device::id);
+  reporter.SetUserId(hasUser ? std::to_string(User::id) : Device::ReportingId());
   if (!hasUser) return;
   reporter.SetCustomKey("level", std::to_string(User::userLevel));
   reporter.SetCustomKey("division", std::to_string(User::userDivision));

@@ -6,6 +6,7 @@
 #include "core/events/loading_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/services/services.h"
+#include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
 #include "platform/base/log.h"
 #include "platform/data/text.h"
@@ -86,7 +87,8 @@ void FacebookFacade::UseCurrentAccount() {
   userFBId = SocialNetwork::Get().CurrentToken().value().userId;
   if (!IsCorrectFacebookUser()) {
     UIOverlayManager::CreateErrorOverlay(
-        "This social account does not match the one linked to your game");
+        I18NDictionary::Get("error", "social_account_mismatch",
+                            "This social account does not match the one linked to your game"));
     return LogOut();
   }
   SocialNetwork::Get().Query("/me?fields=first_name,email",

@@ -1,10 +1,13 @@
 #include "platform/system/device.h"
 
+#include <array>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 #include <SDL_error.h>
 #include <SDL_misc.h>
+#include <sodium.h>
 
 #include "platform/base/log.h"
 #include "platform/net/url.h"
@@ -22,7 +25,22 @@ std::string_view MessagesLocale() {
   return {};
 }
 
+// Keeps the labels of this game apart from any other hash of the same id.
+constexpr std::string_view kReportingSalt = "kickvale reports ";
+constexpr std::size_t kReportingIdBytes = 16;
+
 }  // namespace
+
+std::string Device::ReportingId() {
+  if (sodium_init() < 0) throw std::runtime_error("There is no hash function");
+  const std::string salted = std::string(kReportingSalt) + id;
+  std::array<unsigned char, kReportingIdBytes> hash{};
+  crypto_generichash(hash.data(), hash.size(),
+                     reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), nullptr,
+                     0);
+  std::array<char, 2 * kReportingIdBytes + 1> digits{};
+  return sodium_bin2hex(digits.data(), digits.size(), hash.data(), hash.size());
+}
 
 std::string Device::DetectSystemLanguage() {
   static const std::map<std::string_view, std::string> kNames = {

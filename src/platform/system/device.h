@@ -15,6 +15,10 @@ public:
   static inline std::string systemLanguage = "English";  // By its English name.
   static inline std::string appVersion = "0.0.0";
 
+  // Stands for `id` with outside services. The id alone signs the device in to the backend, so it
+  // is never given out: the label is the same for the same id, but does not lead back to it.
+  static std::string ReportingId();
+
   // The English name of the language that the environment asks for, or "Unknown".
   static std::string DetectSystemLanguage();
 

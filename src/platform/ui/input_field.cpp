@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kBlinkSeconds = 1;
 constexpr float kCaretMargin = 4;
+constexpr std::string_view kHiddenCharacter = "\u2022";
 
 bool IsContinuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -106,15 +107,25 @@ std::size_t InputField::Behind(std::size_t offset) const {
   return offset;
 }
 
+std::string InputField::Shown(std::size_t end) const {
+  const std::string_view typed = std::string_view(text_).substr(0, end);
+  if (!hidesText) return std::string(typed);
+  std::string dots;
+  for (const char byte : typed) {
+    if (!IsContinuation(byte)) dots += kHiddenCharacter;
+  }
+  return dots;
+}
+
 void InputField::LayOutBeforeChildren() {
   if (placeholder) placeholder->SetActive(text_.empty());
   if (!label) return;
   Object& line = label->GetObject();
-  label->text = text_;
+  label->text = Shown(text_.size());
   label->fitWidth = true;
 
   const Rect area = line.Parent()->LocalRect();
-  const float cursorX = TextLayout(text_.substr(0, cursor_), label->style, {0, 0}).Size().x;
+  const float cursorX = TextLayout(Shown(cursor_), label->style, {0, 0}).Size().x;
   const float left = area.min.x + std::min(0.0f, area.Size().x - kCaretMargin - cursorX);
   line.pivot.x = 0;
   line.SetLocalPosition({left, line.LocalPosition().y, 0});

@@ -18,6 +18,7 @@ public:
   Handle<Object> caret;        // A sibling of the label.
   Handle<Object> placeholder;  // Shown while there is no text.
   int characterLimit = 0;      // In UTF-16 units, as the server counts; 0 for none.
+  bool hidesText = false;      // Shows a dot for each character, as for a password.
   Action onChanged;
   Action onSubmit;  // Enter.
 
@@ -37,6 +38,8 @@ private:
   void Insert(std::string_view typed);
   std::size_t Before(std::size_t offset) const;
   std::size_t Behind(std::size_t offset) const;
+  // What the label shows of the text up to `end`.
+  std::string Shown(std::size_t end) const;
 
   std::string text_;
   std::size_t cursor_ = 0;  // A byte offset on a character's boundary.

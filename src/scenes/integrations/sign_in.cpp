@@ -43,6 +43,7 @@ void BuildSignIn(Object& root) {
   dialog.secretPhrase = AddField(
       popup.body, "Phrase", 220, {"social_login", "phrase", "Secret phrase"},
       {"social_login", "phrase_hint", "At least 8 characters"}, SignInDialog::kLongestPhrase);
+  dialog.secretPhrase->hidesText = true;
   AddText(popup.body, "Note", AlongTop(312, 24), kCaption,
           {"social_login", "note", "This is not a real social network. Use no real password."});
   dialog.signInButton = AddButton(popup.body, "Confirm", Bottom(0, 0, 260, kButtonHeight),

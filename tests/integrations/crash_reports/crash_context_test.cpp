@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events/loading_event_manager.h"
 #include "core/events/services_event_manager.h"
 #include "core/services/services.h"
 #include "core/user/user.h"
 #include "integrations/crash_reports/crashlytics_kvq.h"
+#include "platform/system/device.h"
 #include "stand_ins/report_sinks.h"
 #include "stand_ins/stand_ins.h"
 #include "support/game_driver.h"
@@ -34,6 +36,7 @@ TEST(CrashContext, DescribesTheUserAndNeverHoldsTheTicket) {
   for (const auto& [key, value] : sink.keys) everything += value;
   for (const std::string& line : game.LogLines()) everything += line;
   EXPECT_EQ(everything.find(Services::userTicket), std::string::npos);
+  EXPECT_EQ(everything.find(Device::id), std::string::npos);
 }
 
 TEST(CrashContext, CutsAReplyIntoPiecesOfWholeCharacters) {
@@ -52,6 +55,25 @@ TEST(CrashContext, CutsAReplyIntoPiecesOfWholeCharacters) {
   EXPECT_EQ(keys.at("last_response_1"), first);
   EXPECT_EQ(keys.at("last_response_2"), "z");
   EXPECT_EQ(keys.at("last_response_3") + keys.at("last_response_57"), "");
+}
+
+// The device's id is all that it takes to play as its user, so the reporter gets a label instead.
+TEST(CrashContext, KnowsADeviceWithoutAUserByALabelThatHidesItsId) {
+  Stage stage;
+  StandIns::Install();
+  stage.Show([](Object& scene) { scene.AddChild("Context").Add<CrashlyticsKVQ>(); });
+  const auto labelOf = [](const std::string& deviceId) {
+    Device::id = deviceId;
+    LoadingEventManager::GetDataDidFinishEvent(false);
+    return StandIns::crashReports->userId;
+  };
+
+  const std::string label = labelOf("0123456789abcdef0123456789abcdef");
+  EXPECT_THAT(label, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(label.find("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(labelOf("0123456789abcdef0123456789abcdef"), label);
+  EXPECT_NE(labelOf("0123456789abcdef0123456789abcdee"), label);
+  EXPECT_TRUE(StandIns::crashReports->keys.empty());
 }
 
 }  // namespace

@@ -178,6 +178,43 @@ TEST_F(BackendShop, VideosPayUpToTheirDailyCapAndForTheOneAlreadyPlaying) {
   EXPECT_EQ(Succeeds(ann, "Boxes/refresh")["ads_capping"]["coins_vids"]["active"], 1);
 }
 
+TEST_F(BackendShop, EveryVideoIsRefusedWhileItsPlacementIsOffAndOnceItIsUsedUp) {
+  Play(ann, 1);
+  Succeeds(ann, "Boxes/startUnlock", {{"id", "1"}, {"type", "1"}});
+  // How many videos pay with a daily cap of 2.
+  constexpr int kCapped = 2;
+  constexpr int kOnce = 1;
+  constexpr int kUncapped = -1;  // The video box limits them by resting once it is full.
+  struct Video {
+    std::string placement;
+    std::string route;
+    Fields fields;
+    int paid;
+    int refusal = kRefused;
+  };
+  const std::vector<Video> videos{
+      {"buy_card_vids", "ADS/CardBuyVideoWatched", Buying(Shop()["cards"].back()), kOnce,
+       kCannotBuy},
+      {"win_vids", "ADS/MatchRewardVideoWatched", {}, kOnce},
+      // A home video is paid once past its cap, for the one that was playing when it was reached.
+      {"coins_vids", "ADS/CoinsVideoWatched", {}, kCapped + 1},
+      {"box_time_vids", "ADS/BoxTimerVideoWatched", {{"id", "1"}}, kCapped},
+      {"shop_vids", "ADS/ShopRefreshVideoWatched", {}, kCapped},
+      {"box_vids", "Boxes/videoSeen", {}, kUncapped},
+  };
+  for (const Video& video : videos) {
+    SCOPED_TRACE(video.route);
+    backend->OverrideAd(video.placement, "active", 0);
+    Fails(video.refusal, ann, video.route, video.fields);
+    backend->OverrideAd(video.placement, "active", 1);
+    backend->OverrideAd(video.placement, "daily_cap", kCapped);
+    for (int paid = 0; paid < std::max(video.paid, 1); ++paid) {
+      Succeeds(ann, video.route, video.fields);
+    }
+    if (video.paid != kUncapped) Fails(video.refusal, ann, video.route, video.fields);
+  }
+}
+
 TEST_F(BackendShop, AVideoDoublesTheCashOfAWinOnce) {
   Play(ann, -1);
   Fails(kRefused, ann, "ADS/MatchRewardVideoWatched");
