@@ -129,6 +129,16 @@ TEST_F(Shop, ARefusedPurchaseGivesNothingAndOverlappingOnesTheirOwn) {
   EXPECT_EQ(openings.Count(), 0);
 }
 
+TEST_F(Shop, ABundleBoughtRightAfterOneCopyBringsTheCopiesLeft) {
+  VisitShop(0, 1000);
+  game.Tap("Cards/Tile1");
+  ShopManager& shop = *Find<ShopManager>();
+  shop.BuyProduct();
+  shop.BuyProductBulk();
+  ExpectInStepWithTheServer();
+  EXPECT_EQ(CardOn("Cards/Tile1")->repeatedCount, 20);
+}
+
 TEST_F(Shop, VideosGiveACardAndNewCards) {
   VisitShop(0, 0);
   EXPECT_EQ(TextOf("Cards/Tile6/Buy"), "FREE");
