@@ -4,6 +4,7 @@
 #include "economy/economy_fixture.h"
 #include "economy/rewards/opening_steps.h"
 #include "home/home_event_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/effects/particle_system.h"
 #include "support/event_recorder.h"
 
@@ -111,21 +112,26 @@ TEST_F(BoxOpening, TappingHurriesButSkipsNoReward) {
   EXPECT_EQ(finished.Count(), 1);
 }
 
-// The rarity's show comes 0.8 s into a card's panel; a tap in the card's flight must not end the
-// panel before that.
+// The rarity's show comes 0.8 s into a card's panel; taps must not end the panel before that,
+// whether they come in its flight or once its count is over, which for no copies is at 0.5 s.
 TEST_F(BoxOpening, AHurriedCardStaysForItsRarityToShow) {
   const CardRef magic = FirstOf(Magics(), CardRarity::Epic);
-  Open(fmt::format(R"({{"cards":[{}]}})", Entry(magic, 1)));
-  game.Widget("MagicReward");
-  const float start = Time::Now();
-  game.TapAt({640, 700});
-  bool rarityShown = false;
-  game.RunUntil("the card has gone", [&] {
-    rarityShown = rarityShown || IsShown("Stage/Epic");
-    return !IsShown("MagicReward");
-  });
-  EXPECT_GT(Time::Now() - start, 0.8f);
-  EXPECT_TRUE(rarityShown);
+  for (const auto& [copies, tapsInFlight] : {std::pair{1, true}, {0, false}}) {
+    SCOPED_TRACE(copies);
+    Open(fmt::format(R"({{"cards":[{}]}})", Entry(magic, copies)));
+    const auto panel = game.Widget("MagicReward").Get<Animator>();
+    const float start = Time::Now();
+    bool rarityShown = false;
+    game.RunUntil("the card has gone", [&] {
+      rarityShown = rarityShown || IsShown("Stage/Epic");
+      const bool isCounting = panel->StateName() == "Enter" || panel->StateName() == "Count";
+      if (IsShown("MagicReward") && (tapsInFlight || !isCounting)) game.TapAt({640, 700});
+      return !IsShown("MagicReward");
+    });
+    EXPECT_GT(Time::Now() - start, 0.8f);
+    EXPECT_TRUE(rarityShown);
+    SkipThroughOpening();
+  }
 }
 
 }  // namespace
