@@ -6,6 +6,7 @@
 #include "home/home_event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/effects/particle_system.h"
+#include "platform/ui/image.h"
 #include "support/event_recorder.h"
 
 namespace kv {
@@ -93,6 +94,7 @@ TEST_F(BoxOpening, AnnouncesAnUpgradeAndRingsOnlyForAPlayersBarThatFills) {
     EXPECT_EQ(TextOf("Info/Copies"), each.lastText);
     EXPECT_EQ(game.Shows("Upgrade available!"), each.announces);
     EXPECT_EQ(cues.Count(), each.cues);
+    SkipThroughOpening();
   }
 }
 
@@ -110,6 +112,29 @@ TEST_F(BoxOpening, TappingHurriesButSkipsNoReward) {
   EXPECT_LT(Time::Now() - start, 5);
   EXPECT_EQ(shown.Count(), 3);
   EXPECT_EQ(finished.Count(), 1);
+}
+
+TEST_F(BoxOpening, ABoxOpenedDuringAnotherWaitsForItsTurn) {
+  EventRecorder shown(HomeEventManager::NewCard);
+  EventRecorder finished(EventManager::OpenBoxDidFinish);
+  Open(fmt::format(R"({{"cash":9,"cards":[{}]}})", Entry(Players().at(0), 2)), BoxType::Amateur);
+  game.Run(2.5f);
+  Open(R"({"coins":3})", BoxType::Epic);
+  const auto opening = Find<BoxOpenAnimation>();
+  EXPECT_EQ(opening->box1->sprite->path, "Boxes/open_anim/box_1_1");
+
+  game.RunUntil("the first box has closed", [&] {
+    game.TapAt({640, 700});
+    return finished.Count() == 1;
+  });
+  EXPECT_TRUE(IsShown("OpeningHolder"));
+  EXPECT_EQ(opening->box1->sprite->path, "Boxes/open_anim/box_8_1");
+  EXPECT_EQ(opening->itemsLeftText->text, "1");
+  EXPECT_FALSE(SectionManager::canSwipeSection);
+  SkipThroughOpening();
+  EXPECT_EQ(shown.Count(), 3);
+  EXPECT_EQ(finished.Count(), 2);
+  EXPECT_TRUE(SectionManager::canSwipeSection);
 }
 
 // The rarity's show comes 0.8 s into a card's panel; taps must not end the panel before that,
