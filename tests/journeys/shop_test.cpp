@@ -226,6 +226,17 @@ TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
   game.Screenshot("offer_single");
 }
 
+TEST_F(Shop, AnOffersBoxGoesWithItsOffer) {
+  VisitShop(0, 0);
+  game.Tap(game.Widget("Offer/Items").Child(0));
+  Find<ShopManager>()->InitItems();
+  EXPECT_TRUE(IsShown("ShopBoxPopUp"));
+  Pass(kRollSeconds);
+  EXPECT_FALSE(IsShown("ShopBoxPopUp"));
+  EXPECT_FALSE(IsShown("ShopVeil"));
+  EXPECT_TRUE(SectionManager::canSwipeSection);
+}
+
 TEST_F(Shop, TheWayToTheCashLeadsThereInAnyWindow) {
   ArriveWith(0, 0);
   for (const auto& [name, size] :
