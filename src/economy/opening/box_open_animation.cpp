@@ -148,13 +148,18 @@ void BoxOpenAnimation::HideAllRewards() {
   upgradeText->SetActive(false);
 }
 
-// The sequence covers the screen, so it must go even when a listener fails.
+// A box that waits follows at once, and the opening ends with the last box: the rewards fly into
+// the header, and an advert may come, only then. The sequence covers the screen, so it must go even
+// when a listener fails.
 void BoxOpenAnimation::CloseAnimation() {
-  Guarded("the end of an opening", EventManager::OpenBoxDidFinishEvent);
-  GetObject().SetActive(false);
-  if (waiting_.empty()) return;
+  if (waiting_.empty()) {
+    Guarded("the end of an opening", EventManager::OpenBoxDidFinishEvent);
+    GetObject().SetActive(false);
+    return;
+  }
   const auto [list, boxRarity] = std::move(waiting_.front());
   waiting_.pop_front();
+  GetObject().SetActive(false);
   Play(list, boxRarity);
 }
 

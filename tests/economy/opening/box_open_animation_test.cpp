@@ -125,15 +125,15 @@ TEST_F(BoxOpening, ABoxOpenedDuringAnotherWaitsForItsTurn) {
 
   game.RunUntil("the first box has closed", [&] {
     game.TapAt({640, 700});
-    return finished.Count() == 1;
+    return opening->box1->sprite->path == "Boxes/open_anim/box_8_1";
   });
   EXPECT_TRUE(IsShown("OpeningHolder"));
-  EXPECT_EQ(opening->box1->sprite->path, "Boxes/open_anim/box_8_1");
   EXPECT_EQ(opening->itemsLeftText->text, "1");
   EXPECT_FALSE(SectionManager::canSwipeSection);
+  EXPECT_EQ(finished.Count(), 0);
   SkipThroughOpening();
   EXPECT_EQ(shown.Count(), 3);
-  EXPECT_EQ(finished.Count(), 2);
+  EXPECT_EQ(finished.Count(), 1);
   EXPECT_TRUE(SectionManager::canSwipeSection);
 }
 
