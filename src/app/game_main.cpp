@@ -15,6 +15,7 @@
 #include "platform/sdl/run_in_window.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/window.h"
+#include "platform/system/allocator.h"
 #include "platform/system/device.h"
 #include "platform/system/profile.h"
 #include "server/server.h"
@@ -65,6 +66,7 @@ void Play(const Options& options) {
 }  // namespace kv
 
 int main(int argc, char** argv) try {
+  kv::GiveLargeBlocksTheirOwnPages();
   const kv::Options options = kv::Options::Parse(argc, argv);
   if (options.answer.empty()) {
     kv::Play(options);

@@ -3,8 +3,11 @@
 #include <cstring>
 
 #include <event2/buffer.h>
+#include <event2/bufferevent.h>
 #include <event2/http.h>
+#include <fmt/core.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 
 namespace kv::server {
 namespace {
@@ -48,7 +51,19 @@ std::optional<std::string_view> RouteOf(evhttp_request* request) {
   return path.substr(start + kServicesSegment.size());
 }
 
+// Otherwise the last piece of a long reply on a kept-alive connection waits until the game
+// acknowledges the rest, which it puts off for tens of milliseconds.
+void SendPromptly(evhttp_request* request) {
+  evhttp_connection* connection = evhttp_request_get_connection(request);
+  bufferevent* buffer = connection ? evhttp_connection_get_bufferevent(connection) : nullptr;
+  const evutil_socket_t socket = buffer ? bufferevent_getfd(buffer) : -1;
+  if (socket < 0) return;
+  const int on = 1;
+  setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
 void SendJson(evhttp_request* request, const std::string& text) {
+  SendPromptly(request);
   evhttp_add_header(evhttp_request_get_output_headers(request), "Content-Type", "application/json");
   evbuffer_add(evhttp_request_get_output_buffer(request), text.data(), text.size());
   evhttp_send_reply(request, HTTP_OK, "OK", nullptr);

@@ -1,9 +1,11 @@
 #include "server/server.h"
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
 #include <event2/event.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "server/http_front.h"

@@ -9,6 +9,7 @@
 #include "economy/opening/box_open_animation.h"
 #include "platform/ui/label.h"
 #include "support/game_driver.h"
+#include "support/in_step.h"
 
 namespace kv {
 
@@ -50,20 +51,7 @@ protected:
     });
   }
 
-  void ExpectInStepWithTheServer() {
-    const server::Balances balances = game.GetBackend().BalancesOf(user);
-    game.Run(4);
-    EXPECT_EQ(User::coins, balances.coins);
-    EXPECT_EQ(User::cash, balances.cash);
-    const CollectionManager& store = *CollectionManager::instance;
-    for (const CardList& cards : {store.GetAllPlayers(), store.GetAllMagicCards()}) {
-      for (const CardRef& card : cards) {
-        const auto holding = game.GetBackend().HoldingOf(user, card->id);
-        EXPECT_EQ(card->owned, holding.has_value()) << card->name;
-        EXPECT_EQ(card->repeatedCount, holding ? holding->copies : 0) << card->name;
-      }
-    }
-  }
+  void ExpectInStepWithTheServer() { kv::ExpectInStepWithTheServer(game, user); }
 
   GameDriver game;
   const int user = game.CreateUser();

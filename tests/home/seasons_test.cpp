@@ -3,7 +3,10 @@
 #include "home/seasons/season_countdown.h"
 #include "home/seasons/season_rank_manager.h"
 #include "home/seasons/season_user_ranking_manager.h"
+#include "platform/base/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "support/stage.h"
 
 namespace kv {
 namespace {
@@ -20,6 +23,21 @@ TEST(SeasonCountdown, LeavesOutThePartsThatAreZero) {
                                                {59, "< 1 min"},
                                                {-kDay, "< 1 min"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(SeasonCountdownText(seconds), text);
+}
+
+TEST(SeasonCountdown, ShowsTheExtremesOfWhatAReplyMaySay) {
+  Stage stage;
+  Handle<Label> timer;
+  stage.Show([&](Object& scene) { timer = scene.AddChild("Timer").Add<Label>(); });
+  for (const auto& [seconds, text] :
+       {std::pair{std::numeric_limits<int>::max(), "24855d 3h 14min "},
+        {std::numeric_limits<int>::min(), "< 1 min"}}) {
+    User::divisionTimer = seconds;
+    User::divisionTimerStartedAt = Time::RealNow();
+    const RoutineHandle countdown = timer->StartRoutine(RunSeasonCountdown(timer));
+    EXPECT_EQ(timer->text, text);
+    countdown.Stop();
+  }
 }
 
 TEST_F(Seasons, TheRankingShowsTheUsersPlaceRankAndPrize) {

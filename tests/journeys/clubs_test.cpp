@@ -448,7 +448,14 @@ TEST_F(Clubs, AnInvitationIsCancelledOrExpiresAndNeverComesBack) {
   Invite();
   game.Run(10);
   ExpectNoInvitation();
+  // The wait is over at home too: no panel, and no second withdrawal from it.
+  const int withdrawals = game.Network().Count("Club/deleteMatch");
+  GoHome();
+  game.Run(2);
+  EXPECT_FALSE(FindObject("FriendlyWait"));
+  EXPECT_EQ(game.Network().Count("Club/deleteMatch"), withdrawals);
 
+  OpenClub(game);
   Invite();
   GoHome();
   game.WaitForText("00:04");

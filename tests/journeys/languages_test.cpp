@@ -3,6 +3,7 @@
 #include "collection/lineup/line_up_manager.h"
 #include "collection/lineup/lineup_card.h"
 #include "core/user/config.h"
+#include "economy/opening/box_open_animation.h"
 #include "platform/ui/label.h"
 #include "support/game_driver.h"
 #include "support/match_driver.h"
@@ -58,6 +59,13 @@ TEST_P(Languages, TheMainScreensShowTheChosenLanguage) {
   Look("settings");
   game.Tap("Settings/Frame/Close");
   game.Run(0.5f);
+  game.Tap("FreeBox/Open");
+  game.Run(2.5f);
+  game.Screenshot("box_opening_" + language);
+  game.RunUntil("the opening has closed", [&] {
+    if (Find<BoxOpenAnimation>()) game.TapAt({640, 700});
+    return !Find<BoxOpenAnimation>();
+  });
   Visit("ShopButton", "shop");
   Visit("ClubButton", "club");
   game.Tap("SeasonButton");

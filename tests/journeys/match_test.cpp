@@ -61,13 +61,13 @@ class WholeMatch : public testing::TestWithParam<Setting> {};
 
 TEST_P(WholeMatch, OfRandomLegalTouchesKeepsTheRulesAndStoresOneResult) {
   const Setting setting = GetParam();
-  GameDriver game;
+  GameDriver game(1 + SoakSeed());
   game.GetBackend().OverrideConfig("config_game_second_half", setting.hasHalfTime);
   game.ArriveHome();
   CollectionManager& store = *CollectionManager::instance;
   for (int played = 1; played <= SoakFactor(); ++played) {
     SCOPED_TRACE(played);
-    MatchDriver match(game, played);
+    MatchDriver match(game, SoakSeed() + played);
     EventRecorder results(GameEventManager::StoreMatchResultDidCallBack);
     if (setting.usesWholeCatalogue) {
       DealRandomCards(store.lineupCards, store.GetAllPlayers(), 8);
@@ -155,11 +155,11 @@ void TouchWildly(GameDriver& game) {
 }
 
 TEST(WildMatch, NeverBreaksTheRulesOrGetsStuck) {
-  GameDriver game;
+  GameDriver game(1 + SoakSeed());
   game.GetBackend().OverrideConfig("config_game_second_half", 1);
   game.ArriveHome();
   CollectionManager& store = *CollectionManager::instance;
-  MatchDriver match(game);
+  MatchDriver match(game, 1 + SoakSeed());
   for (int played = 1; played <= SoakFactor(); ++played) {
     SCOPED_TRACE(played);
     DealRandomCards(store.lineupCards, store.GetAllPlayers(), 8);

@@ -43,7 +43,8 @@ void DirectTransport::RewriteNext(const std::string& action,
 
 void DirectTransport::Start(const HttpRequest& request, DownloadRef download) {
   const std::string action = ActionOf(request);
-  const Outcome outcome = Answer(action, request);
+  Outcome outcome = Answer(action, request);
+  if (filter_) filter_(requests_.size(), outcome.text, outcome.error);
   requests_.push_back({action, request.form.value_or(Form()), Json::Parse(outcome.text)});
   deliveries_.push_back({action, outcome, std::move(download)});
 }

@@ -25,6 +25,8 @@ public:
   explicit DirectTransport(server::Backend& backend) : backend_(backend) {}
 
   const std::vector<SentRequest>& Requests() const { return requests_; }
+  // Drops the record, which a long run would otherwise keep growing.
+  void ForgetRequests() { requests_.clear(); }
   int Count(std::string_view action) const;
   // Throws when there has been none.
   SentRequest Last(std::string_view action) const;
@@ -38,6 +40,11 @@ public:
   void FailNext(const std::string& action);
   void AnswerNext(const std::string& action, std::string reply);
   void RewriteNext(const std::string& action, std::function<Json(const Json&)> rewrite);
+
+  // Sees every reply, after the interceptions above, and may change its text or make it fail with
+  // an error. The index counts requests from 0.
+  using ReplyFilter = std::function<void(std::size_t index, std::string& text, std::string& error)>;
+  void FilterReplies(ReplyFilter filter) { filter_ = std::move(filter); }
 
   // While it is down, every request fails.
   void SetDown(bool down) { isDown_ = down; }
@@ -67,6 +74,7 @@ private:
   std::set<std::string> held_;
   std::map<std::string, std::function<Outcome(const Form&)>> interceptions_;
   std::map<std::string, std::string> files_;
+  ReplyFilter filter_;
   bool isDown_ = false;
 };
 

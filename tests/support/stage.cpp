@@ -89,6 +89,10 @@ void Stage::ExpectFailure(std::string text) {
   expectedFailures_.push_back({std::move(text)});
 }
 
+void Stage::AllowFailure(std::string text) {
+  expectedFailures_.push_back({.text = std::move(text), .seen = true});
+}
+
 bool Stage::HasLogged(std::string_view text) const {
   return std::ranges::any_of(log_, [&](const std::string& line) { return Contains(line, text); });
 }
@@ -102,7 +106,11 @@ void Stage::Show(Builder build) {
 void Stage::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     clock_.Advance(1.0 / kFramesPerSecond);
-    engine_->Tick();
+    if (frameRunner_) {
+      frameRunner_(*engine_);
+    } else {
+      engine_->Tick();
+    }
   }
 }
 

@@ -29,6 +29,10 @@ public:
   void Show(Builder build);
 
   void Frames(int count = 1);
+  // Runs each frame from now on in place of the bare tick, which it must call: for timing frames,
+  // or for showing them in a window.
+  using FrameRunner = std::function<void(Engine&)>;
+  void RunFramesWith(FrameRunner runner) { frameRunner_ = std::move(runner); }
   void Run(float seconds);
   // `what` completes "Gave up waiting until ...".
   void RunUntil(std::string_view what, const std::function<bool()>& condition,
@@ -64,6 +68,8 @@ public:
 
   // The frame loop must catch at least one failure that contains `text` before the test ends.
   void ExpectFailure(std::string text);
+  // Or it may.
+  void AllowFailure(std::string text);
   const std::vector<std::string>& LogLines() const { return log_; }
   bool HasLogged(std::string_view text) const;
 
@@ -77,6 +83,7 @@ private:
 
   ManualClock clock_;
   std::unique_ptr<Engine> engine_;
+  FrameRunner frameRunner_;
   std::vector<std::string> log_;
   std::vector<ExpectedFailure> expectedFailures_;
 };

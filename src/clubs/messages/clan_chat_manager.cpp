@@ -6,12 +6,11 @@
 
 namespace kv {
 
-void ClanChatManager::AddMessage(const ClanMessageRef& message) {
+void ClanChatManager::AddMessage(ClanMessageRef message) {
   if (!message) return;
-  const ClanMessageRef added = message;  // The argument may be the store's own element.
-  RemoveMessageIfExists(*added);
-  messageList.push_back(added);
-  SendMessageAddedEvent(added);
+  RemoveMessageIfExists(*message);
+  messageList.push_back(message);
+  SendMessageAddedEvent(message);
 }
 
 void ClanChatManager::SendMessageAddedEvent(const ClanMessageRef& message) {

@@ -12,7 +12,8 @@ public:
   static inline std::vector<ClanMessageRef> messageList;
 
   // Replaces any message of that id, and announces it. No message does nothing.
-  static void AddMessage(const ClanMessageRef& message);
+  // By value: the argument may be the store's own element, which is removed on the way.
+  static void AddMessage(ClanMessageRef message);
   static void SendMessageAddedEvent(const ClanMessageRef& message);
 
   static void RemoveMessageIfExists(const ClanMessage& message);

@@ -100,6 +100,8 @@ void ChatMatchScript::UpdateTimer() {
   if (message->userID != User::id) return;
   ChatManager::instance->cancelMatchTimer->text = timerBig->text;
   if (Age() > Config::maxFriendlyMatchWaitTime && !std::exchange(leftRoom, true)) {
+    // The home screen's panel must not go on waiting for it.
+    FriendlyMatchHomePanel::Forget();
     EndFriendlyMatchWait();
   }
 }

@@ -1,10 +1,16 @@
 #include "economy/boxes/box_data.h"
 
+#include <algorithm>
+
 #include "platform/base/time.h"
 #include "platform/data/json.h"
 
 namespace kv {
 namespace {
+
+// Longer than any real wait. A reply that says more is held to it, so that a deadline on the box
+// clock cannot overflow.
+constexpr int kLongestTimer = 10 * 365 * 24 * 60 * 60;
 
 BoxData::CardPrizes ReadCardPrizes(const Json& entry) {
   return {{CardRarity::Rare, entry["min_rare"].Int()},
@@ -19,6 +25,7 @@ int BoxClock() {
 }
 
 BoxTimer BoxTimer::Start(int seconds) {
+  seconds = std::clamp(seconds, -kLongestTimer, kLongestTimer);
   return {.timeLeft = seconds, .timeLeftWhenCreated = seconds + BoxClock()};
 }
 

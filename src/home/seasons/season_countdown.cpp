@@ -1,5 +1,8 @@
 #include "home/seasons/season_countdown.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
 #include "platform/base/time.h"
@@ -27,9 +30,11 @@ std::string SeasonCountdownText(int secondsLeft) {
 
 Routine RunSeasonCountdown(Handle<Label> timer) {
   while (true) {
-    const float elapsed = Time::RealNow() - User::divisionTimerStartedAt;
-    const float left = static_cast<float>(User::divisionTimer) - elapsed;
-    timer->text = SeasonCountdownText(static_cast<int>(left));
+    // In double, which holds every int, and within the ints, whatever the reply said.
+    const double left =
+        User::divisionTimer - double{Time::RealNow() - User::divisionTimerStartedAt};
+    timer->text = SeasonCountdownText(static_cast<int>(std::clamp<double>(
+        left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     co_await Seconds(1);
   }
 }

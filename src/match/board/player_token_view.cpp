@@ -1,4 +1,6 @@
 // How a token looks and moves.
+#include <fmt/core.h>
+
 #include "core/pictures/card_image_helper.h"
 #include "match/board/digits.h"
 #include "match/board/player_token.h"

@@ -105,6 +105,7 @@ private:
   void CheckCardRelease();
   void UnpressCard();
   void ReturnSelectedCard();
+  void ForgetTokenChoice();
   void OnGameEnd();
   void ChooseToken();
   bool MayChoose(PlayerToken& token) const;

@@ -51,6 +51,16 @@ void HandManager::UnpressCard() {
 void HandManager::ReturnSelectedCard() {
   if (const auto card = std::exchange(lastCardSelected, nullptr)) card->UnselectCard(true);
   isDraggingCard = false;
+  ForgetTokenChoice();
+}
+
+// No release will come for the token that was being aimed at, so it is let go of here, or it would
+// stay enlarged and outlined.
+void HandManager::ForgetTokenChoice() {
+  const Handle<PlayerToken> token = std::exchange(secondTokenSelected, nullptr);
+  if (!token) return;
+  token->SetOutline(false);
+  token->HideCard();
 }
 
 // No release will be seen any more.

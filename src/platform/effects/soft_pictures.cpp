@@ -1,5 +1,7 @@
 #include "platform/effects/soft_pictures.h"
 
+#include <cmath>
+
 #include "platform/animation/clip.h"
 #include "platform/render/bitmap.h"
 
@@ -13,7 +15,8 @@ Sprite MakeRadialPicture(int side, const Keys& opacity) {
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       const float distance = glm::length(Vec2(x, y) - radius) / radius;
-      pixels->At(x, y) = WhitePixel(static_cast<unsigned>(ValueAt(opacity, distance) * 255 + 0.5f));
+      pixels->At(x, y) =
+          WhitePixel(static_cast<unsigned>(std::lround(ValueAt(opacity, distance) * 255)));
     }
   }
   return MakePicture(pixels);

@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include <utility>
+
 namespace kv {
 
 bool Input::KeyWentDown(Key key) {

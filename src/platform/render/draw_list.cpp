@@ -19,7 +19,7 @@ constexpr float kMostDepthChange = 0.02f;
 constexpr int kGridCells = 6;
 
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 DrawList::Vertex ColoredVertex(const Paint& paint) {

@@ -1,5 +1,6 @@
 #include "platform/render/image_file.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -61,17 +62,47 @@ Pixel Premultiplied(Pixel straight) {
                    alpha);
 }
 
+// Reads the bytes of each row of `surface` with `read`, which turns the bytes of one pixel into it.
+template <int kBytesPerPixel, typename Read>
+Bitmap Copied(const SDL_Surface& surface, Read read) {
+  Bitmap bitmap({surface.w, surface.h});
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* bytes = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    Pixel* pixel = &bitmap.At(0, y);
+    for (int x = 0; x < surface.w; ++x, bytes += kBytesPerPixel) *pixel++ = read(bytes);
+  }
+  return bitmap;
+}
+
+// The pictures' own formats take one pass; anything else goes through SDL's conversion first.
+Bitmap ToBitmap(SDL_Surface& surface) {
+  if (surface.format->format == SDL_PIXELFORMAT_RGB24) {
+    return Copied<3>(
+        surface, [](const std::uint8_t* rgb) { return PackPixel(rgb[0], rgb[1], rgb[2], 255); });
+  }
+  if (surface.format->format == SDL_PIXELFORMAT_RGBA32) {
+    return Copied<4>(surface, [](const std::uint8_t* rgba) {
+      return Premultiplied(PackPixel(rgba[0], rgba[1], rgba[2], rgba[3]));
+    });
+  }
+  const SdlPointer<SDL_Surface> converted(
+      SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!converted) return Bitmap({0, 0});
+  return Copied<4>(*converted, [](const std::uint8_t* bytes) {
+    Pixel pixel;
+    std::memcpy(&pixel, bytes, sizeof pixel);
+    return Premultiplied(pixel);
+  });
+}
+
 }  // namespace
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
-  SdlPointer<SDL_Surface> surface = DecodeSurface(bytes);
-  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!surface) return std::nullopt;
-  Bitmap bitmap({surface->w, surface->h});
-  const auto* row = static_cast<const Pixel*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch / sizeof(Pixel)) {
-    std::transform(row, row + surface->w, &bitmap.At(0, y), Premultiplied);
-  }
+  const SdlPointer<SDL_Surface> surface = DecodeSurface(bytes);
+  if (!surface || SDL_LockSurface(surface.get()) != 0) return std::nullopt;
+  Bitmap bitmap = ToBitmap(*surface);
+  SDL_UnlockSurface(surface.get());
+  if (bitmap.size.x == 0) return std::nullopt;
   return bitmap;
 }
 

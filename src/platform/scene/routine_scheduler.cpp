@@ -1,5 +1,7 @@
 #include "platform/scene/routine_scheduler.h"
 
+#include <optional>
+
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 

@@ -1,9 +1,20 @@
 #include "platform/sdl/presenter.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <SDL_image.h>
+
 #include "platform/base/log.h"
 
 namespace kv {
 namespace {
+
+// Enough to decode a screen's pictures quickly, few enough that not many wait in memory at once.
+constexpr std::size_t kDecoders = 4;
 
 // Colours are premultiplied, for which SDL has no ready-made modes.
 SDL_BlendMode BlendMode(bool multiply) {
@@ -28,6 +39,8 @@ Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window,
   if (!renderer_) {
     throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
   }
+  // Once, before pictures are decoded on several threads at a time.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   // SDL's own software renderer has neither these blend modes nor filtering.
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), BlendMode(false)) != 0) rasteriser_.emplace();
 }
@@ -46,7 +59,9 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
   if (rasteriser_) {
     DrawInMemory(list);
   } else {
-    for (const DrawList::Batch& batch : UncoveredBatches(list)) DrawBatch(list, batch);
+    const std::span<const DrawList::Batch> batches = UncoveredBatches(list);
+    UploadAhead(batches);
+    for (const DrawList::Batch& batch : batches) DrawBatch(list, batch);
   }
   SDL_RenderPresent(renderer_.get());
   textures_.EndFrame();
@@ -58,6 +73,47 @@ std::span<const DrawList::Batch> Presenter::UncoveredBatches(const DrawList& lis
     if (batches[i].coversScreen && IsOpaque(batches[i])) return batches.subspan(i);
   }
   return batches;
+}
+
+// A new screen brings many pictures, and a large one takes longer to decode than a frame lasts, so
+// those that are read from files are decoded side by side. Each is uploaded as soon as it is
+// ready, so that few wait in memory at a time.
+void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
+  std::vector<const Texture*> fresh;
+  for (const DrawList::Batch& batch : batches) {
+    const Texture& texture = batch.texture;
+    if (!texture.picture || texture.picture->pixels || textures_.Use(texture).pixelCount != 0) {
+      continue;
+    }
+    if (std::ranges::find(fresh, texture, [](const Texture* one) { return *one; }) == fresh.end()) {
+      fresh.push_back(&texture);
+    }
+  }
+  if (fresh.size() < 2) return;
+
+  std::mutex mutex;
+  std::condition_variable madeOne;
+  std::vector<std::pair<const Texture*, std::shared_ptr<const Bitmap>>> made;
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::jthread> decoders;
+  for (std::size_t i = 0; i < std::min(fresh.size(), kDecoders); ++i) {
+    decoders.emplace_back([&] {
+      for (std::size_t at = next++; at < fresh.size(); at = next++) {
+        std::shared_ptr<const Bitmap> bitmap = fresh[at]->MakePixels();
+        const std::lock_guard lock(mutex);
+        made.emplace_back(fresh[at], std::move(bitmap));
+        madeOne.notify_one();
+      }
+    });
+  }
+  for (std::size_t uploaded = 0; uploaded < fresh.size(); ++uploaded) {
+    std::unique_lock lock(mutex);
+    madeOne.wait(lock, [&] { return !made.empty(); });
+    auto [texture, bitmap] = std::move(made.back());
+    made.pop_back();
+    lock.unlock();
+    Upload(*texture, std::move(bitmap));
+  }
 }
 
 bool Presenter::IsOpaque(const DrawList::Batch& batch) {
@@ -89,12 +145,13 @@ void Presenter::DrawInMemory(const DrawList& list) {
   SDL_RenderCopy(renderer_.get(), frame.get(), nullptr, nullptr);
 }
 
-const Presenter::Uploaded& Presenter::Upload(const Texture& texture) {
+const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
+                                             std::shared_ptr<const Bitmap> made) {
   Uploaded& uploaded = textures_.Use(texture);
   const unsigned revision = texture.picture->pixels ? texture.picture->pixels->revision : 0;
   if (uploaded.pixelCount != 0 && uploaded.revision == revision) return uploaded;
 
-  const std::shared_ptr<const Bitmap> bitmap = texture.MakePixels();
+  const std::shared_ptr<const Bitmap> bitmap = made ? std::move(made) : texture.MakePixels();
   if (uploaded.texture) {
     CopyPixels(*bitmap, uploaded.texture.get());
   } else {

@@ -33,11 +33,13 @@ private:
     std::size_t Bytes() const { return pixelCount * sizeof(Pixel); }
   };
 
+  void UploadAhead(std::span<const DrawList::Batch> batches);
   std::span<const DrawList::Batch> UncoveredBatches(const DrawList& list);
   bool IsOpaque(const DrawList::Batch& batch);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
   void DrawInMemory(const DrawList& list);
-  const Uploaded& Upload(const Texture& texture);
+  // `made` is the texture's pixels, when they have been made already.
+  const Uploaded& Upload(const Texture& texture, std::shared_ptr<const Bitmap> made = nullptr);
   SdlPointer<SDL_Texture> CreateTexture(const Bitmap& bitmap) const;
 
   SdlPointer<SDL_Renderer> renderer_;

@@ -14,6 +14,8 @@ public:
   explicit Modal(Action onBack) : onBack_(std::move(onBack)) {}
 
   static bool IsAnyOpen() { return !open_.empty(); }
+  // The one that was opened last, if any.
+  static const Modal* Front() { return open_.empty() ? nullptr : open_.back(); }
 
   void OnEnable() override { open_.push_back(this); }
   void OnDisable() override { std::erase(open_, this); }

@@ -1,5 +1,7 @@
 #include "scenes/match/figures.h"
 
+#include <fmt/core.h>
+
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
 #include "match/sides/player.h"

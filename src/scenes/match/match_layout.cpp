@@ -1,5 +1,7 @@
 #include "scenes/match/match_layout.h"
 
+#include <fmt/core.h>
+
 #include "match/board/keeper.h"
 #include "match/game_services.h"
 #include "match/hand/slot.h"

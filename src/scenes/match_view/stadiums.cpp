@@ -1,5 +1,7 @@
 #include "scenes/match_view/stadiums.h"
 
+#include <fmt/core.h>
+
 #include "platform/effects/particle_system.h"
 #include "platform/ui/image.h"
 #include "scenes/kit/theme.h"

@@ -1,5 +1,7 @@
 #include "server/backend/backend.h"
 
+#include <fmt/core.h>
+
 #include "server/backend/controllers/controllers.h"
 #include "server/backend/replies/start_up.h"
 #include "server/backend/rules/seasons.h"

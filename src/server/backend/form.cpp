@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include <fmt/core.h>
 #include <utf8proc.h>
 
 namespace kv::server {

@@ -42,6 +42,17 @@ TEST_F(BoxStore, ReadsSlotsAndKeepsThemWhenAReplyHasNone) {
   EXPECT_FALSE(store->IsAnySlotEmpty());
 }
 
+TEST_F(BoxStore, HoldsTimersOfAbsurdLengthToTenYears) {
+  constexpr int kTenYears = 315'360'000;
+  Build(R"({"match_box": [{"id": 1, "status": 2, "seconds": 2147483647},
+                          {"id": 2, "status": 2, "seconds": -2147483648}],
+            "free_box_info": {"amount": 0, "timeLeft": 2147483647}})");
+  stage.GetClock().Advance(5);
+  EXPECT_EQ(store->GetBoxById(1)->SecondsToDeadline(), kTenYears - 5);
+  EXPECT_EQ(store->GetBoxById(2)->SecondsToDeadline(), -kTenYears - 5);
+  EXPECT_EQ(store->freeData->SecondsToDeadline(), kTenYears - 5);
+}
+
 TEST_F(BoxStore, FinishingEarlyCostsACoinForEveryTenMinutesBegun) {
   Build(
       R"({"match_box": [{"id": 1, "status": 2, "seconds": 601}, {"id": 2, "status": 1, "seconds": 28800}]})");

@@ -46,6 +46,20 @@ TEST_F(Hand, ACardIsPlayedOnlyOutsideTheHandWithManaRoomAndTheTurn) {
   EXPECT_EQ(user.currentMana, 1);
 }
 
+// After the end, the hand no longer sees the finger let go.
+TEST_F(Hand, ATargetAimedAtWhenTheMatchEndsGoesBackToItsSize) {
+  PlayerToken& target = match.Place(Rival, 1, 5);
+  CardMagic& magic = match.GiveMagic(MakeMagicCard(R"({"sk_damage":1,"target":2})"));
+  match.Hold(magic, match.At(target));
+  game.Run(0.5f);
+  ASSERT_TRUE(target.isBigger);
+  match.Gm().Surrender();
+  game.Release();
+  game.Run(1);
+  EXPECT_FALSE(target.isBigger);
+  EXPECT_FALSE(match.Hand().secondTokenSelected);
+}
+
 TEST_F(Hand, AFullRowTakesNoCard) {
   for (int i = 0; i < 4; ++i) match.Place(User, 1, 1);
   match.Play(match.Give(MakePlayerCard(2, 2)));

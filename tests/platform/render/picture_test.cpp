@@ -88,5 +88,33 @@ TEST(TextureCache, ForgetsTheLeastRecentlyDrawnButNeverTheLastFrame) {
   EXPECT_EQ(cache.Use(large).bytes, 100u);
 }
 
+// Colours come out premultiplied, from each kind of file that the art and downloads use.
+TEST_F(Pictures, EachPixelFormatDecodesToTheSameColours) {
+  struct Case {
+    SDL_PixelFormatEnum format;
+    Pixel expected;
+  };
+  for (const auto& [format, expected] :
+       {Case{SDL_PIXELFORMAT_RGBA32, PackPixel(100, 50, 25, 128)},
+        Case{SDL_PIXELFORMAT_RGB24, PackPixel(200, 100, 50, 255)},
+        Case{SDL_PIXELFORMAT_INDEX8, PackPixel(200, 100, 50, 255)}}) {
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, format));
+    ASSERT_TRUE(surface);
+    const Uint32 color = SDL_MapRGBA(surface->format, 200, 100, 50, 128);
+    if (surface->format->palette) {
+      const SDL_Color entry{200, 100, 50, 255};
+      SDL_SetPaletteColors(surface->format->palette, &entry, 0, 1);
+    }
+    SDL_FillRect(surface.get(), nullptr, color);
+    std::string bytes(1 << 16, '\0');
+    const SdlPointer<SDL_RWops> file(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    ASSERT_EQ(IMG_SavePNG_RW(surface.get(), file.get(), 0), 0);
+    const Sprite picture = DecodePicture(bytes);
+    ASSERT_TRUE(picture) << SDL_GetPixelFormatName(format);
+    EXPECT_EQ(picture->pixels->size, glm::ivec2(3, 2));
+    EXPECT_THAT(picture->pixels->pixels, testing::Each(expected)) << SDL_GetPixelFormatName(format);
+  }
+}
+
 }  // namespace
 }  // namespace kv

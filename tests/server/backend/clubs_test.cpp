@@ -214,9 +214,17 @@ TEST_F(BackendClubs, AFullClubTakesNobody) {
     Call(user, "joinClub", join);
     Call(rex, "acceptMember", Of(user));
   }
-  Fails(kRefused, rex, "Club/acceptMember", Of(eve));
   Fails(kRefused, eve, "Club/joinClub", join);
   EXPECT_EQ(Call(eve, "searchClub", {{"name", "Rex"}}).at(0).at("can_join"), false);
+
+  // The request that cannot be granted is refused, and goes: the captain is told to drop its row.
+  Fields accept = Of(eve);
+  accept.emplace_back("ticket", rex.ticket);
+  EXPECT_EQ(Post("Club/acceptMember", accept).at("status"), kRefused);
+  EXPECT_EQ(Call(eve, "getClubData"), Reply::object());
+  EXPECT_TRUE(Chat(rex, "JoinRequest").empty());
+  EXPECT_EQ(Chat(rex, "DeleteMessage").back().at("type_to_delete"), "JoinRequest");
+  Fails(kRefused, rex, "Club/rejectMember", Of(eve));
 }
 
 TEST_F(BackendClubs, DonationsMoveCopiesUntilTheRequestIsFullAndAreAnnouncedOnce) {
@@ -242,9 +250,31 @@ TEST_F(BackendClubs, DonationsMoveCopiesUntilTheRequestIsFullAndAreAnnouncedOnce
   EXPECT_EQ(Call(ann, "getClubInfo", info).at("donations_week"), 2);
   now += 7 * kDay;
   EXPECT_EQ(Call(ann, "getClubInfo", info).at("donations_week"), 0);
+
+  // Many newer messages have been deleted since the request was made. Its withdrawal is still the
+  // latest deletion, so Bob is told of it.
+  const Reply first = Chat(bob, "Request").at(0).at("id_message");
+  for (int i = 0; i <= 50; ++i) Call(bob, "sendMatch");
   Call(ann, "requestCard", Wish(kCommon));
   EXPECT_EQ(Chat(bob, "Request").size(), 1u);
-  EXPECT_EQ(Chat(bob, "DeleteMessage").at(0).at("type_to_delete"), "Request");
+  const Reply order = Chat(bob, "DeleteMessage").at(0);
+  EXPECT_EQ(order.at("type_to_delete"), "Request");
+  EXPECT_EQ(order.at("id_message"), first);
+}
+
+TEST_F(BackendClubs, ADonorCanGiveTheLastCopyAndNobodyGivesToOneWhoLeft) {
+  backend->SetHolding(bob.id, kCommon, {1, 1});
+  Call(ann, "requestCard", Wish(kCommon));
+  const Reply request = Call(bob, "donateCard", Donation(kCommon, ann)).at("request");
+  EXPECT_EQ(request.at("received"), 1);
+  EXPECT_EQ(request.at("can_donate"), false);
+  EXPECT_EQ(backend->HoldingOf(bob.id, kCommon)->copies, 0);
+  Fails(kRefused, bob, "Club/donateCard", Donation(kCommon, ann));
+
+  backend->SetHolding(ann.id, kRare, {1, 5});
+  Call(bob, "requestCard", Wish(kRare));
+  Call(bob, "leaveClub", {{"id_club", Field(club)}});
+  Fails(kRefused, ann, "Club/donateCard", Donation(kRare, bob));
 }
 
 TEST_F(BackendClubs, LeavingPassesTheCaptaincyAndKeepsTheCooldown) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -19,15 +20,17 @@ pid_t ForkChild() {
   return child;
 }
 
-ServerProgram::ServerProgram(const std::string& dataFolder) {
+ServerProgram::ServerProgram(const std::string& dataFolder, const Settings& settings) {
   const std::string program = InstallFolder() / "kickvale-server";
+  const std::string address = fmt::format("127.0.0.1:{}", settings.port);
+  const char* receipts = settings.acceptsStandInReceipts ? "--accept-stand-in-receipts" : nullptr;
   std::array<int, 2> output{};
   if (pipe(output.data()) != 0) throw std::runtime_error("No pipe");
   process_ = ForkChild();
   if (process_ == 0) {
     dup2(output[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--data", dataFolder.c_str(), "--listen", "127.0.0.1:0",
-          nullptr);
+    execl(program.c_str(), program.c_str(), "--data", dataFolder.c_str(), "--listen",
+          address.c_str(), receipts, nullptr);
     _exit(EXIT_FAILURE);
   }
   close(output[1]);
@@ -35,7 +38,14 @@ ServerProgram::ServerProgram(const std::string& dataFolder) {
   EXPECT_EQ(std::fscanf(output_.get(), "Listening on 127.0.0.1:%d", &port), 1);
 }
 
+void ServerProgram::Kill() {
+  kill(process_, SIGKILL);
+  waitpid(process_, nullptr, 0);
+  process_ = 0;
+}
+
 ServerProgram::~ServerProgram() {
+  if (process_ == 0) return;
   int status = -1;
   kill(process_, SIGTERM);
   waitpid(process_, &status, 0);

@@ -14,9 +14,20 @@ pid_t ForkChild();
 
 class ServerProgram {
 public:
-  explicit ServerProgram(const std::string& dataFolder);
+  struct Settings {
+    int port = 0;  // 0 lets the system pick one.
+    bool acceptsStandInReceipts = false;
+  };
+
+  explicit ServerProgram(const std::string& dataFolder) : ServerProgram(dataFolder, {}) {}
+  ServerProgram(const std::string& dataFolder, const Settings& settings);
   // Stops it, and fails the test unless it stops cleanly.
   ~ServerProgram();
+  ServerProgram(const ServerProgram&) = delete;
+  ServerProgram& operator=(const ServerProgram&) = delete;
+
+  // Ends it with SIGKILL, in the middle of whatever it does.
+  void Kill();
 
   int port = 0;
 

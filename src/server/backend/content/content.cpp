@@ -1,5 +1,7 @@
 #include "server/backend/content/content.h"
 
+#include <algorithm>
+
 namespace kv::server {
 namespace {
 

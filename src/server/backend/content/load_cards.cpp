@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "server/backend/content/loaders.h"
 
 namespace kv::server {

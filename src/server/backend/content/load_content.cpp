@@ -1,3 +1,7 @@
+#include <set>
+
+#include <fmt/core.h>
+
 #include "server/backend/content/loaders.h"
 
 namespace kv::server {

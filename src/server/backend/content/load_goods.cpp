@@ -1,4 +1,8 @@
 // Loads what can be won and bought: boxes.json and shop.json.
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "server/backend/content/loaders.h"
 
 namespace kv::server {

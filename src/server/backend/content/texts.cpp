@@ -1,6 +1,9 @@
 #include "server/backend/content/texts.h"
 
 #include <algorithm>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "server/backend/content/entry.h"
 

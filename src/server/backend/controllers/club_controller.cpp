@@ -90,7 +90,11 @@ Json AcceptMember(Request& request) {
   ClubDesk desk(request);
   const int applicantId = request.form.Int("id_user");
   const Club club = TakeJoinRequest(desk, applicantId);
-  Require(HasRoom(club, desk.world.content), "the club is full");
+  // A request that can no longer be granted is refused, and goes all the same: kept, it would stay
+  // in the captain's chat with buttons that could never work.
+  if (!HasRoom(club, desk.world.content) || desk.clubs.OfUser(applicantId)) {
+    return {{"status", Status::Refused}};
+  }
   Admit(desk, club, applicantId);
   return {};
 }

@@ -1,4 +1,6 @@
 // Utils: what games report for the developers.
+#include <fmt/core.h>
+
 #include "server/backend/controllers/controllers.h"
 #include "server/backend/storage/missing_texts.h"
 #include "server/log.h"

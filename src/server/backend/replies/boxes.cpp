@@ -1,5 +1,7 @@
 #include "server/backend/replies/boxes.h"
 
+#include <fmt/core.h>
+
 #include "server/backend/rules/boxes.h"
 
 namespace kv::server {

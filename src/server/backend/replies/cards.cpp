@@ -1,5 +1,7 @@
 #include "server/backend/replies/cards.h"
 
+#include <fmt/core.h>
+
 namespace kv::server {
 namespace {
 

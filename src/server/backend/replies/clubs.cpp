@@ -124,13 +124,20 @@ Json ClubWriter::Event() const {
 }
 
 Json ClubWriter::Message(const ClubMessage& message) const {
+  Authors authors;
+  return Message(message, authors);
+}
+
+Json ClubWriter::Message(const ClubMessage& message, Authors& authors) const {
   if (message.deleted) {
     return {{"type", "DeleteMessage"},
             {"type_to_delete", NameOf(message.kind)},
             {"id_message", message.id}};
   }
   ClubChat chat(request_.database);
-  const Author author = chat.AuthorOf(message);
+  auto known = authors.find(message.userId);
+  if (known == authors.end()) known = authors.emplace(message.userId, chat.AuthorOf(message)).first;
+  const Author& author = known->second;
   Json json{{"type", NameOf(message.kind)}, {"id_message", message.id},
             {"userID", message.userId},     {"userName", author.name},
             {"time", message.time},         {"facebookID", author.socialId}};
@@ -156,7 +163,8 @@ Json ClubWriter::RecentMessages(const Club& club) const {
   if (viewer_.id != club.captainId) {
     std::erase_if(messages, [](const auto& one) { return one.kind == MessageKind::JoinRequest; });
   }
-  return ArrayOf(messages, [&](const ClubMessage& message) { return Message(message); });
+  Authors authors;
+  return ArrayOf(messages, [&](const ClubMessage& message) { return Message(message, authors); });
 }
 
 Json ClubWriter::WithDonatedCards(Json node) const {

@@ -1,8 +1,11 @@
 // A club and its chat, as one user may see them.
 #pragma once
 
+#include <map>
+
 #include "server/backend/request.h"
 #include "server/backend/rules/clubs.h"
+#include "server/backend/storage/club_chat.h"
 
 namespace kv::server {
 
@@ -25,6 +28,10 @@ public:
   Json WithDonatedCards(Json node) const;
 
 private:
+  // Authors by user id, so that a chat asks for each of them once.
+  using Authors = std::map<int, Author>;
+  Json Message(const ClubMessage& message, Authors& authors) const;
+
   Request& request_;
   const Account& viewer_;
 };

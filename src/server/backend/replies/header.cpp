@@ -1,5 +1,7 @@
 #include "server/backend/replies/header.h"
 
+#include <fmt/core.h>
+
 #include "server/backend/rules/ads.h"
 
 namespace kv::server {

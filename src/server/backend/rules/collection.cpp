@@ -1,5 +1,7 @@
 #include "server/backend/rules/collection.h"
 
+#include <algorithm>
+
 #include "server/backend/rules/wallet.h"
 
 namespace kv::server {

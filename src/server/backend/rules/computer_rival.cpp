@@ -1,5 +1,7 @@
 #include "server/backend/rules/computer_rival.h"
 
+#include <algorithm>
+
 namespace kv::server {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "server/backend/rules/loot.h"
 
+#include <algorithm>
+
 namespace kv::server {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "server/backend/rules/shop.h"
 
+#include <algorithm>
+
 #include "server/backend/rules/loot.h"
 
 namespace kv::server {

@@ -1,5 +1,7 @@
 #include "server/backend/storage/accounts.h"
 
+#include <fmt/core.h>
+
 #include "server/backend/storage/database.h"
 
 namespace kv::server {

@@ -1,5 +1,7 @@
 #include "server/backend/storage/club_chat.h"
 
+#include <fmt/core.h>
+
 #include "server/backend/storage/database.h"
 
 namespace kv::server {
@@ -8,6 +10,11 @@ namespace {
 constexpr int kMessagesSent = 50;
 // More than are sent, as a game keeps showing the replays that it has had.
 constexpr int kMessagesKept = 500;
+
+// A deleted message's "deleted" counts the deletions in its club, so that the orders that are sent
+// are those of the latest deletions, however old the messages were.
+constexpr char kNextDeletion[] =
+    "(SELECT max(o.deleted) + 1 FROM club_messages o WHERE o.club_id = club_messages.club_id)";
 
 template <typename... Values>
 std::vector<ClubMessage> ReadMessages(Database& database, const char* condition,
@@ -47,7 +54,7 @@ std::vector<ClubMessage> ClubChat::Recent(int clubId) {
                       " OR id IN (SELECT id FROM club_messages WHERE club_id = ?1 AND NOT deleted"
                       "           ORDER BY id DESC LIMIT ?3)"
                       " OR id IN (SELECT id FROM club_messages WHERE club_id = ?1 AND deleted"
-                      "           ORDER BY id DESC LIMIT ?3))",
+                      "           ORDER BY deleted DESC, id DESC LIMIT ?3))",
                       clubId, MessageKind::JoinRequest, kMessagesSent);
 }
 
@@ -67,21 +74,26 @@ std::optional<ClubMessage> ClubChat::FindOpen(int clubId, int userId, MessageKin
 std::optional<ClubMessage> ClubChat::Withdraw(int clubId, int userId, MessageKind kind) {
   auto message = FindOpen(clubId, userId, kind);
   if (!message) return std::nullopt;
-  database_.Run("UPDATE club_messages SET deleted = 1 WHERE id = ?", message->id);
+  const std::string sql =
+      fmt::format("UPDATE club_messages SET deleted = {} WHERE id = ?", kNextDeletion);
+  database_.Run(sql.c_str(), message->id);
   message->deleted = true;
   return message;
 }
 
 void ClubChat::WithdrawJoinRequests(int userId) {
-  database_.Run("UPDATE club_messages SET deleted = 1 WHERE user_id = ? AND kind = ?", userId,
-                MessageKind::JoinRequest);
+  const std::string sql = fmt::format(
+      "UPDATE club_messages SET deleted = {} WHERE user_id = ? AND kind = ? AND NOT deleted",
+      kNextDeletion);
+  database_.Run(sql.c_str(), userId, MessageKind::JoinRequest);
 }
 
 void ClubChat::ExpireInvitations(int clubId, Time sentBefore) {
-  database_.Run(
-      "UPDATE club_messages SET deleted = 1 WHERE club_id = ? AND kind = ? AND time < ?"
-      " AND NOT deleted",
-      clubId, MessageKind::MatchRequest, sentBefore);
+  const std::string sql = fmt::format(
+      "UPDATE club_messages SET deleted = {}"
+      " WHERE club_id = ? AND kind = ? AND time < ? AND NOT deleted",
+      kNextDeletion);
+  database_.Run(sql.c_str(), clubId, MessageKind::MatchRequest, sentBefore);
 }
 
 void ClubChat::AttachReplay(int messageId, const ReplayHeading& heading, const std::string& log) {

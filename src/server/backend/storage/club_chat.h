@@ -34,7 +34,8 @@ public:
   ClubMessage Add(ClubMessage message);
   void SetReceived(const ClubMessage& request);
 
-  // Oldest first: the latest messages, the latest deleted ones, and every open request to join.
+  // Oldest first: the latest messages, the orders of the latest deletions, and every open request
+  // to join.
   std::vector<ClubMessage> Recent(int clubId);
   Author AuthorOf(const ClubMessage& message);
 

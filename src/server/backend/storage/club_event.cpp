@@ -1,5 +1,7 @@
 #include "server/backend/storage/club_event.h"
 
+#include <fmt/core.h>
+
 #include "server/backend/rules/wallet.h"
 #include "server/backend/storage/accounts.h"
 #include "server/backend/storage/database.h"

@@ -1,5 +1,6 @@
 #include "server/backend/storage/clubs.h"
 
+#include <fmt/core.h>
 #include <utf8proc.h>
 
 #include "server/backend/storage/database.h"

@@ -1,5 +1,8 @@
 #include "server/backend/storage/database.h"
 
+#include <fmt/core.h>
+#include <sqlite3.h>
+
 #include "server/backend/storage/migrations.h"
 
 namespace kv::server {
@@ -15,6 +18,24 @@ Database::Database(const std::filesystem::path& file)
   connection_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   connection_.exec("PRAGMA foreign_keys = ON");
   Migrate();
+}
+
+Database::Lease::~Lease() {
+  // One that failed is not worth keeping.
+  if (!statement_ || statement_->tryReset() != SQLITE_OK) return;
+  statement_->clearBindings();
+  idle_[std::move(sql_)].push_back(std::move(statement_));
+}
+
+Database::Lease Database::Take(const char* sql) {
+  std::string text(sql);
+  const auto found = idle_.find(text);
+  if (found == idle_.end() || found->second.empty()) {
+    return {idle_, std::move(text), std::make_unique<SQLite::Statement>(connection_, sql)};
+  }
+  std::unique_ptr<SQLite::Statement> statement = std::move(found->second.back());
+  found->second.pop_back();
+  return {idle_, std::move(text), std::move(statement)};
 }
 
 void Database::Migrate() {

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
@@ -30,7 +32,7 @@ public:
   // Gives the number of rows changed.
   template <typename... Values>
   int Run(const char* sql, const Values&... values) {
-    return Prepare(sql, values...).exec();
+    return Prepare(sql, values...)->exec();
   }
 
   // Gives the new row's id.
@@ -42,18 +44,18 @@ public:
 
   template <typename... Columns, typename... Values>
   std::vector<std::tuple<Columns...>> Rows(const char* sql, const Values&... values) {
-    SQLite::Statement statement = Prepare(sql, values...);
+    const Lease statement = Prepare(sql, values...);
     std::vector<std::tuple<Columns...>> rows;
-    while (statement.executeStep()) ReadRow(statement, rows.emplace_back());
+    while (statement->executeStep()) ReadRow(*statement, rows.emplace_back());
     return rows;
   }
 
   // Reads each row into a std::tie of variables, and calls `use` after each.
   template <typename... Columns, typename Use, typename... Values>
   void ForEach(std::tuple<Columns&...> row, Use use, const char* sql, const Values&... values) {
-    SQLite::Statement statement = Prepare(sql, values...);
-    while (statement.executeStep()) {
-      ReadRow(statement, row);
+    const Lease statement = Prepare(sql, values...);
+    while (statement->executeStep()) {
+      ReadRow(*statement, row);
       use();
     }
   }
@@ -61,9 +63,9 @@ public:
   // Reads the first row into a std::tie of variables; false when there is none.
   template <typename... Columns, typename... Values>
   bool ReadInto(std::tuple<Columns&...> row, const char* sql, const Values&... values) {
-    SQLite::Statement statement = Prepare(sql, values...);
-    if (!statement.executeStep()) return false;
-    ReadRow(statement, row);
+    const Lease statement = Prepare(sql, values...);
+    if (!statement->executeStep()) return false;
+    ReadRow(*statement, row);
     return true;
   }
 
@@ -75,11 +77,37 @@ public:
   }
 
 private:
+  using Statements =
+      std::unordered_map<std::string, std::vector<std::unique_ptr<SQLite::Statement>>>;
+
+  // A prepared statement, which goes back to the idle ones when it is done with. Preparing takes
+  // longer than running most of the queries.
+  class Lease {
+  public:
+    Lease(Statements& idle, std::string sql, std::unique_ptr<SQLite::Statement> statement)
+        : idle_(idle), sql_(std::move(sql)), statement_(std::move(statement)) {}
+    ~Lease();
+    Lease(Lease&&) = default;
+    Lease& operator=(Lease&&) = delete;
+
+    SQLite::Statement& operator*() const { return *statement_; }
+    SQLite::Statement* operator->() const { return statement_.get(); }
+
+  private:
+    Statements& idle_;
+    std::string sql_;
+    std::unique_ptr<SQLite::Statement> statement_;
+  };
+
+  // A statement of that text that is not in use, or a new one: a query may run another of the
+  // same text while it steps.
+  Lease Take(const char* sql);
+
   template <typename... Values>
-  SQLite::Statement Prepare(const char* sql, const Values&... values) {
-    SQLite::Statement statement(connection_, sql);
+  Lease Prepare(const char* sql, const Values&... values) {
+    Lease statement = Take(sql);
     [[maybe_unused]] int index = 0;
-    (Bind(statement, ++index, values), ...);
+    (Bind(*statement, ++index, values), ...);
     return statement;
   }
 
@@ -110,6 +138,7 @@ private:
   void Migrate();
 
   SQLite::Database connection_;
+  Statements idle_;  // Destroyed before the connection.
 };
 
 }  // namespace kv::server

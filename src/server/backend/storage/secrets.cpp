@@ -1,5 +1,9 @@
 #include "server/backend/storage/secrets.h"
 
+#include <array>
+#include <stdexcept>
+
+#include <fmt/core.h>
 #include <sodium.h>
 
 namespace kv::server {

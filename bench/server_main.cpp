@@ -1,0 +1,227 @@
+// The server over loopback HTTP: the start-up reply with few and with many users stored, and how
+// many chat polls it answers a second on one core.
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+#include <pthread.h>
+#include <sched.h>
+
+#include "app/game.h"
+#include "figures.h"
+#include "platform/data/json.h"
+#include "platform/temporary_folder.h"
+#include "server/server.h"
+
+namespace kv::bench {
+namespace {
+
+constexpr int kClubMembers = 4;  // The first users, who poll; the start-up asks for the others.
+constexpr int kChatMessages = 50;
+constexpr int kStartUps = 2000;
+constexpr int kWarmUps = 200;
+constexpr double kPollingSeconds = 3;
+
+std::string Device(int user) {
+  return fmt::format("bench-device-{:05}", user);
+}
+
+Json Call(server::Backend& backend, std::string_view controller, std::string_view action,
+          const server::Fields& fields) {
+  const Json reply = Json::Parse(backend.Handle(controller, action, fields));
+  if (reply["status"].Int(-1) != 0) {
+    throw std::runtime_error(fmt::format("{}/{} failed: {}", controller, action, reply.Dump()));
+  }
+  return reply;
+}
+
+// Registers `users` devices, and gives the first ones a club with a full chat. Returns the
+// tickets of its members.
+std::vector<std::string> Fill(const std::filesystem::path& database, int users) {
+  server::BackendOptions options = EmbeddedBackendOptions();
+  options.databaseFile = database;
+  server::Backend backend(options);
+  std::vector<std::string> tickets;
+  for (int user = 0; user < users; ++user) {
+    const Json reply = Call(backend, "Users", "register",
+                            {{"nombre", fmt::format("Player{}", user)},
+                             {"deviceuid", Device(user)},
+                             {"idioma", "en"},
+                             {"tipo_login", "1"}});
+    if (user < kClubMembers) tickets.push_back(reply["Users"]["ticket"].Text());
+    if (user == 0)
+      backend.SetBalances(reply["usuario"]["id"].RequiredInt(), {.cash = 1000, .stars = 60});
+  }
+  const auto as = [&](int member, server::Fields fields) {
+    fields.emplace_back("ticket", tickets.at(member));
+    return fields;
+  };
+  const std::string club = Call(backend, "Club", "createClub",
+                                as(0, {{"name", "Vale Rovers"},
+                                       {"desc", "Say hello!"},
+                                       {"is_open", "1"},
+                                       {"stars", "0"}}))["Club"]["club"]["id"]
+                               .Text();
+  for (int member = 1; member < kClubMembers; ++member) {
+    Call(backend, "Club", "joinClub", as(member, {{"id_club", club}}));
+  }
+  for (int i = 0; i < kChatMessages; ++i) {
+    Call(backend, "Club", "sendTextMessage",
+         as(i % kClubMembers, {{"msg", fmt::format("Message {}: who is up for a match?", i)}}));
+  }
+  return tickets;
+}
+
+void PinTo(const std::vector<int>& cores) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int core : cores) CPU_SET(core, &set);
+  pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+}
+
+// The cores that this process may use.
+std::vector<int> OwnCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  pthread_getaffinity_np(pthread_self(), sizeof set, &set);
+  std::vector<int> cores;
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &set)) cores.push_back(core);
+  }
+  return cores;
+}
+
+// A server whose thread has the first core to itself; the caller keeps the others.
+class PinnedServer {
+public:
+  explicit PinnedServer(const std::filesystem::path& database) {
+    const std::vector<int> cores = OwnCores();
+    if (cores.size() < 2) throw std::runtime_error("the server needs a core of its own");
+    server::ServerOptions options{.backend = EmbeddedBackendOptions()};
+    options.backend.databaseFile = database;
+    server_.emplace(options);
+    PinTo({cores.front()});
+    server_->Start();
+    PinTo({cores.begin() + 1, cores.end()});
+    url_ = fmt::format("http://127.0.0.1:{}/services/", server_->Port());
+  }
+
+  const std::string& Url() const { return url_; }
+
+private:
+  std::optional<server::Server> server_;
+  std::string url_;
+};
+
+// One kept-alive connection, as the game's own.
+class Client {
+public:
+  explicit Client(std::string url) : url_(std::move(url)), curl_(curl_easy_init()) {
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Client::Write);
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &reply_);
+  }
+  ~Client() { curl_easy_cleanup(curl_); }
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  // Throws unless the backend says that all went well.
+  void Post(const std::string& route, const std::string& form) {
+    reply_.clear();
+    const std::string address = url_ + route;
+    curl_easy_setopt(curl_, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, form.c_str());
+    const CURLcode code = curl_easy_perform(curl_);
+    if (code != CURLE_OK || !reply_.starts_with(R"({"status":0)")) {
+      throw std::runtime_error(
+          fmt::format("{} failed: {} {}", route, curl_easy_strerror(code), reply_.substr(0, 200)));
+    }
+  }
+
+private:
+  static std::size_t Write(char* data, std::size_t, std::size_t size, void* reply) {
+    static_cast<std::string*>(reply)->append(data, size);
+    return size;
+  }
+
+  std::string url_;
+  CURL* curl_;
+  std::string reply_;
+};
+
+std::string StartUpForm(int user) {
+  return fmt::format(
+      "lic=1.0.0&appversion=1.00&appname=BRISKMOOR&deviceuid={0}&llaveroUUID={0}&tipo_login=1"
+      "&updatesImagenes=timestamp&idioma=en",
+      Device(user));
+}
+
+// The 99th percentile, in milliseconds, of start-ups by users at random.
+double StartUpP99(const std::string& url, int users) {
+  Client client(url);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> pick(kClubMembers, users - 1);
+  std::vector<double> seconds;
+  for (int i = 0; i < kWarmUps + kStartUps; ++i) {
+    const std::string form = StartUpForm(pick(random));
+    const auto start = Clock::now();
+    client.Post("KVQConfig/getData", form);
+    if (i >= kWarmUps) seconds.push_back(SecondsSince(start));
+  }
+  return 1000 * Percentile(seconds, 99);
+}
+
+double ChatPollsPerSecond(const std::string& url, const std::vector<std::string>& tickets) {
+  std::atomic<long> polls = 0;
+  std::atomic<bool> failed = false;
+  const auto start = Clock::now();
+  std::vector<std::jthread> pollers;
+  for (const std::string& ticket : tickets) {
+    pollers.emplace_back([&, ticket] {
+      try {
+        Client client(url);
+        const std::string form = "ticket=" + ticket;
+        while (SecondsSince(start) < kPollingSeconds) {
+          client.Post("Club/getMessages", form);
+          ++polls;
+        }
+      } catch (const std::exception& failure) {
+        std::fprintf(stderr, "bench_server: %s\n", failure.what());
+        failed = true;
+      }
+    });
+  }
+  pollers.clear();
+  if (failed) throw std::runtime_error("a chat poll failed");
+  return static_cast<double>(polls) / SecondsSince(start);
+}
+
+}  // namespace
+}  // namespace kv::bench
+
+int main() try {
+  using namespace kv::bench;
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  const kv::TemporaryFolder folder;
+  double few = 0;
+  for (const int users : {10, 10'000}) {
+    const auto database = folder / fmt::format("users-{}.db", users);
+    const auto filling = Clock::now();
+    const std::vector<std::string> members = Fill(database, users);
+    std::printf("stored %d users in %.1f s\n", users, SecondsSince(filling));
+    const PinnedServer server(database);
+    const double p99 = StartUpP99(server.Url(), users);
+    Report(fmt::format("start_up_p99_ms_{}_users", users), p99);
+    if (users == 10) {
+      few = p99;
+      continue;
+    }
+    Report("start_up_many_to_few", p99 / few);
+    Report("chat_polls_per_second", ChatPollsPerSecond(server.Url(), members));
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+  std::fprintf(stderr, "bench_server: %s\n", failure.what());
+  return EXIT_FAILURE;
+}

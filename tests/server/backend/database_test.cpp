@@ -1,0 +1,56 @@
+#include "server/backend/storage/database.h"
+
+#include <gtest/gtest.h>
+
+namespace kv::server {
+namespace {
+
+class DatabaseTest : public testing::Test {
+protected:
+  void SetUp() override {
+    database.Run("CREATE TABLE pairs (key INTEGER PRIMARY KEY, value TEXT NOT NULL)");
+    for (int key = 1; key <= 3; ++key) Add(key, fmt::format("v{}", key));
+  }
+
+  void Add(int key, const std::string& value) {
+    database.Run("INSERT INTO pairs VALUES (?, ?)", key, value);
+  }
+
+  std::optional<std::string> ValueOf(int key) {
+    return database.Value<std::string>("SELECT value FROM pairs WHERE key = ?", key);
+  }
+
+  Database database{""};
+};
+
+// Statements are kept for reuse, so a query that runs itself again while it steps needs a second.
+TEST_F(DatabaseTest, AQueryCanRunTheSameQueryWhileItSteps) {
+  const char* const sql = "SELECT key, value FROM pairs WHERE key >= ? ORDER BY key";
+  int key = 0;
+  std::string value;
+  std::vector<std::string> seen;
+  database.ForEach(
+      std::tie(key, value),
+      [&] {
+        const auto later = database.Rows<int, std::string>(sql, key + 1);
+        seen.push_back(fmt::format("{}:{}", value, later.size()));
+      },
+      sql, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"v1:2", "v2:1", "v3:0"}));
+}
+
+TEST_F(DatabaseTest, AStatementIsReusedWithItsNewValuesAndSurvivesAFailure) {
+  EXPECT_EQ(ValueOf(2), "v2");
+  EXPECT_EQ(ValueOf(3), "v3");
+  EXPECT_EQ(ValueOf(9), std::nullopt);
+  EXPECT_THROW(Add(2, "again"), SQLite::Exception);
+  Add(4, "v4");
+  EXPECT_EQ(ValueOf(4), "v4");
+  EXPECT_EQ(ValueOf(2), "v2");
+  // A query left half-read holds nothing back.
+  EXPECT_EQ(database.Value<int>("SELECT key FROM pairs ORDER BY key"), 1);
+  EXPECT_EQ(database.Run("DELETE FROM pairs WHERE key > ?", 1), 3);
+}
+
+}  // namespace
+}  // namespace kv::server
