@@ -129,6 +129,16 @@ TEST_F(Shop, ARefusedPurchaseGivesNothingAndOverlappingOnesTheirOwn) {
   EXPECT_EQ(openings.Count(), 0);
 }
 
+TEST_F(Shop, ABundleBoughtRightAfterOneCopyBringsTheCopiesLeft) {
+  VisitShop(0, 1000);
+  game.Tap("Cards/Tile1");
+  ShopManager& shop = *Find<ShopManager>();
+  shop.BuyProduct();
+  shop.BuyProductBulk();
+  ExpectInStepWithTheServer();
+  EXPECT_EQ(CardOn("Cards/Tile1")->repeatedCount, 20);
+}
+
 TEST_F(Shop, VideosGiveACardAndNewCards) {
   VisitShop(0, 0);
   EXPECT_EQ(TextOf("Cards/Tile6/Buy"), "FREE");
@@ -214,6 +224,17 @@ TEST_F(Shop, TheOfferCountsFromItsRollAndIsReplacedWithIt) {
   EXPECT_TRUE(IsShown("BigOfferItem(Clone)"));
   game.Run(NotificationToast::kSeconds);
   game.Screenshot("offer_single");
+}
+
+TEST_F(Shop, AnOffersBoxGoesWithItsOffer) {
+  VisitShop(0, 0);
+  game.Tap(game.Widget("Offer/Items").Child(0));
+  Find<ShopManager>()->InitItems();
+  EXPECT_TRUE(IsShown("ShopBoxPopUp"));
+  Pass(kRollSeconds);
+  EXPECT_FALSE(IsShown("ShopBoxPopUp"));
+  EXPECT_FALSE(IsShown("ShopVeil"));
+  EXPECT_TRUE(SectionManager::canSwipeSection);
 }
 
 TEST_F(Shop, TheWayToTheCashLeadsThereInAnyWindow) {

@@ -27,11 +27,18 @@ void BoxOpenListener::OnEnable() {
 }
 
 void BoxOpenListener::StartAnimation(const RewardList& rewards, BoxType rarity) {
-  if (rewards.empty()) return;
-  // A second box starts the sequence anew, even in the middle of the first one's.
-  SetShown(holder, false);
-  SetShown(holder, true);
-  holder->Init(rewards, rarity);
+  if (!rewards.empty()) holder->Play(rewards, rarity);
+}
+
+// A box that is opened while another one is being shown, as when two replies overlap, waits: every
+// reward that the user has been given is seen.
+void BoxOpenAnimation::Play(const RewardList& list, BoxType boxRarity) {
+  if (GetObject().IsActive()) {
+    waiting_.emplace_back(list, boxRarity);
+    return;
+  }
+  GetObject().SetActive(true);
+  Init(list, boxRarity);
 }
 
 void BoxOpenAnimation::Init(const RewardList& list, BoxType boxRarity) {
@@ -141,10 +148,19 @@ void BoxOpenAnimation::HideAllRewards() {
   upgradeText->SetActive(false);
 }
 
-// The sequence covers the screen, so it must go even when a listener fails.
+// A box that waits follows at once, and the opening ends with the last box: the rewards fly into
+// the header, and an advert may come, only then. The sequence covers the screen, so it must go even
+// when a listener fails.
 void BoxOpenAnimation::CloseAnimation() {
-  Guarded("the end of an opening", EventManager::OpenBoxDidFinishEvent);
+  if (waiting_.empty()) {
+    Guarded("the end of an opening", EventManager::OpenBoxDidFinishEvent);
+    GetObject().SetActive(false);
+    return;
+  }
+  const auto [list, boxRarity] = std::move(waiting_.front());
+  waiting_.pop_front();
   GetObject().SetActive(false);
+  Play(list, boxRarity);
 }
 
 void BoxOpenAnimation::OnDisable() {

@@ -2,6 +2,9 @@
 // events move it on: OpenFirstReward, each panel's RewardDidFinish, and CloseAnimation.
 #pragma once
 
+#include <deque>
+#include <utility>
+
 #include "economy/boxes/box_data.h"
 #include "economy/rewards/reward.h"
 #include "platform/scene/component.h"
@@ -42,6 +45,8 @@ public:
   void OnDisable() override;
 
   void Init(const RewardList& list, BoxType boxRarity);
+  // Starts the sequence, or keeps the box for when the one being opened has closed.
+  void Play(const RewardList& list, BoxType boxRarity);
   void OpenFirstReward() { StartOpenNextReward(); }
   void StartOpenNextReward() { StartRoutine(OpenRewardsRoutine()); }
   // Cuts the reward that is showing short.
@@ -63,6 +68,8 @@ private:
   void Announce(std::string text);
   Routine UpgradeAvailableRoutine(float duration);
   int RewardsLeft() const { return static_cast<int>(rewards.size()) - rewardIndex; }
+
+  std::deque<std::pair<RewardList, BoxType>> waiting_;
 };
 
 // Starts the sequence, whose own object is inactive between openings.

@@ -88,7 +88,15 @@ void ShopManager::Fill() {
     SubstractOneSecondToShopTimer();
     UpdateTimer();
   }
-  if (const auto offer = Find<OfferManager>()) offer->Init(data["offer"]);
+  const auto offer = Find<OfferManager>();
+  if (!offer) return;
+  const bool showsOffersBox = IsOffersBoxShown();
+  const std::string items = OfferManager::data["items"].Dump();
+  offer->Init(data["offer"]);
+  // The box of an offer that has gone or changed is not for sale any more.
+  const bool isSameOffer =
+      OfferManager::IsOfferAvailable() && OfferManager::data["items"].Dump() == items;
+  if (showsOffersBox && !isSameOffer) CloseAllPopUps();
 }
 
 void ShopManager::FillGrids() {

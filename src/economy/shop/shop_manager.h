@@ -156,6 +156,7 @@ private:
   Color ColorOfCoinPrice(int price) const;
   // Empty when no pop-up is open, or its tile sells nothing.
   std::optional<Deal> DealInPopUp() const;
+  bool IsOffersBoxShown() const;
   void KeepPopUpTrueTo(const Deal& shown);
 
   void BuyCard(const CardData& card, int price);

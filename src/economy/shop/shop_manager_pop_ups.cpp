@@ -89,6 +89,11 @@ Color ShopManager::ColorOfCoinPrice(int price) const {
   return User::coins < price ? notEnoughResourceColor : canBuyColor;
 }
 
+// Only an offer's box has its pop-up without a tile.
+bool ShopManager::IsOffersBoxShown() const {
+  return popUpBG && popUpBG->IsActive() && boxPopUpHolder->IsActive() && !lastShopItem;
+}
+
 std::optional<ShopManager::Deal> ShopManager::DealInPopUp() const {
   if (!popUpBG->IsActive() || !lastShopItem || !lastShopItem->GetObject().IsActive()) return {};
   const ShopItem& tile = *lastShopItem;

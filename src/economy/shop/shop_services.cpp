@@ -1,5 +1,7 @@
 #include "economy/shop/shop_services.h"
 
+#include <algorithm>
+
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
 #include "core/user/user.h"
@@ -36,6 +38,16 @@ CardRef AddCopies(int id, CardType type, int amount) {
   return store.GetMagicById(id);
 }
 
+// The backend sells all the copies that are left when the bundle's request arrives. A copy bought
+// since the tile was drawn leaves one fewer, and the roll of that purchase's reply, which comes
+// first, says so.
+int CopiesOnSale(int id, CardType type, int drawn) {
+  const auto item = std::ranges::find_if(ShopManager::players, [&](const PlayerPurchasable& each) {
+    return each.id == id && each.type == type;
+  });
+  return item == ShopManager::players.end() ? drawn : item->max_cards;
+}
+
 }  // namespace
 
 void ShopServices::BuyCard(int cardID, CardRarity rarity, CardType type) {
@@ -45,7 +57,8 @@ void ShopServices::BuyCard(int cardID, CardRarity rarity, CardType type) {
 
 void ShopServices::BuyCardBulk(int cardID, CardRarity rarity, CardType type, int amount) {
   GetService("Shop", "buyAllCards", CardForm(cardID, rarity, type),
-             Bind(this, &ShopServices::BuyCardBulkCB, CardOrder{cardID, type, amount}));
+             Bind(this, &ShopServices::BuyCardBulkCB,
+                  CardOrder{.id = cardID, .type = type, .amount = amount, .isBundle = true}));
 }
 
 void ShopServices::BuyCardVideo(int cardID, CardRarity rarity, CardType type) {
@@ -57,7 +70,9 @@ void ShopServices::BuyCardVideo(int cardID, CardRarity rarity, CardType type) {
 void ShopServices::BuyCardCB(CardOrder order, const Json& response) {
   CardRef card;
   if (Succeeded(response)) {
-    card = AddCopies(order.id, order.type, order.amount);
+    const int copies =
+        order.isBundle ? CopiesOnSale(order.id, order.type, order.amount) : order.amount;
+    card = AddCopies(order.id, order.type, copies);
     RefreshLineupScreen();
     ShopEventManager::CardBoughtEvent(card);
   }

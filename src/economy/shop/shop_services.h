@@ -16,7 +16,8 @@ public:
   void OnStart() override;
 
   void BuyCard(int cardID, CardRarity rarity, CardType type);
-  // The backend knows the bundle; `amount` is only what the reply adds to the collection.
+  // The backend knows the bundle; `amount`, the copies on the tile, is what the reply adds to the
+  // collection, unless a purchase since has left fewer.
   void BuyCardBulk(int cardID, CardRarity rarity, CardType type, int amount);
   void BuyCardVideo(int cardID, CardRarity rarity, CardType type);
   void BuyBox(BoxType productID);
@@ -40,6 +41,7 @@ private:
     CardType type;
     int amount = 1;
     bool wasVideo = false;
+    bool isBundle = false;
   };
 
   static void OpenBoughtBox(const RewardList& rewards, BoxType type);

@@ -18,6 +18,7 @@ constexpr float kInfoOffset = 420;
 constexpr float kTurnOver = 0.28f;  // When the card is seen edge on.
 constexpr float kEnterSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1.2f;
+constexpr float kSettleSeconds = 0.2f;
 constexpr float kLeaveSeconds = 0.2f;
 // A card's rarity show comes 0.8 s after it appears, so a card hurried off in its flight lingers.
 constexpr float kGlimpseSeconds = 0.4f;
@@ -55,14 +56,16 @@ Clip Enter(const Panel& panel, const Flight& flight) {
 }
 
 // A tap cuts the count or the pause short, but never the flight: every reward is seen, and every
-// card long enough for its rarity to show.
+// card long enough for its rarity to show. A card of no copies has no count, so it settles before
+// its pause can be cut.
 void AddStates(const Panel& panel, const Flight& flight, RewardPanel& logic, bool isCard) {
   auto& animator = panel.object.Add<Animator>();
   animator.AddState("Enter", Enter(panel, flight)).AddHook<CardPopupSound>().Then("Count");
   animator.AddState("Count")
       .AddHook<BarProgressSound>(kSecondsBetweenTicks)
       .OnTrigger("out", isCard ? "Glimpse" : "Leave")
-      .OnTrigger("finish_progress", "Admire");
+      .OnTrigger("finish_progress", isCard ? "Settle" : "Admire");
+  animator.AddState("Settle", Clip(kSettleSeconds)).Then("Admire");
   animator
       .AddState("Glimpse",
                 Clip(kGlimpseSeconds).Scale(panel.card, {{0, 1}, {0.15f, 1.06f}, {0.35f, 1}}))

@@ -4,7 +4,9 @@
 #include "economy/economy_fixture.h"
 #include "economy/rewards/opening_steps.h"
 #include "home/home_event_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/effects/particle_system.h"
+#include "platform/ui/image.h"
 #include "support/event_recorder.h"
 
 namespace kv {
@@ -92,6 +94,7 @@ TEST_F(BoxOpening, AnnouncesAnUpgradeAndRingsOnlyForAPlayersBarThatFills) {
     EXPECT_EQ(TextOf("Info/Copies"), each.lastText);
     EXPECT_EQ(game.Shows("Upgrade available!"), each.announces);
     EXPECT_EQ(cues.Count(), each.cues);
+    SkipThroughOpening();
   }
 }
 
@@ -111,21 +114,49 @@ TEST_F(BoxOpening, TappingHurriesButSkipsNoReward) {
   EXPECT_EQ(finished.Count(), 1);
 }
 
-// The rarity's show comes 0.8 s into a card's panel; a tap in the card's flight must not end the
-// panel before that.
+TEST_F(BoxOpening, ABoxOpenedDuringAnotherWaitsForItsTurn) {
+  EventRecorder shown(HomeEventManager::NewCard);
+  EventRecorder finished(EventManager::OpenBoxDidFinish);
+  Open(fmt::format(R"({{"cash":9,"cards":[{}]}})", Entry(Players().at(0), 2)), BoxType::Amateur);
+  game.Run(2.5f);
+  Open(R"({"coins":3})", BoxType::Epic);
+  const auto opening = Find<BoxOpenAnimation>();
+  EXPECT_EQ(opening->box1->sprite->path, "Boxes/open_anim/box_1_1");
+
+  game.RunUntil("the first box has closed", [&] {
+    game.TapAt({640, 700});
+    return opening->box1->sprite->path == "Boxes/open_anim/box_8_1";
+  });
+  EXPECT_TRUE(IsShown("OpeningHolder"));
+  EXPECT_EQ(opening->itemsLeftText->text, "1");
+  EXPECT_FALSE(SectionManager::canSwipeSection);
+  EXPECT_EQ(finished.Count(), 0);
+  SkipThroughOpening();
+  EXPECT_EQ(shown.Count(), 3);
+  EXPECT_EQ(finished.Count(), 1);
+  EXPECT_TRUE(SectionManager::canSwipeSection);
+}
+
+// The rarity's show comes 0.8 s into a card's panel; taps must not end the panel before that,
+// whether they come in its flight or once its count is over, which for no copies is at 0.5 s.
 TEST_F(BoxOpening, AHurriedCardStaysForItsRarityToShow) {
   const CardRef magic = FirstOf(Magics(), CardRarity::Epic);
-  Open(fmt::format(R"({{"cards":[{}]}})", Entry(magic, 1)));
-  game.Widget("MagicReward");
-  const float start = Time::Now();
-  game.TapAt({640, 700});
-  bool rarityShown = false;
-  game.RunUntil("the card has gone", [&] {
-    rarityShown = rarityShown || IsShown("Stage/Epic");
-    return !IsShown("MagicReward");
-  });
-  EXPECT_GT(Time::Now() - start, 0.8f);
-  EXPECT_TRUE(rarityShown);
+  for (const auto& [copies, tapsInFlight] : {std::pair{1, true}, {0, false}}) {
+    SCOPED_TRACE(copies);
+    Open(fmt::format(R"({{"cards":[{}]}})", Entry(magic, copies)));
+    const auto panel = game.Widget("MagicReward").Get<Animator>();
+    const float start = Time::Now();
+    bool rarityShown = false;
+    game.RunUntil("the card has gone", [&] {
+      rarityShown = rarityShown || IsShown("Stage/Epic");
+      const bool isCounting = panel->StateName() == "Enter" || panel->StateName() == "Count";
+      if (IsShown("MagicReward") && (tapsInFlight || !isCounting)) game.TapAt({640, 700});
+      return !IsShown("MagicReward");
+    });
+    EXPECT_GT(Time::Now() - start, 0.8f);
+    EXPECT_TRUE(rarityShown);
+    SkipThroughOpening();
+  }
 }
 
 }  // namespace

@@ -63,12 +63,13 @@ TEST_F(BackendBoxes, CoinsAndVideosShortenACountdown) {
   Succeeds(ann, "ADS/BoxTimerVideoWatched", firstSlot);
   EXPECT_EQ(Slot(1).second, seconds - content.ads.at("box_time_vids").reward);
 
-  now += Slot(1).second - 601;
+  // The game's clock may be a second behind, so it may show 601 s at 1 coin: that is the charge.
+  now += Slot(1).second - 602;
   backend->SetBalances(ann.id, {.coins = 1});
   Fails(kCannotBuy, ann, "Boxes/deleteCountDown", firstSlot);
-  backend->SetBalances(ann.id, {.coins = 5});
+  ++now;
   for (int taps = 0; taps < 2; ++taps) {
-    EXPECT_EQ(Succeeds(ann, "Boxes/deleteCountDown", firstSlot)["Boxes"]["userHeader"]["coins"], 3);
+    EXPECT_EQ(Succeeds(ann, "Boxes/deleteCountDown", firstSlot)["Boxes"]["userHeader"]["coins"], 0);
   }
   EXPECT_EQ(Slot(1), std::pair(3, 0));
 }

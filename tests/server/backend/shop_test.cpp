@@ -215,6 +215,20 @@ TEST_F(BackendShop, EveryVideoIsRefusedWhileItsPlacementIsOffAndOnceItIsUsedUp) 
   }
 }
 
+TEST_F(BackendShop, AClockSetBackOverMidnightStartsNoCapAfresh) {
+  const std::int64_t midnight = now;
+  now += 10;
+  for (int watched = 0; watched < content.ads.at("shop_vids").dailyCap; ++watched) {
+    Succeeds(ann, "ADS/ShopRefreshVideoWatched");
+  }
+  for (const std::int64_t moment : {midnight - 10, midnight + 20}) {
+    now = moment;
+    Fails(kRefused, ann, "ADS/ShopRefreshVideoWatched");
+  }
+  now = midnight + kDay;
+  Succeeds(ann, "ADS/ShopRefreshVideoWatched");
+}
+
 TEST_F(BackendShop, AVideoDoublesTheCashOfAWinOnce) {
   Play(ann, -1);
   Fails(kRefused, ann, "ADS/MatchRewardVideoWatched");

@@ -11,6 +11,9 @@ namespace {
 constexpr int kSecondsPerCoin = 600;
 // The game ends these countdowns by its own clock, which can be a little ahead.
 constexpr int kGraceSeconds = 2;
+// The game prices a running countdown in whole seconds of its own clock, which can be one second
+// behind ours. Charging for one second less never asks more than it showed.
+constexpr int kPricingGraceSeconds = 1;
 
 int RollMatchBoxKind(const Account& user, const World& world) {
   std::map<int, int> weights;
@@ -50,9 +53,12 @@ void StartUnlock(Account& user, const World& world, BoxSlot& slot) {
 }
 
 void BuyUnlock(Account& user, const World& world, BoxSlot& slot) {
-  Require(StatusOf(slot, world.now) != BoxStatus::Empty, "the slot is empty");
-  const int coins = (SecondsToUnlock(slot, world) + kSecondsPerCoin - 1) / kSecondsPerCoin;
-  Charge(user, {Currency::Coins, coins});
+  const BoxStatus status = StatusOf(slot, world.now);
+  Require(status != BoxStatus::Empty, "the slot is empty");
+  const int grace = status == BoxStatus::Unlocking ? kPricingGraceSeconds : 0;
+  const int seconds = std::max(0, SecondsToUnlock(slot, world) - grace);
+  const int coins = (seconds + kSecondsPerCoin - 1) / kSecondsPerCoin;
+  Charge(user, {Currency::Coins, status == BoxStatus::Ready ? 0 : std::max(1, coins)});
   slot.readyAt = world.now;
 }
 

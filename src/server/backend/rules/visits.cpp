@@ -23,9 +23,10 @@ void GiveComebackGift(Account& user, const World& world) {
   if (coins > 0) GiveGift(user, {"comeback", Currency::Coins, coins});
 }
 
+// A clock that is set back over midnight must not start the day's caps a second time.
 void NoteVisit(Account& user, const World& world) {
-  if (world.now / kSecondsPerDay != user.lastSeen / kSecondsPerDay) user.today.clear();
-  user.lastSeen = world.now;
+  if (world.now / kSecondsPerDay > user.lastSeen / kSecondsPerDay) user.today.clear();
+  user.lastSeen = std::max(user.lastSeen, world.now);
 }
 
 }  // namespace kv::server
