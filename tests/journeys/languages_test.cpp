@@ -2,7 +2,9 @@
 
 #include "collection/lineup/line_up_manager.h"
 #include "collection/lineup/lineup_card.h"
+#include "core/services/services.h"
 #include "core/user/config.h"
+#include "economy/boxes/box_services.h"
 #include "economy/opening/box_open_animation.h"
 #include "platform/ui/label.h"
 #include "support/game_driver.h"
@@ -105,6 +107,58 @@ TEST_P(Languages, TheMatchShowsTheChosenLanguage) {
   game.Run(3);
   Look("end_lose");
 }
+
+// Labels draw from left to right, so Arabic must reach them in drawing order: a phrase's last
+// letter first, in its final form. The names that the shop, the news and the season show as the
+// server sends them, and the box and currency names that pass through the reversal, must all end
+// up so.
+class ArabicFromTheServer : public Languages {};
+
+TEST_P(ArabicFromTheServer, ReadsRightToLeft) {
+  game.ArriveHome();
+  Choose("ar");
+  game.ArriveHome();
+
+  game.Tap("NewsButton");
+  game.Run(1);
+  // The news opens with "أهلا بك", at the right end of its line.
+  EXPECT_TRUE(game.Shows("\uFEDA\uFE91 \uFEFC\uFEEB\uFE83"));
+  game.Tap("News/Frame/Close");
+  game.Run(0.5f);
+
+  game.Tap("ShopButton");
+  game.Run(1);
+  // The offer "حزمة ضربة البداية", and its items "صندوق الأفضل" and "المال".
+  const char* const offer[] = {
+      "\uFE94\uFEF3\uFE8D\uFEAA\uFE92\uFEDF\uFE8D \uFE94\uFE91\uFEAE\uFEBF "
+      "\uFE94\uFEE3\uFEB0\uFEA3",
+      "\uFEDE\uFEC0\uFED3\uFEF7\uFE8D \uFED5\uFEED\uFEAA\uFEE8\uFEBB",
+      "\uFEDD\uFE8E\uFEE4\uFEDF\uFE8D"};
+  for (const char* text : offer) EXPECT_TRUE(game.Shows(text)) << text;
+  game.Tap("HomeButton");
+  game.Run(1);
+
+  game.Tap("SeasonButton");
+  game.Tap("Side/Prizes");
+  game.Run(1);
+  // The first rank, "برونزي".
+  EXPECT_TRUE(game.Shows("\uFEF1\uFEB0\uFEE7\uFEED\uFEAE\uFE91"));
+  game.Tap("Ranks/Frame/Close");
+  game.Tap("Leaderboard/Frame/Close");
+
+  // The box of a won match, "صندوق الهواة", waiting in its slot.
+  game.CallAs(Services::userTicket, "Matches", "startMatch");
+  game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
+              {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}});
+  Find<BoxServices>()->RefreshBoxes();
+  game.Run(1);
+  game.Tap("Slot1");
+  game.Run(1);
+  EXPECT_TRUE(game.Shows("\uFE93\uFE8D\uFEEE\uFEEC\uFEDF\uFE8D \uFED5\uFEED\uFEAA\uFEE8\uFEBB"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, ArabicFromTheServer, testing::Values("ar"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(All, Languages,
                          testing::Values("fr", "es", "pt", "it", "de", "hr", "tr", "ar"),

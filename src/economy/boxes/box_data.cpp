@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/translations/translater.h"
 #include "platform/base/time.h"
 #include "platform/data/json.h"
 
@@ -35,7 +36,8 @@ BoxData BoxData::ReadMatchBox(const Json& entry, const BoxData& previous) {
   box.id = entry["id"].Int();
   box.type = static_cast<BoxType>(entry["type"].Int());
   box.status = static_cast<BoxStatus>(entry["status"].Int());
-  box.name = entry.Has("name") ? entry["name"].Text() : previous.name;
+  // Served box names are in the dictionary's form.
+  box.name = entry.Has("name") ? Translater::Translate(entry["name"].Text()) : previous.name;
   box.possibleCardPrizes = ReadCardPrizes(entry);
   box.possibleCashPrize = entry.Has("cash") ? entry["cash"].Text() : previous.possibleCashPrize;
   box.totalCards = entry["cards"].Int();

@@ -35,7 +35,8 @@ void OfferItem::BuildBox() {
 
 void OfferItem::Show(Sprite picture, std::string amount) {
   mainImage->sprite = std::move(picture);
-  itemName->text = data["name"].Text();
+  // Box and currency names come in the dictionary's form, like the shop's other box names.
+  itemName->text = Translater::Translate(data["name"].Text());
   itemAmount->text = std::move(amount);
 }
 

@@ -16,9 +16,9 @@ void BuildRow(Object& row) {
   AddImage(row, "Surface", Stretch(), "Kit/Row");
   AddGlow(row, "Glow", Left(-6, 0, 124, 104), kSky.WithAlpha(0.4f));
   logic.sp = AddIcon(row, "Kind", Left(20, 0, 72, 72));
-  logic.textMessage = AddText(row, "Text", Stretch(112, 12, 90, 12), kBody.Left());
+  logic.textMessage = AddText(row, "Text", Stretch(112, 12, 108, 12), kBody.Left());
   logic.isNewImage =
-      AddPill(row, "New", TopRight(10, 8, 70, 28), Tone::Red, {"home", "new", "NEW"}).object;
+      AddPill(row, "New", TopRight(10, 8, 92, 28), Tone::Red, {"home", "new", "NEW"}).object;
   logic.linkMark =
       AddIcon(row, "Link", BottomRight(26, 18, 36, 36), "Icons/ArrowRight").GetObject();
 }

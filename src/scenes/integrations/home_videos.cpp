@@ -17,7 +17,7 @@ ButtonParts AddOffer(Object& row, std::string name, const Words& caption, std::s
   ButtonParts offer =
       AddBlankButton(row, std::move(name), Sized(kOfferSize.x, kOfferSize.y), Tone::Green);
   Object& television =
-      AddIcon(offer.content, "Television", Left(4, 3, 58, 58), "Ads/Television").GetObject();
+      AddIcon(offer.content, "Television", Left(2, 5, 54, 54), "Ads/Television").GetObject();
   Animate(television, Bob(television, 2));
   AddText(offer.content, "Caption", TopRight(8, 6, 122, 22), kLabel.Sized(17), caption);
   offer.label =
