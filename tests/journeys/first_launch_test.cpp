@@ -67,10 +67,18 @@ public:
   }
 
   void OpenWhenReady() {
+    StartOpening();
+    FinishOpening();
+  }
+
+  void StartOpening() {
     game.GetClock().Advance(BoxesManager::instance->GetBoxById(1)->SecondsToDeadline());
     game.Run(4);
     game.Tap("Slot1");
     game.Widget("OpeningHolder");
+  }
+
+  void FinishOpening() {
     game.RunUntil("the opening has closed", [&] {
       if (Find<BoxOpenAnimation>()) game.TapAt({640, 700});
       return !Find<BoxOpenAnimation>();
@@ -266,7 +274,8 @@ struct QuitCase {
   const char* stage;
   int actions;  // Of those below, taken in order before quitting.
   bool offersTheBoxHint;
-  bool hasABoxToOpen;  // Which brings the spare card, and with it the lineup tutorial.
+  bool hasABoxToOpen;
+  bool offersTheLineupTutorial;  // For the spare card in the box.
 };
 
 // The first visit, one stage at a time, as the pointer hand leads through it.
@@ -287,13 +296,15 @@ void TakeAction(Newcomer& newcomer, int action) {
     case 4:
       return newcomer.StartUnlocking();
     case 5:
-      newcomer.OpenWhenReady();
-      return game.WaitForText("You have a new card");
+      return newcomer.StartOpening();
     case 6:
-      return newcomer.Follow("You have a new card");
+      newcomer.FinishOpening();
+      return game.WaitForText("You have a new card");
     case 7:
-      return newcomer.Follow("Select the card you want to use");
+      return newcomer.Follow("You have a new card");
     case 8:
+      return newcomer.Follow("Select the card you want to use");
+    case 9:
       newcomer.Follow("Press the use button");
       return game.WaitForText("want to swap");
     default:
@@ -314,8 +325,8 @@ TEST_P(QuittingTheFirstVisit, ResumesOrSkipsWithoutGettingStuck) {
   game.Run(1);  // For the home screen's refresh of the boxes.
   if (User::name.empty()) newcomer.PickAName();
   if (quit.offersTheBoxHint) newcomer.StartUnlocking();
-  if (quit.hasABoxToOpen) {
-    newcomer.OpenWhenReady();
+  if (quit.hasABoxToOpen) newcomer.OpenWhenReady();
+  if (quit.offersTheLineupTutorial) {
     newcomer.Follow("You have a new card");
     newcomer.Follow("Select the card you want to use");
     newcomer.Follow("Press the use button");
@@ -334,15 +345,16 @@ TEST_P(QuittingTheFirstVisit, ResumesOrSkipsWithoutGettingStuck) {
 // A hint is offered once, so one that was showing is not shown again; what had not been offered
 // yet still comes.
 INSTANTIATE_TEST_SUITE_P(Stages, QuittingTheFirstVisit,
-                         testing::Values(QuitCase{"WelcomePopUp", 1, false, false},
-                                         QuitCase{"EndScreen", 2, true, true},
-                                         QuitCase{"NamePanel", 3, true, true},
-                                         QuitCase{"BoxHint", 4, false, false},
-                                         QuitCase{"Unlocking", 5, false, true},
-                                         QuitCase{"LineupLeadIn", 6, false, false},
-                                         QuitCase{"LineupPickCard", 7, false, false},
-                                         QuitCase{"LineupPressUse", 8, false, false},
-                                         QuitCase{"LineupSwap", 9, false, false}),
+                         testing::Values(QuitCase{"WelcomePopUp", 1, false, false, false},
+                                         QuitCase{"EndScreen", 2, true, true, true},
+                                         QuitCase{"NamePanel", 3, true, true, true},
+                                         QuitCase{"BoxHint", 4, false, false, false},
+                                         QuitCase{"Unlocking", 5, false, true, true},
+                                         QuitCase{"BoxOpening", 6, false, false, true},
+                                         QuitCase{"LineupLeadIn", 7, false, false, false},
+                                         QuitCase{"LineupPickCard", 8, false, false, false},
+                                         QuitCase{"LineupPressUse", 9, false, false, false},
+                                         QuitCase{"LineupSwap", 10, false, false, false}),
                          [](const auto& info) { return std::string(info.param.stage); });
 
 }  // namespace
