@@ -29,13 +29,17 @@ public:
   explicit Newcomer(std::uint64_t seed = 1) : game(seed), match(game, seed), random_(seed) {}
 
   void PlayFreely(bool shoots) {
+    PlayToTheEndScreen(shoots);
+    game.Tap("GoHome/Button");
+    game.WaitForScene("Home");
+  }
+
+  void PlayToTheEndScreen(bool shoots) {
     for (match.WaitForUserTurn(); !Gm().gameEnded; match.WaitForUserTurn()) {
       if (shoots) ShootWithEveryone();
       shoots ? match.PlayRandomTurn() : match.EndTurn();
     }
     game.Run(3);
-    game.Tap("GoHome/Button");
-    game.WaitForScene("Home");
   }
 
   void PickAName() {
@@ -52,13 +56,29 @@ public:
   }
 
   void OpenTheBox() {
+    StartUnlocking();
+    OpenWhenReady();
+  }
+
+  void StartUnlocking() {
     Follow("You earned a box");
     game.Tap("Buttons/Unlock");
     game.Run(1);
+  }
+
+  void OpenWhenReady() {
+    StartOpening();
+    FinishOpening();
+  }
+
+  void StartOpening() {
     game.GetClock().Advance(BoxesManager::instance->GetBoxById(1)->SecondsToDeadline());
     game.Run(4);
     game.Tap("Slot1");
     game.Widget("OpeningHolder");
+  }
+
+  void FinishOpening() {
     game.RunUntil("the opening has closed", [&] {
       if (Find<BoxOpenAnimation>()) game.TapAt({640, 700});
       return !Find<BoxOpenAnimation>();
@@ -247,6 +267,95 @@ TEST(FirstLaunch, QuittingHalfWayLeadsHomeAndIntoARealMatch) {
   game.WaitForScene("Game");
   newcomer.match.KeepHand();
 }
+
+// A stage of the first visit at which a newcomer quits, and what the next launch still has for
+// them.
+struct QuitCase {
+  const char* stage;
+  int actions;  // Of those below, taken in order before quitting.
+  bool offersTheBoxHint;
+  bool hasABoxToOpen;
+  bool offersTheLineupTutorial;  // For the spare card in the box.
+};
+
+// The first visit, one stage at a time, as the pointer hand leads through it.
+void TakeAction(Newcomer& newcomer, int action) {
+  auto& game = newcomer.game;
+  switch (action) {
+    case 0:
+      return newcomer.user.Begin();
+    case 1:
+      newcomer.user.ObeyUntil(PlayerFree);
+      return newcomer.PlayToTheEndScreen(true);
+    case 2:
+      game.Tap("GoHome/Button");
+      return game.WaitForScene("Home");
+    case 3:
+      newcomer.PickAName();
+      return game.WaitForText("You earned a box");
+    case 4:
+      return newcomer.StartUnlocking();
+    case 5:
+      return newcomer.StartOpening();
+    case 6:
+      newcomer.FinishOpening();
+      return game.WaitForText("You have a new card");
+    case 7:
+      return newcomer.Follow("You have a new card");
+    case 8:
+      return newcomer.Follow("Select the card you want to use");
+    case 9:
+      newcomer.Follow("Press the use button");
+      return game.WaitForText("want to swap");
+    default:
+      throw std::logic_error("no such action");
+  }
+}
+
+class QuittingTheFirstVisit : public testing::TestWithParam<QuitCase> {};
+
+TEST_P(QuittingTheFirstVisit, ResumesOrSkipsWithoutGettingStuck) {
+  const QuitCase& quit = GetParam();
+  Newcomer newcomer;
+  auto& game = newcomer.game;
+  for (int action = 0; action < quit.actions; ++action) TakeAction(newcomer, action);
+
+  game.Launch();
+  game.WaitForScene("Home");
+  game.Run(1);  // For the home screen's refresh of the boxes.
+  if (User::name.empty()) newcomer.PickAName();
+  if (quit.offersTheBoxHint) newcomer.StartUnlocking();
+  if (quit.hasABoxToOpen) newcomer.OpenWhenReady();
+  if (quit.offersTheLineupTutorial) {
+    newcomer.Follow("You have a new card");
+    newcomer.Follow("Select the card you want to use");
+    newcomer.Follow("Press the use button");
+    newcomer.ObeyLineupTutorial();
+    return newcomer.LeaveWithANewLineup();
+  }
+  EXPECT_FALSE(game.Shows("You earned a box"));
+  newcomer.ExpectToBeFreeAtHome();
+  game.Tap("LineupButton");
+  game.Run(1);
+  EXPECT_FALSE(LineupTutorialManager::isTutorialInProgress);
+  EXPECT_FALSE(FindObject("HeaderCover"));
+  EXPECT_TRUE(game.CanTap(game.Widget("HomeButton")));
+}
+
+// A hint is offered once, so one that was showing is not shown again; what had not been offered
+// yet still comes.
+INSTANTIATE_TEST_SUITE_P(Stages, QuittingTheFirstVisit,
+                         testing::Values(QuitCase{"WelcomePopUp", 1, false, false, false},
+                                         QuitCase{"EndScreen", 2, true, true, true},
+                                         QuitCase{"NamePanel", 3, true, true, true},
+                                         QuitCase{"BoxHint", 4, false, false, false},
+                                         QuitCase{"Unlocking", 5, false, true, true},
+                                         QuitCase{"BoxOpening", 6, false, false, true},
+                                         QuitCase{"LineupLeadIn", 7, false, false, false},
+                                         QuitCase{"LineupPickCard", 8, false, false, false},
+                                         QuitCase{"LineupPressUse", 9, false, false, false},
+                                         QuitCase{"LineupSwap", 10, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.stage); });
 
 }  // namespace
 }  // namespace kv

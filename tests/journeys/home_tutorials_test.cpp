@@ -29,6 +29,16 @@ protected:
     game.Run(0.5f);
   }
 
+  // As a newcomer who has won the first match and has just been named.
+  void OfferTheBoxHint() {
+    game.ArriveHome();
+    game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
+                {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}});
+    Preferences::SetInt("box_tutorial", 0);
+    game.ArriveHome();
+    LoadingEventManager::RegisterDidFinishEvent();
+  }
+
   void ExpectAllFree() {
     EXPECT_FALSE(LineupTutorialManager::isTutorialInProgress);
     EXPECT_TRUE(SectionManager::canSwipeSection);
@@ -87,12 +97,7 @@ TEST_F(HomeTutorials, WithNoSpareCardThereIsNoLineupTutorial) {
 }
 
 TEST_F(HomeTutorials, TheBoxHintComesOnceAndEndsAtATapOnTheBox) {
-  game.ArriveHome();
-  game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
-              {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}});
-  Preferences::SetInt("box_tutorial", 0);
-  game.ArriveHome();
-  LoadingEventManager::RegisterDidFinishEvent();
+  OfferTheBoxHint();
   EXPECT_FALSE(SectionManager::canSwipeSection);
   game.Run(0.6f);
   game.Screenshot("tutorial_box");
@@ -102,6 +107,21 @@ TEST_F(HomeTutorials, TheBoxHintComesOnceAndEndsAtATapOnTheBox) {
 
   LoadingEventManager::RegisterDidFinishEvent();
   EXPECT_FALSE(FindObject("BoxHint"));
+}
+
+// A free box can bring the first spare card while the box hint waits for its tap.
+TEST_F(HomeTutorials, TheHomeHintsTakeTurns) {
+  Own(kSparePlayer);
+  OfferTheBoxHint();
+  HomeManager::doLineupTutorial = true;
+  game.Run(0.6f);
+  EXPECT_FALSE(game.Shows("put it in your lineup"));
+  FollowHand("Tap it to start unlocking");
+  game.Tap("Buttons/Unlock");
+  FollowHand("put it in your lineup");
+  game.Run(0.5f);
+  EXPECT_TRUE(LineupTutorialManager::isTutorialInProgress);
+  FollowHand("Select the card you want to use.");
 }
 
 }  // namespace

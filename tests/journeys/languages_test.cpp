@@ -2,13 +2,21 @@
 
 #include "collection/lineup/line_up_manager.h"
 #include "collection/lineup/lineup_card.h"
+#include "core/events/loading_event_manager.h"
+#include "core/overlays/ui_overlay_manager.h"
 #include "core/services/services.h"
+#include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
+#include "core/user/user.h"
 #include "economy/boxes/box_services.h"
 #include "economy/opening/box_open_animation.h"
+#include "home/home_manager.h"
+#include "platform/data/preferences.h"
 #include "platform/ui/label.h"
 #include "support/game_driver.h"
 #include "support/match_driver.h"
+#include "support/tutorial_driver.h"
+#include "tutorial/ui_overlay_combat.h"
 
 namespace kv {
 namespace {
@@ -159,6 +167,59 @@ TEST_P(ArabicFromTheServer, ReadsRightToLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Shown, ArabicFromTheServer, testing::Values("ar"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The tutorials are played again from the settings, in whatever language was chosen.
+TEST_P(Languages, TheTutorialsShowTheChosenLanguage) {
+  using enum TutorialSequenceType;
+  game.ArriveHome();
+  Choose(GetParam());
+  game.ArriveHome();  // So that the cards come in the language too.
+  game.Run(1);
+  User::stars = 0;  // The settings offer the tutorial until the first star.
+  TutorialDriver user(game);
+  game.Tap("SettingsButton");
+  game.Tap("Tutorial/Start");
+  game.WaitForScene("Tutorial");
+  std::set<TutorialSequenceType> seen;
+  const auto asks = [&] { return TutorialDriver::IsAsking() || user.Current() == PlayerFree; };
+  const std::string goal = I18NDictionary::Get("tutorial", "goal_message", "");
+  for (game.RunUntil("the coach speaks", asks); user.Current() != PlayerFree;
+       game.RunUntil("the coach speaks again", asks)) {
+    if (seen.insert(user.Current()).second) {
+      Look(fmt::format("tutorial_{}", static_cast<int>(user.Current())));
+    }
+    if (const auto duel = Find<UIOverlayCombat>()) {
+      for (const int stage : {UIOverlayCombat::kDefence, UIOverlayCombat::kOutcome}) {
+        game.RunUntil("the duel goes on", [&] { return duel->currentStep == stage; });
+        Look(fmt::format("tutorial_duel_{}", stage));
+      }
+    }
+    if (UIOverlayManager::IsShowing(goal)) Look("tutorial_goal");
+    user.Obey();
+  }
+  game.Tap("OptionsButton");
+  game.Tap("Buttons/Surrender");
+  game.Run(3);
+  game.Tap("GoHome/Button");
+  game.WaitForScene("Home");
+
+  game.GetBackend().SetHolding(User::id, 9, {1, 0});
+  game.ArriveHome();
+  HomeManager::doLineupTutorial = true;
+  Look("lineup_lead_in");
+  for (const char* hint : {"lineup_pick", "lineup_use", "lineup_swap"}) {
+    user.CopyGesture();
+    Look(hint);
+  }
+
+  game.CallAs(Services::userTicket, "Matches", "startMatch");
+  game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
+              {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}});
+  Preferences::SetInt("box_tutorial", 0);
+  game.ArriveHome();
+  LoadingEventManager::RegisterDidFinishEvent();
+  Look("box_hint");
+}
 
 INSTANTIATE_TEST_SUITE_P(All, Languages,
                          testing::Values("fr", "es", "pt", "it", "de", "hr", "tr", "ar"),

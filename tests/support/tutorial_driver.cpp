@@ -45,9 +45,13 @@ bool TutorialDriver::IsPointing() {
   return hand && hand->img->IsRunning();
 }
 
+bool TutorialDriver::IsAsking() {
+  return AcceptButton() || IsPointing();
+}
+
 void TutorialDriver::WaitForGuidance() {
   game_.RunUntil("the tutorial shows what to do",
-                 [&] { return AcceptButton() || IsPointing() || Current() == Step::PlayerFree; });
+                 [&] { return IsAsking() || Current() == Step::PlayerFree; });
 }
 
 void TutorialDriver::Obey() {
@@ -70,12 +74,18 @@ void TutorialDriver::ObeyUntil(Step step) {
 }
 
 void TutorialDriver::CopyGesture() {
+  Make(ShownGesture());
+}
+
+TutorialDriver::Gesture TutorialDriver::ShownGesture() {
   const TutorialPointerHand& hand = *TutorialPointerHand::instance;
-  const Vec2 from = FingertipAt(hand.fromPos);
-  const Vec2 to = FingertipAt(hand.toPos);
-  game_.Press(from);
-  game_.Run(0.25f);
-  game_.MoveTo(to, 8);
+  return {FingertipAt(hand.fromPos), FingertipAt(hand.toPos)};
+}
+
+void TutorialDriver::Make(const Gesture& gesture, float hold, int frames) {
+  game_.Press(gesture.from);
+  game_.Run(hold);
+  game_.MoveTo(gesture.to, frames);
   game_.Release();
   game_.Frames();
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/overlays/ui_overlay_kvq.h"
 #include "integrations/analytics/onboarding_event_manager.h"
 #include "match/game_event_manager.h"
 #include "match_view/chat/rival_chat.h"
@@ -183,6 +184,60 @@ TEST_F(TutorialMatch, TheRivalPlaysOnlyCheapPlayers) {
   EXPECT_GT(plays.Count(), 0);
   EXPECT_EQ(skills.Count(), 0);
   EXPECT_EQ(Gm().turnNumber, 14);
+}
+
+// A finger may come before the pointer hand: in the pause after a step, or while the next hint
+// appears. Such a gesture counts, or the step goes on showing its hint and the hand.
+TEST(TutorialGestures, EarlyOnesCountOrAreAskedForAgain) {
+  using Recorder = EventRecorder<TutorialSequenceType, int>;
+  std::map<int, TutorialDriver::Gesture> shown;  // By the step's place in the list.
+  {
+    GameDriver game;
+    TutorialDriver user{game};
+    const Recorder started(TutorialEventManager::TutorialSequenceStarted);
+    user.Begin();
+    while (user.Current() != PlayerFree) {
+      if (TutorialDriver::IsPointing()) shown[started.Count() - 1] = TutorialDriver::ShownGesture();
+      user.Obey();
+      game.RunUntil("the tutorial asks again",
+                    [&] { return TutorialDriver::IsAsking() || user.Current() == PlayerFree; });
+    }
+  }
+  ASSERT_EQ(shown.size(), 10);
+
+  struct Finger {
+    float after;  // The previous step's end.
+    float hold;
+    int slide;        // Frames.
+    bool letsGoBack;  // Where it pressed.
+  };
+  for (const Finger finger : {Finger{0.3f, 0, 4, false},
+                              {0.9f, 0, 4, false},
+                              {1.4f, 0, 4, false},
+                              {0.5f, 1, 30, false},
+                              {1.7f, 0, 1, true}}) {
+    SCOPED_TRACE(finger.after);
+    GameDriver game;
+    TutorialDriver user{game};
+    const Recorder ended(TutorialEventManager::TutorialSequenceEnded);
+    user.Begin();
+    for (int step = 0; step < 15; ++step) {
+      const auto isOver = [&] { return ended.Count() > step; };
+      if (shown.contains(step)) {
+        game.Run(finger.after);
+        const TutorialDriver::Gesture gesture = shown.at(step);
+        user.Make({gesture.from, finger.letsGoBack ? gesture.from : gesture.to}, finger.hold,
+                  finger.slide);
+        game.RunUntil(
+            fmt::format("step {} counts the gesture or asks for it again", step),
+            [&] { return isOver() || (TutorialDriver::IsPointing() && Find<UIOverlayKVQ>()); }, 3);
+      }
+      while (!isOver()) {
+        game.RunUntil("the step asks", [&] { return isOver() || TutorialDriver::IsAsking(); });
+        if (!isOver()) user.Obey();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -18,16 +18,26 @@ namespace {
 
 constexpr Vec2 kBubbleSize{560, 112};
 
-// Shows a speech bubble and the hand at a button, but only while nothing covers that button.
+// Shows a speech bubble and the hand at a button, but only while nothing covers that button. The
+// hints take turns, for there is one hand: a hint that comes while another is offered waits until
+// that one has gone.
 class ButtonHint : public Component {
 public:
   Handle<Object> target;
   Handle<Object> bubble;
 
-  void OnUpdate() override { Show(CanBeTapped()); }
-  void OnDisable() override { Show(false); }
+  void OnUpdate() override {
+    if (!offered_) offered_ = this;
+    Show(offered_ == this && CanBeTapped());
+  }
+  void OnDisable() override {
+    Show(false);
+    if (offered_ == this) offered_ = nullptr;
+  }
 
 private:
+  static inline Handle<ButtonHint> offered_;
+
   bool CanBeTapped() const {
     if (!target || !target->IsActiveInScene()) return false;
     const auto hits = RaycastWidgets(ScreenRect(*target).Center());
