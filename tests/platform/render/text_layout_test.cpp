@@ -58,6 +58,13 @@ TEST(Typesetting, ArabicInItsDrawnOrderFillsItsLinesFromTheEnd) {
   }
   EXPECT_THAT(fromTheRight, ElementsAre(true, false));
   EXPECT_FALSE(Typeset(word, {}, box).lines.at(0).rightToLeft);
+
+  // What is cut off is the end of the reading, at the left, where the ellipsis goes.
+  for (const Vec2 small : {Vec2(box.x, 25), Vec2(WidthOf("…" + word) + 1, 0)}) {
+    const auto lines = LinesOf(word + " 12 " + word, {.minSize = 20, .wrap = small.y > 0}, small);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with(U"…") && lines[0].ends_with(drawn)) << small.y;
+  }
 }
 
 TEST(Typesetting, ShrinksBeforeItEndsInAnEllipsis) {

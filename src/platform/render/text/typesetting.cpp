@@ -211,12 +211,20 @@ private:
     return fitting;
   }
 
+  // A line read from the right ends at its left.
   TextLine EndInEllipsis(Letters letters, float size) const {
     const Letter ellipsis = MakeLetter(kEllipsis, style_);
     const float room = box_.x / size - ellipsis.advance - ellipsis.gap;
-    const Letters kept = WithoutTrailingSpaces(letters.first(CountFitting(letters, room)));
-    TextLine line{{kept.begin(), kept.end()}};
-    line.letters.push_back(ellipsis);
+    TextLine line;
+    if (IsDrawnRightToLeft(letters)) {
+      const Letters kept = WithoutLeadingSpaces(letters.last(CountFittingFromEnd(letters, room)));
+      line.letters.push_back(ellipsis);
+      line.letters.insert(line.letters.end(), kept.begin(), kept.end());
+    } else {
+      const Letters kept = WithoutTrailingSpaces(letters.first(CountFitting(letters, room)));
+      line.letters.assign(kept.begin(), kept.end());
+      line.letters.push_back(ellipsis);
+    }
     line.width = WidthOf(line.letters);
     return line;
   }
