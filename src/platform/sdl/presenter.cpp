@@ -91,7 +91,7 @@ void Presenter::DrawInMemory(const DrawList& list) {
 
 const Presenter::Uploaded& Presenter::Upload(const Texture& texture) {
   Uploaded& uploaded = textures_.Use(texture);
-  const unsigned revision = texture.picture->pixels ? texture.picture->pixels->revision : 0;
+  const unsigned revision = texture.Revision();
   if (uploaded.pixelCount != 0 && uploaded.revision == revision) return uploaded;
 
   const std::shared_ptr<const Bitmap> bitmap = texture.MakePixels();
