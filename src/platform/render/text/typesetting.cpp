@@ -5,6 +5,7 @@
 
 #include <utf8proc.h>
 
+#include "platform/data/text.h"
 #include "platform/render/text/typeface.h"
 
 namespace kv {
@@ -17,15 +18,6 @@ constexpr float kSlack = 0.01f;
 constexpr int kShrinkBisections = 7;
 
 using Letters = std::span<const Letter>;
-
-// Takes the first character off `text`; a byte that begins none is the replacement sign.
-char32_t TakeCharacter(std::string_view& text) {
-  utf8proc_int32_t character = 0;
-  const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                       std::ssize(text), &character);
-  text.remove_prefix(length > 0 ? length : 1);
-  return length > 0 ? character : kReplacement;
-}
 
 bool IsInvisible(char32_t character) {
   const utf8proc_property_t* property = utf8proc_get_property(static_cast<int>(character));
@@ -51,7 +43,7 @@ void Append(std::vector<Letter>& letters, Letter letter) {
 std::vector<std::vector<Letter>> ReadParagraphs(std::string_view text, const TextStyle& style) {
   std::vector<std::vector<Letter>> paragraphs(1);
   while (!text.empty()) {
-    char32_t character = TakeCharacter(text);
+    char32_t character = TakeCharacter(text).value_or(kReplacement);
     if (character == '\t') character = ' ';
     if (style.upperCase) character = utf8proc_toupper(static_cast<int>(character));
     if (character == '\n') paragraphs.emplace_back();
