@@ -77,13 +77,20 @@ Letters WithoutTrailingSpaces(Letters letters) {
   return letters;
 }
 
+Letters WithoutLeadingSpaces(Letters letters) {
+  while (!letters.empty() && letters.front().character == ' ') letters = letters.subspan(1);
+  return letters;
+}
+
 enum class LongWords { Keep, Break };
 
-// How many letters go on the first line: up to the last space or hyphen that fits.
+// How many letters go on the first line: up to the last space or hyphen that fits. The spaces
+// that open a paragraph are not a place to break, or its first line would be empty.
 std::size_t FindBreak(Letters letters, float width, LongWords longWords) {
   const std::size_t fitting = CountFitting(letters, width);
   if (fitting == letters.size()) return fitting;
-  for (std::size_t i = fitting; i > 0; --i) {
+  const std::size_t opening = letters.size() - WithoutLeadingSpaces(letters).size();
+  for (std::size_t i = fitting; i > opening; --i) {
     const bool afterHyphen =
         i > 1 && letters[i - 1].character == '-' && letters[i - 2].character != ' ';
     if (letters[i].character == ' ' || afterHyphen) return i;
@@ -103,19 +110,15 @@ std::size_t CountFittingFromEnd(Letters letters, float width) {
 }
 
 // How many letters go on the first line of a text drawn right to left, which holds its end: from
-// the first space that leaves a fitting end.
+// the first space that leaves a fitting end. The spaces that close the paragraph are no such space.
 std::size_t FindBreakFromEnd(Letters letters, float width, LongWords longWords) {
   const std::size_t fitting = CountFittingFromEnd(letters, width);
   if (fitting == letters.size()) return fitting;
-  for (std::size_t i = letters.size() - fitting - 1; i + 1 < letters.size(); ++i) {
+  const std::size_t closing = letters.size() - WithoutTrailingSpaces(letters).size();
+  for (std::size_t i = letters.size() - fitting - 1; i + closing + 1 < letters.size(); ++i) {
     if (letters[i].character == ' ') return letters.size() - 1 - i;
   }
   return longWords == LongWords::Break ? std::max<std::size_t>(fitting, 1) : letters.size();
-}
-
-Letters WithoutLeadingSpaces(Letters letters) {
-  while (!letters.empty() && letters.front().character == ' ') letters = letters.subspan(1);
-  return letters;
 }
 
 // Arabic comes stored in its drawn shapes and order, so it is read from the right, and its lines
