@@ -183,6 +183,19 @@ TEST_F(Widgets, LayoutsPlaceActiveChildrenInSiblingOrder) {
   EXPECT_EQ(grid.Child(3).LocalPosition(), Vec3(-110, -30, 0));
 }
 
+TEST_F(Widgets, AFailingLayoutLeavesTheRestOfTheScreenToBeLaidOut) {
+  struct Broken : Visual {
+    void LayOutBeforeChildren() override { throw std::runtime_error("no room"); }
+  };
+  stage.ExpectFailure("the layout of Canvas(Clone)/Broken: no room");
+  AddBox(canvas, "Broken", {10, 10}).Add<Broken>();
+  Object& row = AddBox(canvas, "Row", {0, 50});
+  row.Add<RowLayout>().fitWidth = true;
+  AddBox(row, "a", {100, 20});
+  stage.Frames();
+  EXPECT_EQ(row.Size(), Vec2(100, 50));
+}
+
 TEST_F(Widgets, AFieldEditsWholeCharactersWithinItsLimitWhileItHasTheFocus) {
   auto& field = AddBox(canvas, "Field", {200, 50}).Add<InputField>();
   field.characterLimit = 5;
