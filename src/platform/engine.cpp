@@ -40,7 +40,7 @@ void Engine::Tick() {
   world.LateUpdate();
   world.Routines().ResumeAtEndOfFrame();
   world.StartComponents();
-  Guarded("a layout", [&] { LayOut(world.Root()); });
+  LayOut(world.Root());
   world.FreeDestroyed();
 }
 

@@ -73,7 +73,6 @@ public:
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name) { SetInteger(name, 0); }
   void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
-  bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
 

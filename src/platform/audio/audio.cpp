@@ -1,7 +1,8 @@
 #include "platform/audio/audio.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "platform/base/math.h"
 
 namespace kv {
 namespace {
@@ -9,10 +10,6 @@ namespace {
 std::unique_ptr<AudioOutput> currentOutput;
 float masterVolume = 1;
 bool allPaused = false;
-
-float Clamped(float volume) {
-  return volume > 0 ? std::min(volume, 1.0f) : 0;
-}
 
 }  // namespace
 
@@ -24,7 +21,7 @@ void Audio::SetOutput(std::unique_ptr<AudioOutput> output) {
 
 VoiceId Audio::Play(std::string_view clip, float volume, bool loop) {
   if (!currentOutput || clip.empty()) return VoiceId::None;
-  return currentOutput->Play(clip, Clamped(volume), loop);
+  return currentOutput->Play(clip, Clamp01(volume), loop);
 }
 
 void Audio::Stop(VoiceId voice) {
@@ -32,7 +29,7 @@ void Audio::Stop(VoiceId voice) {
 }
 
 void Audio::SetVolume(VoiceId voice, float volume) {
-  if (IsPlaying(voice)) currentOutput->SetVolume(voice, Clamped(volume));
+  if (IsPlaying(voice)) currentOutput->SetVolume(voice, Clamp01(volume));
 }
 
 bool Audio::IsPlaying(VoiceId voice) {
@@ -40,7 +37,7 @@ bool Audio::IsPlaying(VoiceId voice) {
 }
 
 void Audio::SetMasterVolume(float volume) {
-  masterVolume = Clamped(volume);
+  masterVolume = Clamp01(volume);
   if (currentOutput) currentOutput->SetMasterVolume(masterVolume);
 }
 

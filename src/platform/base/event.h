@@ -35,7 +35,6 @@ public:
     Remove(HandlerKey::Of(subscriber, member));
   }
   void Remove(const HandlerKey& key);
-  bool HasHandlers() const { return handlers_ && !handlers_->empty(); }
 
 protected:
   using Thunk = void (*)();

@@ -19,10 +19,6 @@ Quat RotationZ(float degrees) {
   return About({0, 0, 1}, degrees);
 }
 
-Quat EulerRotation(Vec3 degrees) {
-  return About({0, 1, 0}, degrees.y) * About({1, 0, 0}, degrees.x) * RotationZ(degrees.z);
-}
-
 Quat LookRotation(Vec3 forward, Vec3 up) {
   if (glm::length(forward) < kTinyLength) return kNoRotation;
   const Vec3 z = glm::normalize(forward);

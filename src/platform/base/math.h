@@ -75,9 +75,6 @@ Quat Slerp(Quat from, Quat to, float t);
 // A turn in the plane of the screen, anticlockwise.
 Quat RotationZ(float degrees);
 
-// Turns about z, then x, then y.
-Quat EulerRotation(Vec3 degrees);
-
 // Turns +z onto `forward` and +y as near to `up` as that allows.
 Quat LookRotation(Vec3 forward, Vec3 up);
 

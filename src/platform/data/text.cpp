@@ -20,11 +20,7 @@ constexpr std::string_view kBlanks = " \t\n\v\f\r";
 std::vector<CodePoint> Decode(std::string_view text) {
   std::vector<CodePoint> points;
   while (!text.empty()) {
-    CodePoint point = 0;
-    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                         std::ssize(text), &point);
-    points.push_back(length > 0 ? point : kReplacementCharacter);
-    text.remove_prefix(length > 0 ? length : 1);
+    points.push_back(static_cast<CodePoint>(TakeCharacter(text).value_or(kReplacementCharacter)));
   }
   return points;
 }
@@ -66,6 +62,15 @@ std::optional<Number> TryParse(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<char32_t> TakeCharacter(std::string_view& text) {
+  CodePoint character = 0;
+  const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                       std::ssize(text), &character);
+  text.remove_prefix(length > 0 ? length : 1);
+  if (length <= 0) return std::nullopt;
+  return static_cast<char32_t>(character);
+}
 
 std::string ToUpper(std::string_view text) {
   return MapCodePoints(text, utf8proc_toupper);

@@ -15,6 +15,9 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// Takes the first character off `text`; nothing for a byte that begins none, which goes alone.
+std::optional<char32_t> TakeCharacter(std::string_view& text);
+
 // These treat each byte that is not valid UTF-8 as the replacement character.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

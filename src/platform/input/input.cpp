@@ -11,11 +11,16 @@ bool Input::KeyWentDown(Key key) {
 }
 
 void Input::BeginFrame() {
-  wentDown_ = wentUp_ = false;
+  wentDown_ = wentUp_ = cancelled_ = false;
   wheel_ = 0;
   typed_.clear();
   // What follows a press or a release waits a frame, so that each is seen, and where it happened.
   while (!queue_.empty() && !wentDown_ && !wentUp_) {
+    // A press while one is held means that the window missed a release.
+    if (queue_.front().kind == InputEvent::Kind::PointerDown && held_) {
+      Apply({.kind = InputEvent::Kind::PointerCancel});
+      continue;
+    }
     Apply(std::move(queue_.front()));
     queue_.pop_front();
   }
@@ -31,6 +36,9 @@ void Input::Apply(InputEvent event) {
     case PointerUp:
       wentUp_ = std::exchange(held_, false);
       position_ = event.position;
+      break;
+    case PointerCancel:
+      wentUp_ = cancelled_ = std::exchange(held_, false);
       break;
     case PointerMove:
       position_ = event.position;

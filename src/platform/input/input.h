@@ -13,7 +13,8 @@ public:
   // A press and its release never fall in the same frame.
   static bool PointerWentDown() { return wentDown_; }
   static bool PointerWentUp() { return wentUp_; }
-  static bool PointerHeld() { return held_; }
+  // It went up without being let go, so nothing was clicked.
+  static bool PointerWasCancelled() { return cancelled_; }
   // A finger is on the screen, or left it in this frame.
   static bool HasTouch() { return held_ || wentUp_; }
   // In logical pixels from the lower left corner.
@@ -40,6 +41,7 @@ private:
   static inline bool held_ = false;
   static inline bool wentDown_ = false;
   static inline bool wentUp_ = false;
+  static inline bool cancelled_ = false;
 };
 
 }  // namespace kv

@@ -10,7 +10,8 @@ namespace kv {
 enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Q, W };
 
 struct InputEvent {
-  enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, Text };
+  // A cancel ends a press whose release will not come, as when the window loses the focus.
+  enum class Kind { PointerMove, PointerDown, PointerUp, PointerCancel, Wheel, KeyDown, Text };
 
   Kind kind = Kind::PointerMove;
   Vec2 position{0};  // Pointer events.

@@ -11,7 +11,9 @@
 namespace kv {
 namespace {
 
-constexpr long kFirstErrorStatus = 400;
+// A form is not sent on to another address, so a redirect leaves it unanswered too.
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kLastSuccessStatus = 299;
 constexpr long kMaxRedirects = 5;
 
 // One request in flight. libcurl keeps its address, so it never moves.
@@ -34,8 +36,8 @@ public:
     if (result != CURLE_OK) return download_->Finish({}, curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-    download_->Finish(std::move(body_),
-                      status < kFirstErrorStatus ? "" : fmt::format("HTTP status {}", status));
+    const bool answered = status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+    download_->Finish(std::move(body_), answered ? "" : fmt::format("HTTP status {}", status));
   }
 
 private:

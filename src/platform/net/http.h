@@ -16,7 +16,7 @@ public:
   bool IsDone() const { return isDone_; }
   // The body, which may be binary.
   const std::string& Text() const { return text_; }
-  // Empty unless the request failed; an HTTP status of 400 or above is a failure.
+  // Empty unless the request failed; an HTTP status outside 200 to 299 is a failure.
   const std::string& Error() const { return error_; }
 
   // For transports.

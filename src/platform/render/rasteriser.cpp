@@ -115,7 +115,9 @@ Bitmap Rasteriser::Draw(const DrawList& list) {
 const Bitmap* Rasteriser::PixelsFor(const Texture& texture) {
   if (!texture.picture) return nullptr;
   Loaded& loaded = textures_.Use(texture);
-  if (!loaded.pixels) loaded.pixels = texture.MakePixels();
+  if (!loaded.pixels || loaded.revision != texture.Revision()) {
+    loaded = {texture.MakePixels(), texture.Revision()};
+  }
   return loaded.pixels.get();
 }
 

@@ -16,6 +16,7 @@ public:
 private:
   struct Loaded {
     std::shared_ptr<const Bitmap> pixels;
+    unsigned revision = 0;
     std::size_t Bytes() const { return pixels ? pixels->pixels.size() * sizeof(Pixel) : 0; }
   };
 

@@ -27,4 +27,8 @@ std::shared_ptr<const Bitmap> Texture::MakePixels() const {
   return grey ? std::make_shared<Bitmap>(pixels->Greyed()) : pixels;
 }
 
+unsigned Texture::Revision() const {
+  return picture->pixels ? picture->pixels->revision : 0;
+}
+
 }  // namespace kv

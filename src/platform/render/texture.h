@@ -14,8 +14,11 @@ struct Texture {
   // logical ones.
   static Texture For(const Sprite& picture, float magnification, bool grey = false);
 
-  // Costly: whoever draws keeps the result. There must be a picture.
+  // Costly: whoever draws keeps the result, for as long as the revision stays. There must be a
+  // picture.
   std::shared_ptr<const Bitmap> MakePixels() const;
+  // Changes whenever pixels are pasted into the picture.
+  unsigned Revision() const;
 
   bool operator==(const Texture&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "platform/scene/visual.h"
 
+#include "platform/base/log.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scenes.h"
 
@@ -37,6 +38,20 @@ private:
   View view_ = Camera::Main();
 };
 
+// One layout that fails is reported, and leaves the rest of the screen to be laid out. By index,
+// since a layout may give its object more visuals.
+void RunLayouts(Object& object, void (Visual::*step)()) {
+  for (std::size_t i = 0; i < object.Visuals().size(); ++i) {
+    Visual& visual = *object.Visuals()[i];
+    if (!visual.IsEnabled()) continue;
+    try {
+      (visual.*step)();
+    } catch (const std::exception& failure) {
+      ReportFailure("the layout of " + object.Path(), failure.what());
+    }
+  }
+}
+
 }  // namespace
 
 void Appearance::ClipToRect() {
@@ -52,15 +67,11 @@ std::vector<StackedVisual> StackVisuals() {
 }
 
 void LayOut(Object& object) {
-  for (Visual* visual : object.Visuals()) {
-    if (visual->IsEnabled()) visual->LayOutBeforeChildren();
-  }
+  RunLayouts(object, &Visual::LayOutBeforeChildren);
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (object.Child(i).IsActive()) LayOut(object.Child(i));
   }
-  for (Visual* visual : object.Visuals()) {
-    if (visual->IsEnabled()) visual->LayOutAfterChildren();
-  }
+  RunLayouts(object, &Visual::LayOutAfterChildren);
 }
 
 }  // namespace kv

@@ -66,6 +66,10 @@ std::optional<InputEvent> TranslateInput(const SDL_Event& event,
       return TranslateKey(event.key);
     case SDL_TEXTINPUT:
       return InputEvent{.kind = Kind::Text, .text = event.text.text};
+    case SDL_WINDOWEVENT:
+      // The release of a button that is held now would go to another window.
+      if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
+      return InputEvent{.kind = Kind::PointerCancel};
     default:
       return std::nullopt;
   }

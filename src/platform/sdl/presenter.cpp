@@ -148,7 +148,7 @@ void Presenter::DrawInMemory(const DrawList& list) {
 const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
                                              std::shared_ptr<const Bitmap> made) {
   Uploaded& uploaded = textures_.Use(texture);
-  const unsigned revision = texture.picture->pixels ? texture.picture->pixels->revision : 0;
+  const unsigned revision = texture.Revision();
   if (uploaded.pixelCount != 0 && uploaded.revision == revision) return uploaded;
 
   const std::shared_ptr<const Bitmap> bitmap = made ? std::move(made) : texture.MakePixels();

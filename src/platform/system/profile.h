@@ -25,7 +25,6 @@ public:
   // Creates the folder on first use. Throws ProfileError when it is unwritable or in use.
   explicit Profile(const std::filesystem::path& folder);
 
-  const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path PreferencesFile() const { return folder_ / "preferences.json"; }
   std::filesystem::path LogFile() const { return folder_ / "kickvale.log"; }
   std::filesystem::path DatabaseFile() const { return folder_ / "kickvale.db"; }

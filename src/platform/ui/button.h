@@ -17,7 +17,6 @@ public:
   Button& AddClick(Target&& target, Member member, Bound... bound) {
     return AddClick(Bind(target, member, std::move(bound)...));
   }
-  void ClearClicks() { handlers_.clear(); }
 
   bool IsPressed() const { return pressed_; }
 

@@ -4,10 +4,6 @@
 
 namespace kv {
 
-void Image::SetNativeSize() {
-  if (sprite) GetObject().SetSize(sprite->size);
-}
-
 void Image::Draw(DrawList& list, const Appearance& appearance) const {
   DrawImage(list, *this, appearance.rect, appearance.projection, color.Faded(appearance.opacity));
 }

@@ -13,9 +13,6 @@ public:
   explicit Image(Sprite picture = nullptr, Fit fit = Fit::Stretch)
       : ImageLook{.sprite = std::move(picture), .fit = fit} {}
 
-  // Gives the object the picture's own size.
-  void SetNativeSize();
-
   void Draw(DrawList& list, const Appearance& appearance) const override;
 };
 

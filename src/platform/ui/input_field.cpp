@@ -83,12 +83,12 @@ void InputField::Apply(const InputEvent& event) {
 // Takes whole, printable characters for as long as they fit.
 void InputField::Insert(std::string_view typed) {
   while (!typed.empty()) {
-    utf8proc_int32_t code = 0;
-    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(typed.data()),
-                                         std::ssize(typed), &code);
-    const std::string_view character = typed.substr(0, length > 0 ? length : 1);
-    typed.remove_prefix(character.size());
-    if (length <= 0 || utf8proc_category(code) == UTF8PROC_CATEGORY_CC) continue;
+    const std::string_view rest = typed;
+    const std::optional<char32_t> code = TakeCharacter(typed);
+    const std::string_view character = rest.substr(0, rest.size() - typed.size());
+    if (!code || utf8proc_category(static_cast<utf8proc_int32_t>(*code)) == UTF8PROC_CATEGORY_CC) {
+      continue;
+    }
     if (characterLimit > 0 && Utf16Length(text_) + Utf16Length(character) > characterLimit) return;
     text_.insert(cursor_, character);
     cursor_ += character.size();

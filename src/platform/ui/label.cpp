@@ -13,10 +13,6 @@ const TextLayout& Label::LayoutFor(Vec2 size) const {
   return cached_.layout;
 }
 
-Vec2 Label::TextSize() const {
-  return LayoutFor(GetObject().Size()).Size();
-}
-
 bool Label::IsCutOff() const {
   return LayoutFor(GetObject().Size()).IsCutOff();
 }

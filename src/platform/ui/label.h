@@ -21,8 +21,7 @@ public:
 
   void SetNumber(std::int64_t number) { text = std::to_string(number); }
 
-  // The room that the text takes, as it would be drawn now.
-  Vec2 TextSize() const;
+  // Whether the text, as it would be drawn now, ends in an ellipsis.
   bool IsCutOff() const;
 
   void LayOutAfterChildren() override;

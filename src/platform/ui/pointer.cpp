@@ -77,8 +77,9 @@ void Pointer::Route() {
     Hold();
   }
   if (Input::PointerWentUp()) Release();
-  if (Input::Wheel() != 0) {
-    if (const auto taker = DragTaker(TopTarget())) taker->OnWheel(Input::Wheel());
+  if (Input::Wheel() == 0) return;
+  if (const auto taker = DragTaker(TopTarget())) {
+    Guarded(taker->GetObject().Path(), [&] { taker->OnWheel(Input::Wheel()); });
   }
 }
 
@@ -100,7 +101,7 @@ void Pointer::Hold() {
 
 void Pointer::Release() {
   const auto pressed = std::exchange(pressed_, nullptr);
-  const bool isClick = pressed && pressed == TopTarget();
+  const bool isClick = pressed && !Input::PointerWasCancelled() && pressed == TopTarget();
   Tell(std::exchange(dragged_, nullptr), &PointerTarget::OnDragEnd);
   Tell(pressed, &PointerTarget::OnRelease);
   if (isClick) Tell(pressed, &PointerTarget::OnClick);

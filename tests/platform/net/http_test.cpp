@@ -93,6 +93,13 @@ TEST_F(HttpTest, ReportsEachKindOfFailure) {
 
   Answer("302 Found\r\nLocation: file:///etc/passwd", "");
   EXPECT_EQ(Await(Http::Get(url)).Error(), "Unsupported protocol");
+
+  // A form is never sent on, so a redirect leaves it unanswered.
+  Answer("307 Temporary Redirect\r\nLocation: /elsewhere", "moved", "last=1");
+  EXPECT_EQ(Await(Http::Post(url, Form().AddField("last", 1))).Error(), "HTTP status 307");
+
+  Answer("200 OK\r\nContent-Length: 40", "cut short");
+  EXPECT_THAT(Await(Http::Get(url)).Error(), testing::HasSubstr("partial"));
 }
 
 TEST(Url, LoopbackIsJudgedByTheHostAlone) {

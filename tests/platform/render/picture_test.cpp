@@ -68,6 +68,21 @@ TEST_F(Pictures, BothFormatsDecodeUnlessUnreasonablyLarge) {
   }
 }
 
+TEST_F(Pictures, WhatIsPastedIntoAPictureShowsInTheNextFrame) {
+  const auto pixels = std::make_shared<Bitmap>(glm::ivec2(kSide), kOpaqueBlack);
+  const Sprite picture = MakePicture(pixels);
+  Rasteriser window;  // Keeps what it made of each texture from one frame to the next.
+  for (const Texture& texture :
+       {Texture{picture}, Texture{picture, 1}, Texture{picture, 0, true}}) {
+    pixels->Paste(Bitmap(pixels->size, kOpaqueBlack), {0, 0});
+    Clear();
+    list.AddPatch({texture}, {screen}, {});
+    EXPECT_EQ(window.Draw(list).At(50, 50), kOpaqueBlack);
+    pixels->Paste(Bitmap(pixels->size, kOpaqueWhite), {0, 0});
+    EXPECT_EQ(window.Draw(list).At(50, 50), kOpaqueWhite) << texture.halvings << texture.grey;
+  }
+}
+
 TEST(TextureCache, ForgetsTheLeastRecentlyDrawnButNeverTheLastFrame) {
   struct Loaded {
     std::size_t bytes = 0;

@@ -36,6 +36,7 @@ TEST(Typesetting, BreaksAtSpacesHyphensAndNewlinesAndOnlyThenInsideWords) {
   EXPECT_THAT(LinesOf("mm  mmm\r\n\nmm-mmm", style, box),
               ElementsAre(U"mm", U"mmm", U"", U"mm-", U"mmm"));
   EXPECT_THAT(LinesOf("m mmmmmm", style, box), ElementsAre(U"m", U"mmmm", U"mm"));
+  EXPECT_THAT(LinesOf("  mmmmm m", style, box), ElementsAre(U"  mmm", U"mm m")) << "no empty line";
   EXPECT_THAT(LinesOf("mmmmm", {.wrap = true}, box), ElementsAre(U"mmmmm")) << "shrinks first";
   EXPECT_EQ(LinesOf("mmm", style, {1, 0}).size(), 3u) << "a box narrower than a letter";
 }
@@ -50,6 +51,9 @@ TEST(Typesetting, ArabicInItsDrawnOrderFillsItsLinesFromTheEnd) {
               ElementsAre(U"12 " + drawn, drawn, U"12"));
   EXPECT_THAT(LinesOf("12 12 12", style, box), ElementsAre(U"12 12", U"12"))
       << "others from the start";
+  EXPECT_THAT(LinesOf("12 " + word + word + word + word + "  ", style, box),
+              testing::Not(testing::Contains(U"")))
+      << "no empty line";
 
   // Wrapped Arabic aligns from the right; a line of it that does not wrap keeps its place.
   std::vector<bool> fromTheRight;
@@ -58,6 +62,13 @@ TEST(Typesetting, ArabicInItsDrawnOrderFillsItsLinesFromTheEnd) {
   }
   EXPECT_THAT(fromTheRight, ElementsAre(true, false));
   EXPECT_FALSE(Typeset(word, {}, box).lines.at(0).rightToLeft);
+
+  // What is cut off is the end of the reading, at the left, where the ellipsis goes.
+  for (const Vec2 small : {Vec2(box.x, 25), Vec2(WidthOf("…" + word) + 1, 0)}) {
+    const auto lines = LinesOf(word + " 12 " + word, {.minSize = 20, .wrap = small.y > 0}, small);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with(U"…") && lines[0].ends_with(drawn)) << small.y;
+  }
 }
 
 TEST(Typesetting, ShrinksBeforeItEndsInAnEllipsis) {

@@ -48,13 +48,15 @@ TEST(Window, InputArrivesInLogicalPixelsAndKeys) {
   PushKey(SDLK_ESCAPE, true);
   SDL_SetClipboardText("Zoë");
   PushKey(SDLK_v, false, KMOD_LCTRL);
+  Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
 
   const std::vector<InputEvent> input = window.PollInput();
-  ASSERT_EQ(input.size(), 3u);
+  ASSERT_EQ(input.size(), 4u);
   EXPECT_EQ(std::pair(input[0].kind, input[0].position),
             std::pair(Kind::PointerDown, Vec2(100, 350)));
   EXPECT_EQ(std::pair(input[1].kind, input[1].key), std::pair(Kind::KeyDown, Key::Back));
   EXPECT_EQ(input[2].text, "Zoë");
+  EXPECT_EQ(input[3].kind, Kind::PointerCancel) << "losing the focus lets go of the pointer";
 }
 
 TEST(Window, MinimisingPausesButLosingFocusDoesNotAndClosingEndsTheLoop) {

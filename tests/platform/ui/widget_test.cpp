@@ -59,6 +59,38 @@ TEST_F(Widgets, AClickFiresOnReleaseInALaterFrameAndADragIsNone) {
   EXPECT_FALSE(Pointer::Selected());
 }
 
+// The window may never say that the button went up: it lost the focus, or the release fell
+// outside it. No press or drag may then hang on, and the next press must count.
+TEST_F(Widgets, AReleaseThatNeverCameEndsThePressWithoutAClick) {
+  Button& button = AddButton(canvas);
+  auto& list = AddBox(canvas, "List", {1280, 720}).Add<ScrollView>();
+  list.content = AddBox(list.GetObject(), "Content", {1280, 2000});
+  list.GetObject().MoveToBack();
+
+  stage.Press(kMiddle);
+  Input::Push({.kind = InputEvent::Kind::PointerCancel});
+  stage.Frames();
+  EXPECT_TRUE(Input::PointerWentUp() && Input::PointerWasCancelled());
+  EXPECT_FALSE(button.IsPressed());
+  stage.Frames();
+  EXPECT_EQ(clicks, 0);
+
+  stage.Press(kMiddle + Vec2(300, 0));
+  stage.MoveTo(kMiddle + Vec2(300, 100));
+  ASSERT_TRUE(list.IsDragging());
+  // A press with no release before it ends the drag first, and itself comes a frame later.
+  Input::Push({.kind = InputEvent::Kind::PointerDown, .position = kMiddle});
+  Input::Push({.kind = InputEvent::Kind::PointerUp, .position = kMiddle});
+  stage.Frames();
+  EXPECT_FALSE(list.IsDragging());
+  stage.Frames(2);
+  EXPECT_EQ(clicks, 1);
+
+  Input::Push({.kind = InputEvent::Kind::PointerCancel});
+  stage.Frames();
+  EXPECT_FALSE(Input::PointerWentUp()) << "nothing was held";
+}
+
 TEST_F(Widgets, OnlyTheTopmostTargetIsPressed) {
   Object& button = AddButton(canvas).GetObject();
   Object& backdrop = AddBox(canvas, "Backdrop", {1280, 720});
@@ -85,6 +117,21 @@ TEST_F(Widgets, AHandlerMayThrowOrDestroyItsButton) {
   stage.TapAt(kMiddle);
   stage.TapAt(kMiddle);
   EXPECT_EQ(clicks, 11);
+}
+
+TEST_F(Widgets, AThrowingWheelHandlerEndsOnlyItself) {
+  struct Jammed : PointerTarget {
+    bool TakesDrags() const override { return true; }
+    void OnWheel(float /*notches*/) override { throw std::runtime_error("jammed"); }
+  };
+  stage.ExpectFailure("Jammed: jammed");
+  AddBox(canvas, "Jammed", {200, 100}).Add<Jammed>();
+  stage.MoveTo(kMiddle);
+  Input::Push({.kind = InputEvent::Kind::Wheel, .wheel = 1});
+  stage.Frames();
+  AddButton(canvas);
+  stage.TapAt(kMiddle);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Widgets, AListScrollsWithInertiaWithinItsEndsAndClipsPresses) {
@@ -134,6 +181,19 @@ TEST_F(Widgets, LayoutsPlaceActiveChildrenInSiblingOrder) {
   EXPECT_EQ(a.LocalPosition(), Vec3(25, 0, 0));
   EXPECT_EQ(grid.Size(), Vec2(320, 110));
   EXPECT_EQ(grid.Child(3).LocalPosition(), Vec3(-110, -30, 0));
+}
+
+TEST_F(Widgets, AFailingLayoutLeavesTheRestOfTheScreenToBeLaidOut) {
+  struct Broken : Visual {
+    void LayOutBeforeChildren() override { throw std::runtime_error("no room"); }
+  };
+  stage.ExpectFailure("the layout of Canvas(Clone)/Broken: no room");
+  AddBox(canvas, "Broken", {10, 10}).Add<Broken>();
+  Object& row = AddBox(canvas, "Row", {0, 50});
+  row.Add<RowLayout>().fitWidth = true;
+  AddBox(row, "a", {100, 20});
+  stage.Frames();
+  EXPECT_EQ(row.Size(), Vec2(100, 50));
 }
 
 TEST_F(Widgets, AFieldEditsWholeCharactersWithinItsLimitWhileItHasTheFocus) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/text/typeface.h"

@@ -5,6 +5,7 @@
 
 #include <utf8proc.h>
 
+#include "platform/data/text.h"
 #include "platform/render/text/typeface.h"
 
 namespace kv {
@@ -17,15 +18,6 @@ constexpr float kSlack = 0.01f;
 constexpr int kShrinkBisections = 7;
 
 using Letters = std::span<const Letter>;
-
-// Takes the first character off `text`; a byte that begins none is the replacement sign.
-char32_t TakeCharacter(std::string_view& text) {
-  utf8proc_int32_t character = 0;
-  const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                       std::ssize(text), &character);
-  text.remove_prefix(length > 0 ? length : 1);
-  return length > 0 ? character : kReplacement;
-}
 
 bool IsInvisible(char32_t character) {
   const utf8proc_property_t* property = utf8proc_get_property(static_cast<int>(character));
@@ -51,7 +43,7 @@ void Append(std::vector<Letter>& letters, Letter letter) {
 std::vector<std::vector<Letter>> ReadParagraphs(std::string_view text, const TextStyle& style) {
   std::vector<std::vector<Letter>> paragraphs(1);
   while (!text.empty()) {
-    char32_t character = TakeCharacter(text);
+    char32_t character = TakeCharacter(text).value_or(kReplacement);
     if (character == '\t') character = ' ';
     if (style.upperCase) character = utf8proc_toupper(static_cast<int>(character));
     if (character == '\n') paragraphs.emplace_back();
@@ -85,13 +77,20 @@ Letters WithoutTrailingSpaces(Letters letters) {
   return letters;
 }
 
+Letters WithoutLeadingSpaces(Letters letters) {
+  while (!letters.empty() && letters.front().character == ' ') letters = letters.subspan(1);
+  return letters;
+}
+
 enum class LongWords { Keep, Break };
 
-// How many letters go on the first line: up to the last space or hyphen that fits.
+// How many letters go on the first line: up to the last space or hyphen that fits. The spaces
+// that open a paragraph are not a place to break, or its first line would be empty.
 std::size_t FindBreak(Letters letters, float width, LongWords longWords) {
   const std::size_t fitting = CountFitting(letters, width);
   if (fitting == letters.size()) return fitting;
-  for (std::size_t i = fitting; i > 0; --i) {
+  const std::size_t opening = letters.size() - WithoutLeadingSpaces(letters).size();
+  for (std::size_t i = fitting; i > opening; --i) {
     const bool afterHyphen =
         i > 1 && letters[i - 1].character == '-' && letters[i - 2].character != ' ';
     if (letters[i].character == ' ' || afterHyphen) return i;
@@ -111,19 +110,15 @@ std::size_t CountFittingFromEnd(Letters letters, float width) {
 }
 
 // How many letters go on the first line of a text drawn right to left, which holds its end: from
-// the first space that leaves a fitting end.
+// the first space that leaves a fitting end. The spaces that close the paragraph are no such space.
 std::size_t FindBreakFromEnd(Letters letters, float width, LongWords longWords) {
   const std::size_t fitting = CountFittingFromEnd(letters, width);
   if (fitting == letters.size()) return fitting;
-  for (std::size_t i = letters.size() - fitting - 1; i + 1 < letters.size(); ++i) {
+  const std::size_t closing = letters.size() - WithoutTrailingSpaces(letters).size();
+  for (std::size_t i = letters.size() - fitting - 1; i + closing + 1 < letters.size(); ++i) {
     if (letters[i].character == ' ') return letters.size() - 1 - i;
   }
   return longWords == LongWords::Break ? std::max<std::size_t>(fitting, 1) : letters.size();
-}
-
-Letters WithoutLeadingSpaces(Letters letters) {
-  while (!letters.empty() && letters.front().character == ' ') letters = letters.subspan(1);
-  return letters;
 }
 
 // Arabic comes stored in its drawn shapes and order, so it is read from the right, and its lines
@@ -211,12 +206,20 @@ private:
     return fitting;
   }
 
+  // A line read from the right ends at its left.
   TextLine EndInEllipsis(Letters letters, float size) const {
     const Letter ellipsis = MakeLetter(kEllipsis, style_);
     const float room = box_.x / size - ellipsis.advance - ellipsis.gap;
-    const Letters kept = WithoutTrailingSpaces(letters.first(CountFitting(letters, room)));
-    TextLine line{{kept.begin(), kept.end()}};
-    line.letters.push_back(ellipsis);
+    TextLine line;
+    if (IsDrawnRightToLeft(letters)) {
+      const Letters kept = WithoutLeadingSpaces(letters.last(CountFittingFromEnd(letters, room)));
+      line.letters.push_back(ellipsis);
+      line.letters.insert(line.letters.end(), kept.begin(), kept.end());
+    } else {
+      const Letters kept = WithoutTrailingSpaces(letters.first(CountFitting(letters, room)));
+      line.letters.assign(kept.begin(), kept.end());
+      line.letters.push_back(ellipsis);
+    }
     line.width = WidthOf(line.letters);
     return line;
   }
