@@ -72,7 +72,7 @@ void MeasureGrowth(GameDriver& game, Tour& tour) {
 int main() try {
   kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
   {
-    kv::GameDriver game;
+    kv::bench::BenchGame game;
     kv::bench::KeepOnlyMissingTexts();
     kv::bench::Tour tour(game);
     kv::bench::TimeBusyScreens(game, tour);

@@ -12,6 +12,16 @@
 
 namespace kv::bench {
 
+// The test driver, with its backend's database in a file as the game's own is: one in memory
+// would hold every stored match, and count as the game's memory.
+class BenchGame : public GameDriver {
+public:
+  BenchGame();
+
+private:
+  server::BackendOptions OnFile();
+};
+
 // Times each frame's update, layout and draw list, and what `present` then does with the list.
 class FrameTimes {
 public:
