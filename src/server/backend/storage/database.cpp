@@ -1,5 +1,6 @@
 #include "server/backend/storage/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "server/backend/storage/migrations.h"
