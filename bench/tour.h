@@ -32,6 +32,9 @@ public:
   FrameTimes(const FrameTimes&) = delete;
   FrameTimes& operator=(const FrameTimes&) = delete;
 
+  // Only draws from now on, for a run whose memory is measured: the times would grow with it.
+  void KeepNoTimes() { keepsTimes_ = false; }
+
   // Frames from now on count towards `phase` as well; an empty one ends that.
   void SetPhase(std::string phase) { phase_ = std::move(phase); }
 
@@ -51,6 +54,7 @@ private:
   DrawList list_;
   std::string phase_;
   bool loaded_ = false;
+  bool keepsTimes_ = true;
   std::vector<double> all_;
   std::map<std::string, std::vector<double>> phases_;
   std::vector<double> sceneChanges_;
