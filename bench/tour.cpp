@@ -67,6 +67,7 @@ void FrameTimes::RunFrame(Engine& engine) {
   engine.Draw(list_);
   if (present_) present_(list_);
   const double seconds = SecondsSince(start) - (game_.Network().SecondsStarting() - backendBefore);
+  if (!keepsTimes_) return;
   all_.push_back(seconds);
   if (!phase_.empty()) phases_[phase_].push_back(seconds);
   if (loaded_) sceneChanges_.push_back(seconds);
