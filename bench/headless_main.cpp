@@ -54,7 +54,8 @@ double PlayMatches(GameDriver& game, Tour& tour, int count, const std::function<
 // With every frame's draw list built, as a window would show it, so that what the pictures and
 // texts keep counts too.
 void MeasureGrowth(GameDriver& game, Tour& tour) {
-  const FrameTimes drawn(game, {});
+  FrameTimes drawn(game, {});
+  drawn.KeepNoTimes();
   double settled = 0;
   const double speed = PlayMatches(game, tour, kMatches, [&](int match) {
     if (match == kSettledMatch) settled = ResidentMegabytes();
@@ -72,7 +73,7 @@ void MeasureGrowth(GameDriver& game, Tour& tour) {
 int main() try {
   kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
   {
-    kv::GameDriver game;
+    kv::bench::BenchGame game;
     kv::bench::KeepOnlyMissingTexts();
     kv::bench::Tour tour(game);
     kv::bench::TimeBusyScreens(game, tour);

@@ -157,19 +157,30 @@ std::string StartUpForm(int user) {
       Device(user));
 }
 
-// The 99th percentile, in milliseconds, of start-ups by users at random.
-double StartUpP99(const std::string& url, int users) {
-  Client client(url);
+struct Stored {
+  std::string url;
+  int users = 0;
+};
+
+// The 99th percentile, in milliseconds, of start-ups by users at random, of each server. Their
+// requests take turns, so that both meet the same conditions of the machine.
+std::vector<double> StartUpP99s(const std::vector<Stored>& servers) {
+  std::vector<std::unique_ptr<Client>> clients;
+  std::vector<std::vector<double>> seconds(servers.size());
+  for (const Stored& server : servers) clients.push_back(std::make_unique<Client>(server.url));
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> pick(kClubMembers, users - 1);
-  std::vector<double> seconds;
   for (int i = 0; i < kWarmUps + kStartUps; ++i) {
-    const std::string form = StartUpForm(pick(random));
-    const auto start = Clock::now();
-    client.Post("KVQConfig/getData", form);
-    if (i >= kWarmUps) seconds.push_back(SecondsSince(start));
+    for (std::size_t s = 0; s < servers.size(); ++s) {
+      std::uniform_int_distribution<int> pick(kClubMembers, servers[s].users - 1);
+      const std::string form = StartUpForm(pick(random));
+      const auto start = Clock::now();
+      clients[s]->Post("KVQConfig/getData", form);
+      if (i >= kWarmUps) seconds[s].push_back(SecondsSince(start));
+    }
   }
-  return 1000 * Percentile(seconds, 99);
+  std::vector<double> p99s;
+  for (const auto& samples : seconds) p99s.push_back(1000 * Percentile(samples, 99));
+  return p99s;
 }
 
 double ChatPollsPerSecond(const std::string& url, const std::vector<std::string>& tickets) {
@@ -204,22 +215,19 @@ int main() try {
   using namespace kv::bench;
   curl_global_init(CURL_GLOBAL_DEFAULT);
   const kv::TemporaryFolder folder;
-  double few = 0;
+  std::vector<std::string> members;
   for (const int users : {10, 10'000}) {
-    const auto database = folder / fmt::format("users-{}.db", users);
     const auto filling = Clock::now();
-    const std::vector<std::string> members = Fill(database, users);
+    members = Fill(folder / fmt::format("users-{}.db", users), users);
     std::printf("stored %d users in %.1f s\n", users, SecondsSince(filling));
-    const PinnedServer server(database);
-    const double p99 = StartUpP99(server.Url(), users);
-    Report(fmt::format("start_up_p99_ms_{}_users", users), p99);
-    if (users == 10) {
-      few = p99;
-      continue;
-    }
-    Report("start_up_many_to_few", p99 / few);
-    Report("chat_polls_per_second", ChatPollsPerSecond(server.Url(), members));
   }
+  const PinnedServer few(folder / "users-10.db");
+  const PinnedServer many(folder / "users-10000.db");
+  const std::vector<double> p99s = StartUpP99s({{few.Url(), 10}, {many.Url(), 10'000}});
+  Report("start_up_p99_ms_10_users", p99s[0]);
+  Report("start_up_p99_ms_10000_users", p99s[1]);
+  Report("start_up_many_to_few", p99s[1] / p99s[0]);
+  Report("chat_polls_per_second", ChatPollsPerSecond(many.Url(), members));
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "bench_server: %s\n", failure.what());

@@ -7,6 +7,7 @@
 #include "match/replay/game_recorder.h"
 #include "platform/scene/scene_events.h"
 #include "platform/scene/scenes.h"
+#include "platform/temporary_folder.h"
 #include "support/club_steps.h"
 #include "support/match_driver.h"
 
@@ -26,6 +27,18 @@ void DealRandomCards(CardMap& lineup, const CardList& catalogue, int count) {
 }
 
 }  // namespace
+
+BenchGame::BenchGame() : GameDriver(1, OnFile()) {}
+
+server::BackendOptions BenchGame::OnFile() {
+  static const TemporaryFolder folder;
+  server::BackendOptions options = EmbeddedBackendOptions();
+  options.databaseFile = folder / "backend.db";
+  // Only called once the driver, and so its clock, exists.
+  options.clock = [this] { return GetClock().UtcSeconds(); };
+  options.seed = 1;
+  return options;
+}
 
 FrameTimes::FrameTimes(GameDriver& game, Present present)
     : game_(game), present_(std::move(present)) {
@@ -48,11 +61,13 @@ void FrameTimes::RunFrame(Engine& engine) {
   // The driver's record of what the game sent is no memory of the game's.
   game_.Network().ForgetRequests();
   const auto start = Clock::now();
+  const double backendBefore = game_.Network().SecondsStarting();
   loaded_ = false;
   engine.Tick();
   engine.Draw(list_);
   if (present_) present_(list_);
-  const double seconds = SecondsSince(start);
+  const double seconds = SecondsSince(start) - (game_.Network().SecondsStarting() - backendBefore);
+  if (!keepsTimes_) return;
   all_.push_back(seconds);
   if (!phase_.empty()) phases_[phase_].push_back(seconds);
   if (loaded_) sceneChanges_.push_back(seconds);

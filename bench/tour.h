@@ -12,6 +12,16 @@
 
 namespace kv::bench {
 
+// The test driver, with its backend's database in a file as the game's own is: one in memory
+// would hold every stored match, and count as the game's memory.
+class BenchGame : public GameDriver {
+public:
+  BenchGame();
+
+private:
+  server::BackendOptions OnFile();
+};
+
 // Times each frame's update, layout and draw list, and what `present` then does with the list.
 class FrameTimes {
 public:
@@ -21,6 +31,9 @@ public:
   ~FrameTimes();
   FrameTimes(const FrameTimes&) = delete;
   FrameTimes& operator=(const FrameTimes&) = delete;
+
+  // Only draws from now on, for a run whose memory is measured: the times would grow with it.
+  void KeepNoTimes() { keepsTimes_ = false; }
 
   // Frames from now on count towards `phase` as well; an empty one ends that.
   void SetPhase(std::string phase) { phase_ = std::move(phase); }
@@ -41,6 +54,7 @@ private:
   DrawList list_;
   std::string phase_;
   bool loaded_ = false;
+  bool keepsTimes_ = true;
   std::vector<double> all_;
   std::map<std::string, std::vector<double>> phases_;
   std::vector<double> sceneChanges_;

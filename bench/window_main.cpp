@@ -13,7 +13,7 @@ int main() try {
   using namespace kv::bench;
   kv::Window window({.title = "Kickvale"});
   {
-    kv::GameDriver game;
+    kv::bench::BenchGame game;
     kv::SetLogListener([](kv::LogLevel, std::string_view line) {
       if (line.starts_with("The key [")) ADD_FAILURE() << line;
     });

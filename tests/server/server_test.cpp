@@ -1,9 +1,14 @@
 #include "server/server.h"
 
+#include <filesystem>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/tcp.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/base/install_folder.h"
 #include "platform/net/curl_transport.h"
@@ -59,6 +64,45 @@ TEST(Server, TheProgramOutlivesBadRequestsAndKeepsItsUsersAcrossRestarts) {
                          .AddField("data", R"({"orderId":"kickvale.coins.small"})")
                          .AddField("ticket", reply["Users"]["ticket"].get<std::string>());
   EXPECT_EQ(Call(server.port, "InAPPPurchases/insertTemp", order)["status"], -6001);
+}
+
+std::uint16_t PortOf(int socket, int (*name)(int, sockaddr*, socklen_t*)) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  if (name(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+  return address.sin_family == AF_INET ? ntohs(address.sin_port) : 0;
+}
+
+// The end of a long reply would otherwise wait for the game to acknowledge the rest, which on a
+// kept-alive connection it does only after some tens of milliseconds.
+TEST(Server, SendsRepliesWithoutWaitingForAcknowledgements) {
+  server::Server embedded({.backend = {.contentFolder = InstallFolder() / "content"}});
+  embedded.Start();
+  const int game = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(embedded.Port())};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(game, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::string request =
+      "POST /services/KVQConfig/getURL HTTP/1.1\r\nHost: localhost\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 9\r\n\r\nversion=1";
+  ASSERT_EQ(send(game, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+  std::array<char, 256> reply{};
+  ASSERT_GT(recv(game, reply.data(), reply.size(), 0), 0);
+  EXPECT_THAT(std::string(reply.data()), HasSubstr("200 OK"));
+
+  // The server's end of the connection is one of this process's sockets.
+  int serverEnds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int socket = std::stoi(entry.path().filename().string());
+    if (socket == game || PortOf(socket, getpeername) != PortOf(game, getsockname)) continue;
+    int noDelay = 0;
+    socklen_t size = sizeof noDelay;
+    ASSERT_EQ(getsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+    EXPECT_EQ(noDelay, 1);
+    ++serverEnds;
+  }
+  EXPECT_EQ(serverEnds, 1);
+  close(game);
 }
 
 TEST(Server, OnItsOwnThreadItAnswersAtOnceAndHoldsItsPort) {

@@ -1,5 +1,7 @@
 #include "support/direct_transport.h"
 
+#include <chrono>
+
 #include <fmt/core.h>
 
 namespace kv {
@@ -42,11 +44,14 @@ void DirectTransport::RewriteNext(const std::string& action,
 }
 
 void DirectTransport::Start(const HttpRequest& request, DownloadRef download) {
+  const auto start = std::chrono::steady_clock::now();
   const std::string action = ActionOf(request);
   Outcome outcome = Answer(action, request);
   if (filter_) filter_(requests_.size(), outcome.text, outcome.error);
   requests_.push_back({action, request.form.value_or(Form()), Json::Parse(outcome.text)});
   deliveries_.push_back({action, outcome, std::move(download)});
+  secondsStarting_ +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void DirectTransport::Pump() {

@@ -27,6 +27,9 @@ public:
   const std::vector<SentRequest>& Requests() const { return requests_; }
   // Drops the record, which a long run would otherwise keep growing.
   void ForgetRequests() { requests_.clear(); }
+  // All the time that requests took to start, in which the backend answers them at once. A real
+  // backend answers elsewhere, so timing the game's frames leaves this out.
+  double SecondsStarting() const { return secondsStarting_; }
   int Count(std::string_view action) const;
   // Throws when there has been none.
   SentRequest Last(std::string_view action) const;
@@ -76,6 +79,7 @@ private:
   std::map<std::string, std::string> files_;
   ReplyFilter filter_;
   bool isDown_ = false;
+  double secondsStarting_ = 0;
 };
 
 }  // namespace kv

@@ -1,19 +1,15 @@
 #include "platform/system/allocator.h"
 
-#if defined(__GLIBC__)
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
 namespace kv {
-namespace {
-
-// The library's own starting point, and small beside any picture.
-constexpr int kLargeBlockBytes = 128 * 1024;
-
-}  // namespace
 
 void GiveLargeBlocksTheirOwnPages() {
-#if defined(__GLIBC__)
+#if defined(M_MMAP_THRESHOLD)
+  // The library's own starting point, and small beside any picture.
+  constexpr int kLargeBlockBytes = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
