@@ -1,5 +1,9 @@
 #include "match/board/keeper.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/pictures/card_image_helper.h"
 #include "core/user/user.h"
 #include "match/board/digits.h"
@@ -44,7 +48,9 @@ Vec3 Keeper::Position() const {
 }
 
 void Keeper::TakeDamage(int dmg) {
-  hp -= dmg;
+  // A rival's device may send any health or damage, so this stays within the ints.
+  hp = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{hp} - dmg, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   GameEventManager::DamageToKeeperEvent(*this, dmg);
 }
 

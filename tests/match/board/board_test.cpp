@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/overlays/ui_overlay_manager.h"
 #include "match/table_fixture.h"
 #include "match_view/hud/number_sprites_helper.h"
@@ -51,6 +53,13 @@ TEST_F(Board, AGoalRestoresTheKeeperAndLosesTheSurplus) {
 
   match.Gm().AttackKeeperFromRemote(match.Place(Rival, 10, 1).id);
   EXPECT_EQ(match.Gm().remotePlayer->score, 1);
+  EXPECT_EQ(match.Gm().userPlayer->score, 1);
+}
+
+// A rival's device may claim any health for its goalkeeper.
+TEST_F(Board, AKeeperOfTheLeastHealthConcedesInsteadOfWrappingRound) {
+  RivalKeeper().InitWithData(KeeperData{.id = 4, .defense = std::numeric_limits<int>::min()});
+  RivalKeeper().ReceiveDamage(1);
   EXPECT_EQ(match.Gm().userPlayer->score, 1);
 }
 
