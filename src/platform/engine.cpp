@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/visual.h"
 #include "platform/scene/world.h"
 #include "platform/ui/pointer.h"
 
@@ -46,7 +47,8 @@ void Engine::Tick() {
 
 void Engine::Draw(DrawList& list) const {
   list.Begin(Screen::Size(), Screen::PixelScale());
-  for (const auto& [visual, order, appearance] : StackVisuals()) {
+  StackVisuals(stack_);
+  for (const auto& [visual, order, appearance] : stack_) {
     if (appearance.opacity <= 0 || (appearance.clip && appearance.clip->IsEmpty())) continue;
     list.SetClip(appearance.clip);
     visual->Draw(list, appearance);

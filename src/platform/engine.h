@@ -12,6 +12,7 @@ namespace kv {
 
 class DrawList;
 class World;
+struct StackedVisual;
 
 // There is one at a time; scenes, input and time belong to it. The clock must outlive it.
 class Engine {
@@ -41,6 +42,7 @@ private:
   std::unique_ptr<World> world_;
   std::vector<Action> pumps_;
   bool paused_ = false;
+  mutable std::vector<StackedVisual> stack_;  // Kept from frame to frame for its room.
   static inline bool wantsToQuit_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/render/text_layout.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/projection.h"
@@ -40,6 +42,36 @@ struct TextLayout::Lines {
   TextStyle style;
   Vec2 extent{0};
 
+  // The atlas's entries for every letter, at one raster size and outline. A text drawn with a
+  // shadow and an outline asks for the same ones twice a frame, and every frame after.
+  struct Glyphs {
+    int generation = -1;
+    int rasterSize = 0;
+    float outline = 0;
+    std::vector<std::vector<GlyphAtlas::Entry>> lines;
+  };
+  mutable std::array<Glyphs, 2> glyphs;  // Plain, and outlined.
+
+  const std::vector<GlyphAtlas::Entry>& GlyphsOf(std::size_t line, int rasterSize,
+                                                 float outline) const {
+    Glyphs& kept = glyphs[outline > 0 ? 1 : 0];
+    if (kept.generation != Atlas().Generation() || kept.rasterSize != rasterSize ||
+        kept.outline != outline) {
+      kept = {Atlas().Generation(), rasterSize, outline, {}};
+      kept.lines.resize(text.lines.size());
+    }
+    std::vector<GlyphAtlas::Entry>& found = kept.lines[line];
+    if (found.empty()) {
+      for (const Letter& letter : text.lines[line].letters) {
+        found.push_back(
+            Atlas().Find(*letter.face, letter.glyph, rasterSize, outline / letter.scale));
+        // Finding a glyph may start the atlas over, which ends the ones found before it.
+        if (kept.generation != Atlas().Generation()) return GlyphsOf(line, rasterSize, outline);
+      }
+    }
+    return found;
+  }
+
   // Every line's capitals sit in the middle of a band one size high.
   Vec2 PenFor(std::size_t line, const Rect& rect) const {
     const float spareWidth = rect.Size().x - text.lines[line].width * text.size;
@@ -64,11 +96,12 @@ struct TextLayout::Lines {
                 const Layer& layer) const {
     const int rasterSize =
         GlyphAtlas::RasterSize(text.size * projection.Magnification() * list.PixelScale());
+    const auto& entries = GlyphsOf(&line - text.lines.data(), rasterSize, layer.outline);
     pen.x -= line.letters.front().gap * text.size;
-    for (const Letter& letter : line.letters) {
+    for (std::size_t i = 0; i < line.letters.size(); ++i) {
+      const Letter& letter = line.letters[i];
       pen.x += letter.gap * text.size;
-      const auto& [page, patch] =
-          Atlas().Find(*letter.face, letter.glyph, rasterSize, layer.outline / letter.scale);
+      const auto& [page, patch] = entries[i];
       const float size = text.size * letter.scale;
       const Rect area{pen + patch.area.min * size, pen + patch.area.max * size};
       if (page) list.AddPatch({{page}, layer.color}, {area, patch.uv}, projection);

@@ -1,5 +1,7 @@
 #include "platform/scene/visual.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scenes.h"
@@ -9,13 +11,15 @@ namespace {
 
 class Stacker {
 public:
+  explicit Stacker(std::vector<StackedVisual>& stack) : stack(stack) { stack.clear(); }
+
   void AddChildren(const Object& parent, const Affine& toWorld, const Appearance& appearance) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
       if (parent.Child(i).IsActive()) Add(parent.Child(i), toWorld, appearance);
     }
   }
 
-  std::vector<StackedVisual> stack;
+  std::vector<StackedVisual>& stack;
 
 private:
   void Add(const Object& object, const Affine& parentToWorld, Appearance appearance) {
@@ -60,10 +64,35 @@ void Appearance::ClipToRect() {
 }
 
 std::vector<StackedVisual> StackVisuals() {
-  Stacker stacker;
+  std::vector<StackedVisual> stack;
+  StackVisuals(stack);
+  return stack;
+}
+
+// A stable sort by order. A screen has only a few orders, so each entry goes straight to its
+// place; the buffers are kept from frame to frame, as large ones are costly to get each time.
+void StackVisuals(std::vector<StackedVisual>& stack) {
+  Stacker stacker(stack);
   stacker.AddChildren(SceneRoot(), {}, {});
-  std::ranges::stable_sort(stacker.stack, {}, &StackedVisual::order);
-  return std::move(stacker.stack);
+
+  thread_local std::vector<int> orders;
+  orders.clear();
+  for (const StackedVisual& entry : stack) {
+    const auto at = std::ranges::lower_bound(orders, entry.order);
+    if (at == orders.end() || *at != entry.order) orders.insert(at, entry.order);
+  }
+  if (orders.size() < 2) return;
+  thread_local std::vector<std::size_t> starts;
+  starts.assign(orders.size() + 1, 0);
+  const auto bucket = [](int order) {
+    return static_cast<std::size_t>(std::ranges::lower_bound(orders, order) - orders.begin());
+  };
+  for (const StackedVisual& entry : stack) ++starts[bucket(entry.order) + 1];
+  for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+  thread_local std::vector<StackedVisual> sorted;
+  sorted.resize(stack.size());
+  for (StackedVisual& entry : stack) sorted[starts[bucket(entry.order)]++] = std::move(entry);
+  std::swap(stack, sorted);
 }
 
 void LayOut(Object& object) {

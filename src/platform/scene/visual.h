@@ -57,6 +57,8 @@ struct StackedVisual {
 
 // Everything that is drawn or pressed, from the back to the front.
 std::vector<StackedVisual> StackVisuals();
+// The same into `stack`, whose room is kept: for what runs every frame.
+void StackVisuals(std::vector<StackedVisual>& stack);
 
 // Runs the layouts of an active subtree. Every frame does this; call it to read sizes sooner.
 void LayOut(Object& object);

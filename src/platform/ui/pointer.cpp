@@ -18,8 +18,10 @@ bool Covers(const PointerTarget& target, const Appearance& appearance, Vec2 scre
 }
 
 std::vector<PointerTarget*> TargetsAt(Vec2 screen) {
+  thread_local std::vector<StackedVisual> stack;  // Its room is kept, as a drag asks each frame.
+  StackVisuals(stack);
   std::vector<PointerTarget*> targets;
-  for (const StackedVisual& entry : StackVisuals()) {
+  for (const StackedVisual& entry : stack) {
     auto* target = dynamic_cast<PointerTarget*>(entry.visual);
     if (target && Covers(*target, entry.appearance, screen)) targets.push_back(target);
   }

@@ -107,6 +107,7 @@ void GlyphAtlas::StartPage() {
   if (pageCount_ == kMostPages) {
     entries_.clear();
     pageCount_ = 0;
+    ++generation_;
   }
   ++pageCount_;
   pixels_ = std::make_shared<Bitmap>(glm::ivec2(kPageSide));

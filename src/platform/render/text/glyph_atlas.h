@@ -23,6 +23,9 @@ public:
   // next call.
   const Entry& Find(const Typeface& face, unsigned glyph, int rasterSize, float outline);
 
+  // Changes whenever the atlas starts over, which ends every entry that was found before.
+  int Generation() const { return generation_; }
+
 private:
   struct Key {
     const Typeface* face;
@@ -40,6 +43,7 @@ private:
   std::shared_ptr<Bitmap> pixels_;  // Of the page being filled, in shelves from the top.
   Sprite page_;
   int pageCount_ = 0;
+  int generation_ = 0;
   glm::ivec2 pen_{0};
   int shelfHeight_ = 0;
 };
