@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kChatMessages = 60;  // More than the server sends, which is fifty.
 constexpr float kOnePoll = 5.2f;
+// Scrolls down and up again on the busy screens: enough frames that a p99 is not merely the
+// slowest one or two.
+constexpr int kScrolls = 12;
 
 // So that the match meets every skill of the catalogue, not only those of beginners.
 void DealRandomCards(CardMap& lineup, const CardList& catalogue, int count) {
@@ -125,7 +128,7 @@ void Tour::VisitCollection(FrameTimes& times) {
   game_.Tap("LineupButton");
   game_.Run(0.5f);
   times.SetPhase("collection");
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kScrolls; ++i) {
     game_.Drag({930, 150}, {930, 600}, 12);
     game_.Run(0.5f);
     game_.Drag({930, 600}, {930, 150}, 12);
@@ -142,7 +145,7 @@ void Tour::VisitChat(FrameTimes& times) {
   game_.RunUntil(
       "the chat is full", [this] { return ChatRows() >= 50; }, 2 * kOnePoll);
   times.SetPhase("chat");
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kScrolls; ++i) {
     game_.Drag({1000, 520}, {1000, 120}, 12);
     game_.Run(0.5f);
     game_.Drag({1000, 120}, {1000, 520}, 12);
