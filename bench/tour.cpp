@@ -20,6 +20,15 @@ constexpr float kOnePoll = 5.2f;
 // slowest one or two.
 constexpr int kScrolls = 12;
 
+void ScrollBackAndForth(GameDriver& game, Vec2 from, Vec2 to) {
+  for (int i = 0; i < kScrolls; ++i) {
+    game.Drag(from, to, 12);
+    game.Run(0.5f);
+    game.Drag(to, from, 12);
+    game.Run(0.5f);
+  }
+}
+
 // So that the match meets every skill of the catalogue, not only those of beginners.
 void DealRandomCards(CardMap& lineup, const CardList& catalogue, int count) {
   lineup.Clear();
@@ -128,12 +137,7 @@ void Tour::VisitCollection(FrameTimes& times) {
   game_.Tap("LineupButton");
   game_.Run(0.5f);
   times.SetPhase("collection");
-  for (int i = 0; i < kScrolls; ++i) {
-    game_.Drag({930, 150}, {930, 600}, 12);
-    game_.Run(0.5f);
-    game_.Drag({930, 600}, {930, 150}, 12);
-    game_.Run(0.5f);
-  }
+  ScrollBackAndForth(game_, {930, 150}, {930, 600});
   times.SetPhase("");
   game_.Tap("HomeButton");
   game_.Run(0.5f);
@@ -145,12 +149,7 @@ void Tour::VisitChat(FrameTimes& times) {
   game_.RunUntil(
       "the chat is full", [this] { return ChatRows() >= 50; }, 2 * kOnePoll);
   times.SetPhase("chat");
-  for (int i = 0; i < kScrolls; ++i) {
-    game_.Drag({1000, 520}, {1000, 120}, 12);
-    game_.Run(0.5f);
-    game_.Drag({1000, 120}, {1000, 520}, 12);
-    game_.Run(0.5f);
-  }
+  ScrollBackAndForth(game_, {1000, 520}, {1000, 120});
   game_.Run(kOnePoll);
   chatRows_ = ChatRows();
   times.SetPhase("");
