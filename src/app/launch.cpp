@@ -5,9 +5,11 @@
 #include "platform/audio/audio.h"
 #include "platform/base/install_folder.h"
 #include "platform/net/curl_transport.h"
+#include "platform/render/read_ahead.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/system/device.h"
 #include "platform/system/profile.h"
+#include "scenes/core/loading_screen.h"
 #include "server/server.h"
 
 namespace kv {
@@ -40,6 +42,12 @@ Connections Connect(const LaunchOptions& options, const server::Server* embedded
           .realtime = MakeUdpLink(address.relayHost, address.relayPort)};
 }
 
+// The first screen's pictures are read while the window is made, and the server starts meanwhile.
+bool ReadFirstPictures() {
+  ReadAhead::Start(LoadingScreenPictures());
+  return true;
+}
+
 }  // namespace
 
 // Closes the sound device before the window shuts the media library down.
@@ -51,7 +59,8 @@ struct Launch::Speakers {
 };
 
 Launch::Launch(const Profile& profile, const LaunchOptions& options)
-    : embeddedStarting_(StartEmbedded(profile, options)),
+    : readingAhead_(ReadFirstPictures()),
+      embeddedStarting_(StartEmbedded(profile, options)),
       window_(options.window),
       speakers_(std::make_unique<Speakers>()),
       embedded_(Started(embeddedStarting_)),
