@@ -42,9 +42,12 @@ Connections Connect(const LaunchOptions& options, const server::Server* embedded
           .realtime = MakeUdpLink(address.relayHost, address.relayPort)};
 }
 
-// The first screen's pictures are read while the window is made, and the server starts meanwhile.
-bool ReadFirstPictures() {
-  ReadAhead::Start(LoadingScreenPictures());
+// The window's icon and the first screen's pictures are read while the window is made, and the
+// server starts meanwhile.
+bool ReadFirstPictures(const WindowOptions& window) {
+  std::vector<Sprite> pictures = LoadingScreenPictures();
+  pictures.insert(pictures.begin(), LoadPicture(window.icon));
+  ReadAhead::Start(pictures);
   return true;
 }
 
@@ -59,7 +62,7 @@ struct Launch::Speakers {
 };
 
 Launch::Launch(const Profile& profile, const LaunchOptions& options)
-    : readingAhead_(ReadFirstPictures()),
+    : readingAhead_(ReadFirstPictures(options.window)),
       embeddedStarting_(StartEmbedded(profile, options)),
       window_(options.window),
       speakers_(std::make_unique<Speakers>()),
