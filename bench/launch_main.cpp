@@ -68,10 +68,9 @@ private:
   std::optional<Vec2> lastPlace_;
 };
 
-// When the frame that has just run began, by the game's clock, which stands still for no one at
-// launch.
+// When the frame that has just run began.
 Clock::time_point FrameStart() {
-  const double since = Time::RealNow() - Time::PreciseNow();
+  const double since = Time::RealNow() - Time::RealFrameStart();
   return Clock::now() -
          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(since));
 }

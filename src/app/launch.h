@@ -43,6 +43,7 @@ public:
 private:
   struct Speakers;
 
+  // First, so that the first pictures are read while everything else is made.
   bool readingAhead_;
   // The game's own server starts on another thread while the window is made.
   std::future<std::unique_ptr<server::Server>> embeddedStarting_;
