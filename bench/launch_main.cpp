@@ -7,25 +7,17 @@
 // The loading screen waits on purpose: it looks at what is ready only every so often, then lets
 // its bar fill. That time is reported apart, as the game's own waits.
 #include <optional>
-#include <thread>
 
 #include "app/game.h"
+#include "app/launch.h"
 #include "core/start_up/loading_manager.h"
 #include "figures.h"
-#include "platform/audio/audio.h"
-#include "platform/base/install_folder.h"
 #include "platform/base/log.h"
 #include "platform/data/preferences.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
-#include "platform/net/curl_transport.h"
-#include "platform/render/draw_list.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scenes.h"
-#include "platform/sdl/sdl_audio_output.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/run_in_window.h"
 #include "platform/system/allocator.h"
-#include "platform/system/device.h"
 #include "platform/system/profile.h"
 #include "platform/ui/pointer.h"
 #include "server/server.h"
@@ -54,11 +46,6 @@ void Prepare(const std::filesystem::path& folder) {
   Preferences::Close();
 }
 
-struct Speakers {
-  Speakers() { Audio::SetOutput(std::make_unique<SdlAudioOutput>(AssetFolder() / "sounds")); }
-  ~Speakers() { Audio::SetOutput(nullptr); }
-};
-
 // Whether a press on the play button would reach it, now that it has come to rest.
 class Touchability {
 public:
@@ -81,58 +68,43 @@ private:
   std::optional<Vec2> lastPlace_;
 };
 
-int Launch(const std::filesystem::path& folder) {
+// When the frame that has just run began.
+Clock::time_point FrameStart() {
+  const double since = Time::RealNow() - Time::RealFrameStart();
+  return Clock::now() -
+         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(since));
+}
+
+int LaunchAndWait(const std::filesystem::path& folder) {
   const Profile profile(folder);
   LogToFile(profile.LogFile());
-  Window window({.title = "Kickvale"});
-  const Speakers speakers;
-  Device::systemLanguage = Device::DetectSystemLanguage();
+  Launch launch(profile, {.window = {.title = "Kickvale"}, .randomSeed = 1});
 
-  server::ServerOptions serverOptions{.backend = EmbeddedBackendOptions()};
-  serverOptions.backend.databaseFile = profile.DatabaseFile();
-  server::Server embedded(serverOptions);
-  embedded.Start();
-  const std::string address = fmt::format("http://{}:{}", serverOptions.host, embedded.Port());
-  const Game game(profile, {.backendUrl = address,
-                            .http = MakeCurlTransport(),
-                            .realtime = MakeUdpLink(serverOptions.host, embedded.Port())});
-  const SystemClock clock;
-  Engine engine(clock, 1);
-  game.Start(engine);
-
-  // The same loop as a player's, which also looks at the screen after each frame.
-  DrawList list;
+  // The player's own loop, which also looks at the screen after each frame.
   Touchability touchability;
   const auto started = Clock::now();
-  auto due = started;
   std::optional<Clock::time_point> allReady;
   std::optional<Clock::time_point> homeLoading;
-  while (!window.WasClosed() && bench::SecondsSince(started) < kGiveUpSeconds) {
-    const auto frameStart = Clock::now();
-    for (InputEvent& event : window.PollInput()) Input::Push(std::move(event));
-    Screen::SetPixelSize(window.PixelSize());
-    engine.Tick();
-    if (!homeLoading && Scenes::ActiveName() == "Home") homeLoading = frameStart;
+  bool touchable = false;
+  RunInWindow(launch.GetEngine(), launch.GetWindow(), [&] {
+    if (!homeLoading && Scenes::ActiveName() == "Home") homeLoading = FrameStart();
     if (const Handle<LoadingManager> loading = Find<LoadingManager>();
         loading && !allReady && loading->GetProgress() >= 1) {
       allReady = Clock::now();
     }
-    engine.Draw(list);
-    window.Present(list);
-    if (touchability.Check()) break;
-    due = std::max(due + std::chrono::microseconds(1'000'000 / kFramesPerSecond), Clock::now());
-    std::this_thread::sleep_until(due);
-  }
-  const double touchable = bench::SecondsSinceSpawn();
-  if (!allReady || !homeLoading || Scenes::ActiveName() != "Home") {
+    touchable = touchability.Check();
+    return touchable || bench::SecondsSince(started) > kGiveUpSeconds;
+  });
+  const double touchableAt = bench::SecondsSinceSpawn();
+  if (!touchable || !allReady || !homeLoading) {
     std::fprintf(stderr, "bench_launch: the home screen never became touchable (scene %s)\n",
                  std::string(Scenes::ActiveName()).c_str());
     return EXIT_FAILURE;
   }
   const double waits = std::chrono::duration<double>(*homeLoading - *allReady).count();
-  bench::Report("launch_seconds", touchable);
+  bench::Report("launch_seconds", touchableAt);
   bench::Report("launch_own_waits_seconds", waits);
-  bench::Report("launch_less_waits_seconds", touchable - waits);
+  bench::Report("launch_less_waits_seconds", touchableAt - waits);
   bench::Report("launch_peak_mb", bench::PeakMegabytes());
   Engine::Quit();
   return EXIT_SUCCESS;
@@ -148,7 +120,7 @@ int main(int argc, char** argv) try {
     kv::Prepare(arguments[1]);
     return EXIT_SUCCESS;
   }
-  if (arguments.size() == 1) return kv::Launch(arguments[0]);
+  if (arguments.size() == 1) return kv::LaunchAndWait(arguments[0]);
   std::fputs("usage: bench_launch [--prepare] PROFILE_FOLDER\n", stderr);
   return EXIT_FAILURE;
 } catch (const std::exception& failure) {

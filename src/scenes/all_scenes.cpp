@@ -46,6 +46,7 @@ void RegisterAllScenes(const std::string& backendAddress) {
   Scenes::Register(kFirstScene,
                    [backendAddress](Object& scene) { BuildLoading(scene, backendAddress); });
   Scenes::Register("Home", BuildHome);
+  Scenes::RegisterFirstPictures("Home", HomeFirstPictures);
   RegisterCoreScenes();
   RegisterMatchScenes();
   RegisterMatchViewScenes();

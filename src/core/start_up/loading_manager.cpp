@@ -76,6 +76,8 @@ Routine LoadingManager::CheckReadyToGoHome() {
     co_await Seconds(kPollSeconds);
     ShowProgress();
   }
+  // While the bar fills, so that the home screen's first frame need not read them.
+  if (loadHome) Scenes::ReadPicturesAhead("Home");
   co_await Seconds(kBarSeconds);
   if (loadHome) {
     Scenes::Load("Home");

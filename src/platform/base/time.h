@@ -48,6 +48,8 @@ public:
   static float Delta() { return delta_; }
   // Real seconds since the program started; never scaled, never paused.
   static float RealNow();
+  // The same, at the start of this frame.
+  static double RealFrameStart() { return lastFrameAt_; }
   // Unix seconds.
   static std::int64_t Utc();
   static std::int64_t Frame() { return frame_; }

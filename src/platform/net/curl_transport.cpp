@@ -82,6 +82,12 @@ public:
         std::make_unique<Transfer>(multi_.get(), request, std::move(download), maxReplyBytes_);
     CURL* const handle = transfer->Handle();
     transfers_.emplace(handle, std::move(transfer));
+    // Sent now rather than at the next frame's pump, so that a server nearby has answered by then:
+    // once to connect, and once more to send on the connection that it has already accepted.
+    // Neither call waits, and what is finished is still handed out only by Pump.
+    int remaining = 0;
+    curl_multi_perform(multi_.get(), &remaining);
+    curl_multi_perform(multi_.get(), &remaining);
   }
 
   void Pump() override {

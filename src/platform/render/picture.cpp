@@ -9,15 +9,12 @@
 #include "platform/base/install_folder.h"
 #include "platform/base/log.h"
 #include "platform/render/image_file.h"
+#include "platform/render/read_ahead.h"
 
 namespace kv {
 namespace {
 
 using Index = std::map<std::string, std::shared_ptr<Picture>, std::less<>>;
-
-std::filesystem::path FileOf(const Picture& picture) {
-  return AssetFolder() / "art" / (picture.path + ".png");
-}
 
 // A line is "path width height left top right bottom", and the path may hold spaces.
 Picture ParseIndexLine(const std::string& line) {
@@ -51,7 +48,7 @@ Sprite LoadPicture(std::string_view path) {
   if (found == index.end()) return nullptr;
   Picture& picture = *found->second;
   if (picture.resolution == Vec2(0)) {
-    picture.resolution = ReadPngSize(FileOf(picture)).value_or(glm::ivec2(1));
+    picture.resolution = ReadPngSize(PictureFile(picture)).value_or(glm::ivec2(1));
   }
   return found->second;
 }
@@ -92,9 +89,14 @@ Sprite MakePicture(std::shared_ptr<const Bitmap> pixels) {
 
 std::shared_ptr<const Bitmap> PixelsOf(const Picture& picture) {
   if (picture.pixels) return picture.pixels;
-  std::optional<Bitmap> bitmap = ReadImage(FileOf(picture));
-  if (!bitmap) LogError("Cannot read {}", FileOf(picture).string());
+  if (std::shared_ptr<const Bitmap> ahead = ReadAhead::Take(picture)) return ahead;
+  std::optional<Bitmap> bitmap = ReadImage(PictureFile(picture));
+  if (!bitmap) LogError("Cannot read {}", PictureFile(picture).string());
   return std::make_shared<Bitmap>(std::move(bitmap).value_or(Bitmap({1, 1})));
+}
+
+std::filesystem::path PictureFile(const Picture& picture) {
+  return AssetFolder() / "art" / (picture.path + ".png");
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 // Pictures: the built-in ones by resource path, and those made from downloaded bytes.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,11 @@ Sprite CropPicture(const Sprite& picture, const Rect& area);
 // A picture with one logical pixel for each of the bitmap's.
 Sprite MakePicture(std::shared_ptr<const Bitmap> pixels);
 
-// A built-in picture is read from disk on every call; if that fails it is logged, and blank.
+// A built-in picture is read from disk on every call, unless it was read ahead; if that fails it
+// is logged, and blank.
 std::shared_ptr<const Bitmap> PixelsOf(const Picture& picture);
+
+// Where a built-in picture's file lies.
+std::filesystem::path PictureFile(const Picture& picture);
 
 }  // namespace kv

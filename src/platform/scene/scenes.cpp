@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 
+#include "platform/render/read_ahead.h"
 #include "platform/scene/world.h"
 
 namespace kv {
@@ -36,6 +37,15 @@ std::shared_ptr<SceneLoad> Scenes::LoadAdditive(std::string_view name) {
 
 const std::string& Scenes::ActiveName() {
   return World::Current().ActiveSceneName();
+}
+
+void Scenes::RegisterFirstPictures(std::string name, std::function<std::vector<Sprite>()> list) {
+  World::Current().firstPictures[std::move(name)] = std::move(list);
+}
+
+void Scenes::ReadPicturesAhead(std::string_view name) {
+  const auto& lists = World::Current().firstPictures;
+  if (const auto found = lists.find(name); found != lists.end()) ReadAhead::Start(found->second());
 }
 
 Template LoadTemplate(std::string_view path) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/picture.h"
 #include "platform/scene/object.h"
 
 namespace kv {
@@ -42,6 +43,11 @@ public:
   static std::shared_ptr<SceneLoad> Load(std::string_view name);
   static std::shared_ptr<SceneLoad> LoadAdditive(std::string_view name);
   static const std::string& ActiveName();
+
+  // The large pictures that a scene shows as soon as it loads, worked out as it would be built.
+  static void RegisterFirstPictures(std::string name, std::function<std::vector<Sprite>()> list);
+  // Starts reading those on another thread, for a scene that will be loaded a while from now.
+  static void ReadPicturesAhead(std::string_view name);
 };
 
 // Empty when nothing is registered under that path.

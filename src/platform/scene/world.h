@@ -44,6 +44,7 @@ public:
 
   std::map<std::string, Builder, std::less<>> sceneBuilders;
   std::map<std::string, Template, std::less<>> templates;
+  std::map<std::string, std::function<std::vector<Sprite>()>, std::less<>> firstPictures;
 
 private:
   struct Request {

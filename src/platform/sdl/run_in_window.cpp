@@ -33,11 +33,12 @@ void RunFrame(Engine& engine, Window& window, DrawList& list) {
 
 }  // namespace
 
-void RunInWindow(Engine& engine, Window& window) {
+void RunInWindow(Engine& engine, Window& window, const std::function<bool()>& done) {
   DrawList list;
   SteadyClock::time_point due = SteadyClock::now();
   while (!window.WasClosed() && !Engine::WantsToQuit()) {
     RunFrame(engine, window, list);
+    if (done && done()) return;
     // Lost time is not made up for with a rush of frames: some movement is per frame.
     due = std::max(due + FrameLength(), SteadyClock::now());
     std::this_thread::sleep_until(due);

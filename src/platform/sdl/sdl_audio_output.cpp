@@ -42,14 +42,13 @@ void LogSoundLibraryLine(const char* file, int line, const char* function, int e
            error == 0 ? "" : fmt::format(": {}", snd_strerror(error)));
 }
 
-bool OpenDevice() {
+bool StartSoundSystem() {
   snd_lib_error_set_handler(&LogSoundLibraryLine);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
-    return true;
-  }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+bool OpenDevice() {
+  return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
 }
 
 }  // namespace
@@ -59,7 +58,9 @@ void SdlAudioOutput::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
 }
 
 SdlAudioOutput::SdlAudioOutput(std::filesystem::path clipFolder)
-    : clipFolder_(std::move(clipFolder)), open_(OpenDevice()) {
+    : clipFolder_(std::move(clipFolder)),
+      started_(StartSoundSystem()),
+      open_(started_ && OpenDevice()) {
   if (open_) {
     Mix_AllocateChannels(kChannelCount);
   } else {
@@ -67,12 +68,15 @@ SdlAudioOutput::SdlAudioOutput(std::filesystem::path clipFolder)
   }
 }
 
+// Without a device the sound system stays up until here all the same: stopping it waits for its
+// search for devices to wake, which would hold up the start of the game by a tenth of a second.
 SdlAudioOutput::~SdlAudioOutput() {
-  if (!open_) return;
-  Mix_HaltChannel(kAllChannels);
-  clips_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) {
+    Mix_HaltChannel(kAllChannels);
+    clips_.clear();
+    Mix_CloseAudio();
+  }
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 VoiceId SdlAudioOutput::Play(std::string_view clip, float volume, bool loop) {

@@ -44,6 +44,7 @@ private:
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> clips_;
   std::array<VoiceId, kChannelCount> voiceOnChannel_{};
   std::uint64_t voicesStarted_ = 0;
+  bool started_ = false;
   bool open_ = false;
   bool paused_ = false;
 };

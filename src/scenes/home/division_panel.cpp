@@ -7,6 +7,7 @@
 #include "home/seasons/season_user_ranking_manager.h"
 #include "platform/effects/particle_system.h"
 #include "scenes/home/home_parts.h"
+#include "scenes/home/home_scenes.h"
 #include "scenes/kit/kit.h"
 
 namespace kv {
@@ -97,6 +98,10 @@ void AddPromotionBanner(Object& panel) {
 }
 
 }  // namespace
+
+std::vector<Sprite> HomeFirstPictures() {
+  return SceneryPictures(User::userDivision);
+}
 
 void AddDivisionPanel(const HomeShell& shell, SeasonUserRankingManager& ranking) {
   // Beside the panel, so that the countdown goes on while another section shows.

@@ -15,6 +15,8 @@ inline constexpr Vec2 kStadiumSize{760, 440};
 void RegisterStadiums();
 // The sky and the land around a stadium.
 void AddScenery(Object& parent, int division);
+// The largest pictures of the scenery and of the stadium that stands in it.
+std::vector<Sprite> SceneryPictures(int division);
 // Now and then it dribbles a ball past the stadium, where that stands on dry land.
 void AddMascot(Object& parent, int division);
 

@@ -1,6 +1,10 @@
 // What the game's scenes hold of the home section, the header and the divisions.
 #pragma once
 
+#include <vector>
+
+#include "platform/render/picture.h"
+
 namespace kv {
 
 class Object;
@@ -12,6 +16,8 @@ void RegisterHomeScenes();
 void AddHomeSurvivors(Object& survivors);
 
 void AddHomeScreen(const HomeShell& shell);
+// The largest pictures that the home screen shows as soon as it opens, for the user as now.
+std::vector<Sprite> HomeFirstPictures();
 // Adds what builds on the widgets of the other areas, once those are there.
 void FinishHomeScreen(const HomeShell& shell);
 

@@ -22,13 +22,23 @@ constexpr float kMascotRunSeconds = 9;
 constexpr int kMascotHops = 18;
 constexpr std::array kDivisionsOnWater{7, 3};
 
+constexpr char kClouds[] = "Home/Clouds";
+
+std::string StadiumPicture(int division) {
+  return fmt::format("Home/Stadiums/{}", division);
+}
+
+std::string SceneryPicture(int division) {
+  return fmt::format("Home/Scenery/{}", division);
+}
+
 void BuildStadium(Object& root, int division) {
   Sized(kStadiumSize.x, kStadiumSize.y).ApplyTo(root);
-  AddImage(root, "Picture", Stretch(), fmt::format("Home/Stadiums/{}", division));
+  AddImage(root, "Picture", Stretch(), StadiumPicture(division));
 }
 
 void AddClouds(Object& parent) {
-  Image& clouds = AddImage(parent, "Clouds", AlongTop(kHeaderHeight, 220), "Home/Clouds");
+  Image& clouds = AddImage(parent, "Clouds", AlongTop(kHeaderHeight, 220), kClouds);
   clouds.fit = Fit::Tile;
   clouds.GetObject().Add<BackgroundAnim>().velocity = kCloudSpeed;
 }
@@ -53,8 +63,13 @@ void RegisterStadiums() {
 }
 
 void AddScenery(Object& parent, int division) {
-  AddBackdrop(parent, fmt::format("Home/Scenery/{}", division));
+  AddBackdrop(parent, SceneryPicture(division));
   AddClouds(parent);
+}
+
+std::vector<Sprite> SceneryPictures(int division) {
+  return {LoadPicture(SceneryPicture(division)), LoadPicture(StadiumPicture(division)),
+          LoadPicture(kClouds)};
 }
 
 void AddMascot(Object& parent, int division) {

@@ -81,6 +81,19 @@ TEST_F(HttpTest, PostsAFormToLoopbackPastAnyProxy) {
   EXPECT_THAT(request.get(), AllOf(StartsWith("POST /action "), EndsWith("a=b%20c&last=1")));
 }
 
+// A server nearby answers within the frame in which a request was made, and the next pump brings
+// the reply, rather than the request going out only then.
+TEST_F(HttpTest, SendsARequestAtOnceAndHandsOutTheReplyAtThePump) {
+  Answer("200 OK", "welcome", "last=1");
+  const DownloadRef download = Http::Post(url, Form().AddField("last", 1));
+  ASSERT_EQ(request.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_FALSE(download->IsDone());
+
+  Http::Pump();
+  EXPECT_TRUE(download->IsDone());
+  EXPECT_EQ(download->Text(), "welcome");
+}
+
 TEST_F(HttpTest, ReportsEachKindOfFailure) {
   EXPECT_NE(Await(Http::Get(url)).Error(), "") << "nobody listens yet";
   EXPECT_EQ(Await(Http::Get("file:///etc/passwd")).Error(), "Not a web address");

@@ -1,0 +1,78 @@
+#include "app/launch.h"
+
+#include <fmt/core.h>
+
+#include "platform/audio/audio.h"
+#include "platform/base/install_folder.h"
+#include "platform/net/curl_transport.h"
+#include "platform/render/read_ahead.h"
+#include "platform/sdl/sdl_audio_output.h"
+#include "platform/system/device.h"
+#include "platform/system/profile.h"
+#include "scenes/core/loading_screen.h"
+#include "server/server.h"
+
+namespace kv {
+namespace {
+
+std::future<std::unique_ptr<server::Server>> StartEmbedded(const Profile& profile,
+                                                           const LaunchOptions& options) {
+  if (options.server) return {};
+  server::ServerOptions serverOptions{.backend = EmbeddedBackendOptions()};
+  serverOptions.backend.databaseFile = profile.DatabaseFile();
+  return std::async(std::launch::async, [serverOptions] {
+    auto embedded = std::make_unique<server::Server>(serverOptions);
+    embedded->Start();
+    return embedded;
+  });
+}
+
+// Waits for the game's own server, whose failure is thrown here.
+std::unique_ptr<server::Server> Started(std::future<std::unique_ptr<server::Server>>& starting) {
+  return starting.valid() ? starting.get() : nullptr;
+}
+
+Connections Connect(const LaunchOptions& options, const server::Server* embedded) {
+  const ServerAddress address = embedded
+                                    ? ServerAddress::Parse(fmt::format(
+                                          "{}:{}", server::ServerOptions().host, embedded->Port()))
+                                    : *options.server;
+  return {.backendUrl = address.backendUrl,
+          .http = MakeCurlTransport(),
+          .realtime = MakeUdpLink(address.relayHost, address.relayPort)};
+}
+
+// The window's icon and the first screen's pictures are read while the window is made, and the
+// server starts meanwhile.
+bool ReadFirstPictures(const WindowOptions& window) {
+  std::vector<Sprite> pictures = LoadingScreenPictures();
+  pictures.insert(pictures.begin(), LoadPicture(window.icon));
+  ReadAhead::Start(pictures);
+  return true;
+}
+
+}  // namespace
+
+// Closes the sound device before the window shuts the media library down.
+struct Launch::Speakers {
+  Speakers() { Audio::SetOutput(std::make_unique<SdlAudioOutput>(AssetFolder() / "sounds")); }
+  ~Speakers() { Audio::SetOutput(nullptr); }
+  Speakers(const Speakers&) = delete;
+  Speakers& operator=(const Speakers&) = delete;
+};
+
+Launch::Launch(const Profile& profile, const LaunchOptions& options)
+    : readingAhead_(ReadFirstPictures(options.window)),
+      embeddedStarting_(StartEmbedded(profile, options)),
+      window_(options.window),
+      speakers_(std::make_unique<Speakers>()),
+      embedded_(Started(embeddedStarting_)),
+      game_(profile, Connect(options, embedded_.get())),
+      engine_(clock_, options.randomSeed) {
+  Device::systemLanguage = Device::DetectSystemLanguage();
+  game_.Start(engine_);
+}
+
+Launch::~Launch() = default;
+
+}  // namespace kv

@@ -1,0 +1,138 @@
+#include "platform/render/read_ahead.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <SDL_image.h>
+
+#include "platform/render/image_file.h"
+
+namespace kv {
+namespace {
+
+enum class Stage { Waiting, Reading, Read };
+
+struct Entry {
+  Sprite picture;  // Holds the picture, whose address is the entry's key.
+  Stage stage = Stage::Waiting;
+  bool forgotten = false;  // Dropped once it has been read.
+  std::shared_ptr<const Bitmap> pixels;
+};
+
+// One reader for the whole process, so that a screen's pictures take one core and not several.
+class Reader {
+public:
+  ~Reader() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Start(const std::vector<Sprite>& pictures) {
+    // Once on this thread, as the window does, before the reader may decode.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    {
+      const std::lock_guard lock(mutex_);
+      DropAllLocked();
+      for (const Sprite& picture : pictures) {
+        if (!picture || picture->pixels) continue;
+        // One that is there already, being read for an earlier list or named twice, is kept.
+        if (const auto found = entries_.find(picture.get()); found != entries_.end()) {
+          found->second.forgotten = false;
+          continue;
+        }
+        entries_.emplace(picture.get(), Entry{.picture = picture});
+        queue_.push_back(picture.get());
+      }
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
+  }
+
+  std::shared_ptr<const Bitmap> Take(const Picture& picture) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] {
+      const auto found = entries_.find(&picture);
+      return found == entries_.end() || found->second.stage == Stage::Read ||
+             found->second.forgotten;
+    });
+    const auto found = entries_.find(&picture);
+    if (found == entries_.end() || found->second.forgotten) return nullptr;
+    std::shared_ptr<const Bitmap> pixels = std::move(found->second.pixels);
+    entries_.erase(found);
+    return pixels;
+  }
+
+  void Forget() {
+    const std::lock_guard lock(mutex_);
+    DropAllLocked();
+  }
+
+private:
+  void DropAllLocked() {
+    queue_.clear();
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+      entry->second.forgotten = true;
+      entry = entry->second.stage == Stage::Reading ? std::next(entry) : entries_.erase(entry);
+    }
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      const Picture* key = queue_.front();
+      queue_.pop_front();
+      Entry& entry = entries_.at(key);
+      entry.stage = Stage::Reading;
+      const Sprite picture = entry.picture;
+      lock.unlock();
+      std::optional<Bitmap> bitmap = ReadImage(PictureFile(*picture));
+      lock.lock();
+      // Only the reader removes an entry that is being read, so it is still there.
+      Entry& done = entries_.at(key);
+      if (done.forgotten) {
+        entries_.erase(key);
+      } else {
+        done.stage = Stage::Read;
+        if (bitmap) done.pixels = std::make_shared<const Bitmap>(std::move(*bitmap));
+      }
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<const Picture*, Entry> entries_;
+  std::deque<const Picture*> queue_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+Reader& TheReader() {
+  static Reader reader;
+  return reader;
+}
+
+}  // namespace
+
+void ReadAhead::Start(const std::vector<Sprite>& pictures) {
+  TheReader().Start(pictures);
+}
+
+std::shared_ptr<const Bitmap> ReadAhead::Take(const Picture& picture) {
+  return TheReader().Take(picture);
+}
+
+void ReadAhead::Forget() {
+  TheReader().Forget();
+}
+
+}  // namespace kv
