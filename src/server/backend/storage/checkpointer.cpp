@@ -12,11 +12,13 @@ namespace {
 constexpr int kPagesBeforeACopy = 1000;
 // Should the thread fall behind, a log this long is copied by the committer after all.
 constexpr int kPagesAtMost = 10 * kPagesBeforeACopy;
+// Only for opening, while another process may be recovering the log; copies never wait.
+constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 
 Checkpointer::Checkpointer(SQLite::Database& committer, const std::filesystem::path& file)
-    : committer_(committer), own_(file.string(), SQLite::OPEN_READWRITE) {
+    : committer_(committer), own_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
   // A connection copies only a log that it has opened, which its first read does.
   own_.execAndGet("SELECT count(*) FROM sqlite_schema");
   sqlite3_wal_hook(committer_.getHandle(), &Checkpointer::Committed, this);
