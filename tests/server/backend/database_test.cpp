@@ -1,6 +1,11 @@
 #include "server/backend/storage/database.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
+
+#include "platform/temporary_folder.h"
 
 namespace kv::server {
 namespace {
@@ -50,6 +55,34 @@ TEST_F(DatabaseTest, AStatementIsReusedWithItsNewValuesAndSurvivesAFailure) {
   // A query left half-read holds nothing back.
   EXPECT_EQ(database.Value<int>("SELECT key FROM pairs ORDER BY key"), 1);
   EXPECT_EQ(database.Run("DELETE FROM pairs WHERE key > ?", 1), 3);
+}
+
+// The log is copied into the file by a thread of the database's own, as the commits go on,
+// and what was committed is all there after a reopening.
+TEST(DatabaseFile, ItsLogIsCopiedIntoTheFileAndNothingCommittedIsLost) {
+  const TemporaryFolder folder;
+  const auto file = folder / "pages.db";
+  constexpr int kRows = 1200;  // A page or more each, so that the log outgrows a copy's length.
+  {
+    Database database(file);
+    database.Run("CREATE TABLE pages (id INTEGER PRIMARY KEY, text TEXT NOT NULL)");
+    const auto before = std::filesystem::file_size(file);
+    for (int row = 0; row < kRows; ++row) {
+      SQLite::Transaction transaction = database.Begin();
+      database.Run("INSERT INTO pages (text) VALUES (?)", std::string(3000, 'a' + row % 26));
+      transaction.commit();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::filesystem::file_size(file) < before + (1 << 20) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(std::filesystem::file_size(file), before + (1 << 20));
+  }
+  Database reopened(file);
+  EXPECT_EQ(reopened.Value<int>("SELECT count(*) FROM pages"), kRows);
+  EXPECT_EQ(reopened.Value<std::string>("SELECT substr(text, 1, 1) FROM pages WHERE id = ?", kRows),
+            std::string(1, 'a' + (kRows - 1) % 26));
 }
 
 }  // namespace

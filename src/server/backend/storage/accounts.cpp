@@ -7,22 +7,34 @@
 namespace kv::server {
 namespace {
 
-constexpr std::string_view kUserColumns =
-    "name, language, social_id, push_token, last_seen, coins, cash, stars, experience, goals, wins,"
+// The columns of users that its indexes hold are written only when they change: writing one
+// again, even with the same value, rewrites its index entry, and a visit would log a page more.
+constexpr std::string_view kIndexedColumns = "social_id, stars";
+constexpr std::string_view kOtherColumns =
+    "name, language, push_token, last_seen, coins, cash, experience, goals, wins,"
     " match_awaits_result, match_stars, match_cash, match_box_slot, match_cash_doubled,"
     " free_boxes_since, goal_box_count, goal_box_rests_until, video_box_count,"
     " video_box_rests_until, shop_roll, shop_ends_at, shop_offer";
 
-// Each Columns ties a value's fields in the order of its table's columns.
-auto Columns(Account& user) {
+auto IndexedColumns(Account& user) {
+  return std::tie(user.socialId, user.balances.stars);
+}
+
+auto OtherColumns(Account& user) {
   Balances& balances = user.balances;
   LastMatch& match = user.lastMatch;
-  return std::tie(user.name, user.language, user.socialId, user.pushToken, user.lastSeen,
-                  balances.coins, balances.cash, balances.stars, balances.experience, user.goals,
-                  user.wins, match.awaitsResult, match.stars, match.cash, match.boxSlot,
-                  match.cashDoubled, user.freeBoxesSince, user.goalMeter.count,
-                  user.goalMeter.restsUntil, user.videoMeter.count, user.videoMeter.restsUntil,
-                  user.shop.number, user.shop.endsAt, user.shop.offerId);
+  return std::tie(user.name, user.language, user.pushToken, user.lastSeen, balances.coins,
+                  balances.cash, balances.experience, user.goals, user.wins, match.awaitsResult,
+                  match.stars, match.cash, match.boxSlot, match.cashDoubled, user.freeBoxesSince,
+                  user.goalMeter.count, user.goalMeter.restsUntil, user.videoMeter.count,
+                  user.videoMeter.restsUntil, user.shop.number, user.shop.endsAt,
+                  user.shop.offerId);
+}
+
+// Each Columns ties a value's fields in the order of its table's columns, or for an account in
+// the order of kIndexedColumns then kOtherColumns.
+auto Columns(Account& user) {
+  return std::tuple_cat(IndexedColumns(user), OtherColumns(user));
 }
 
 auto Columns(int& number) {
@@ -120,13 +132,24 @@ void Write(Database& database, const char* table, int userId, Items& items) {
   }
 }
 
-void WriteUserRow(Database& database, Account& user) {
-  const auto update = [&](const auto&... values) {
-    const std::string sql = fmt::format("UPDATE users SET ({}) = ({}) WHERE id = ?", kUserColumns,
-                                        Placeholders(sizeof...(values)));
-    database.Run(sql.c_str(), values..., user.id);
+template <typename... Columns>
+void UpdateUser(Database& database, std::string_view names, int userId,
+                const std::tuple<Columns&...>& values) {
+  const auto update = [&](const auto&... value) {
+    const std::string sql = fmt::format("UPDATE users SET ({}) = ({}) WHERE id = ?", names,
+                                        Placeholders(sizeof...(value)));
+    database.Run(sql.c_str(), value..., userId);
   };
-  std::apply(update, Columns(user));
+  std::apply(update, values);
+}
+
+void WriteUserRow(Database& database, Account& stored, Account& current) {
+  if (IndexedColumns(current) != IndexedColumns(stored)) {
+    UpdateUser(database, kIndexedColumns, current.id, IndexedColumns(current));
+  }
+  if (OtherColumns(current) != OtherColumns(stored)) {
+    UpdateUser(database, kOtherColumns, current.id, OtherColumns(current));
+  }
 }
 
 }  // namespace
@@ -134,7 +157,8 @@ void WriteUserRow(Database& database, Account& user) {
 Account* Accounts::Find(int id) {
   if (const auto found = loaded_.find(id); found != loaded_.end()) return &found->second.current;
   Account user{.id = id};
-  const std::string sql = fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns);
+  const std::string sql =
+      fmt::format("SELECT {}, {} FROM users WHERE id = ?", kIndexedColumns, kOtherColumns);
   if (!database_.ReadInto(Columns(user), sql.c_str(), id)) return nullptr;
   Loaded& loaded = loaded_[id] = {user, user};
   ForEachCollection(loaded.stored, loaded.current,
@@ -164,7 +188,7 @@ Account& Accounts::Create() {
 void Accounts::SaveChanges() {
   for (auto& [id, user] : loaded_) {
     if (user.current == user.stored) continue;
-    WriteUserRow(database_, user.current);
+    WriteUserRow(database_, user.stored, user.current);
     const int userId = id;
     ForEachCollection(user.stored, user.current,
                       [&](const char* table, auto& stored, auto& current) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "server/backend/storage/checkpointer.h"
 #include "server/backend/storage/migrations.h"
 
 namespace kv::server {
@@ -18,7 +19,12 @@ Database::Database(const std::filesystem::path& file)
   connection_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   connection_.exec("PRAGMA foreign_keys = ON");
   Migrate();
+  if (!file.empty() && connection_.execAndGet("PRAGMA journal_mode").getString() == "wal") {
+    checkpointer_ = std::make_unique<Checkpointer>(connection_, file);
+  }
 }
+
+Database::~Database() = default;
 
 Database::Lease::~Lease() {
   // One that failed is not worth keeping.

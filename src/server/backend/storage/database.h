@@ -17,11 +17,16 @@
 
 namespace kv::server {
 
+class Checkpointer;
+
 // Columns and parameters are texts, whole numbers, booleans or enumerations.
 class Database {
 public:
   // Opens or creates the file and brings its schema up to date. An empty path stays in memory.
   explicit Database(const std::filesystem::path& file);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
 
   // Rolls back unless it is committed. It takes the write lock at once, so another process that
   // has the file open makes it wait instead of failing half-way.
@@ -138,7 +143,8 @@ private:
   void Migrate();
 
   SQLite::Database connection_;
-  Statements idle_;  // Destroyed before the connection.
+  Statements idle_;                             // Destroyed before the connection.
+  std::unique_ptr<Checkpointer> checkpointer_;  // None in memory.
 };
 
 }  // namespace kv::server
