@@ -90,8 +90,15 @@ Sprite MakePicture(std::shared_ptr<const Bitmap> pixels) {
       Picture{.size = size, .pixels = std::move(pixels), .resolution = size});
 }
 
+Sprite MakePicture(std::shared_ptr<const AlphaMap> alpha) {
+  const Vec2 size = alpha->size;
+  return std::make_shared<Picture>(
+      Picture{.size = size, .alpha = std::move(alpha), .resolution = size});
+}
+
 std::shared_ptr<const Bitmap> PixelsOf(const Picture& picture) {
   if (picture.pixels) return picture.pixels;
+  if (picture.alpha) return std::make_shared<Bitmap>(picture.alpha->Expanded());
   std::optional<Bitmap> bitmap = ReadImage(FileOf(picture));
   if (!bitmap) LogError("Cannot read {}", FileOf(picture).string());
   return std::make_shared<Bitmap>(std::move(bitmap).value_or(Bitmap({1, 1})));
