@@ -13,7 +13,7 @@ namespace kv {
 template <typename Loaded>
 class TextureCache {
 public:
-  static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
 
   explicit TextureCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
 
