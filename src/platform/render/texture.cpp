@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 
 #include <glm/common.hpp>
 
@@ -9,26 +10,27 @@
 namespace kv {
 namespace {
 
-// The sizes go in steps, so that a picture that grows or shrinks is made at few of them. Finer
-// steps would keep less on the graphics card, and make more copies while it moves.
-constexpr float kStepsPerDoubling = 2;
-// The smallest that a picture is made, in steps down from its logical size, so that one that grows
-// from nothing is not made at every step on its way.
-constexpr float kMostStepsDown = 3 * kStepsPerDoubling;
+// The sizes that a picture is made at, as parts of its logical size: half doublings, so that one
+// that grows or shrinks is made at few of them. Finer steps would keep less on the graphics card,
+// and make more copies while it moves. The smallest keeps one that grows from nothing from being
+// made at every step on its way; past the largest, any picture is kept as it is.
+constexpr std::array kScales{0.125f, 0.1767767f, 0.25f, 0.3535534f, 0.5f, 0.7071068f,
+                             1.0f,   1.4142136f, 2.0f,  2.8284271f, 4.0f};
 // A picture that would shrink by less than this is kept as it is.
 constexpr float kLeastShrinking = 1.1f;
 // Magnifications that rounding put a hair past a step, such as 1.0000001, stay on it.
-constexpr float kSlack = 0.01f;
+constexpr float kSlack = 0.9965f;
 
 }  // namespace
 
 Texture Texture::For(const Sprite& picture, float magnification, bool grey) {
   Texture texture{.picture = picture, .grey = grey};
   if (!(magnification > 0)) return texture;
-  const float step =
-      std::max(-kMostStepsDown, std::ceil(std::log2(magnification) * kStepsPerDoubling - kSlack));
-  const Vec2 wanted =
-      glm::max(glm::round(picture->size * std::exp2(step / kStepsPerDoubling)), 1.0f);
+  // Called for every picture drawn in every frame, so it spares itself logarithms.
+  const auto scale = std::ranges::find_if(
+      kScales, [wanted = magnification * kSlack](float scale) { return scale >= wanted; });
+  if (scale == kScales.end()) return texture;
+  const Vec2 wanted = glm::max(glm::round(picture->size * *scale), 1.0f);
   if (wanted.x * kLeastShrinking <= picture->resolution.x &&
       wanted.y * kLeastShrinking <= picture->resolution.y) {
     texture.extent = glm::ivec2(wanted);
