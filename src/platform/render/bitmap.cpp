@@ -1,6 +1,91 @@
 #include "platform/render/bitmap.h"
 
+#include <glm/common.hpp>
+#include <glm/vec4.hpp>
+
 namespace kv {
+namespace {
+
+// Alpha, red, green and blue, premultiplied as a pixel's are.
+using Channels = glm::vec4;
+
+Pixel ToPixel(Channels channels) {
+  const glm::uvec4 rounded(glm::clamp(channels + 0.5f, glm::vec4(0), glm::vec4(255)));
+  return PackPixel(rounded[1], rounded[2], rounded[3], rounded[0]);
+}
+
+// How the pixels of a line share out among the fewer pixels of a shorter one: each old pixel goes
+// to the new one under it, or in parts to that and the next where it straddles their boundary.
+class Reduction {
+public:
+  struct Share {
+    int target = 0;
+    float here = 0;  // The weights, of which each new pixel's sum to 1.
+    float next = 0;
+    bool ends = false;  // Whether it is the last old pixel that goes to `target`.
+  };
+
+  Reduction(int from, int to) : shares_(from) {
+    const double ratio = static_cast<double>(from) / to;
+    for (int index = 0; index < from; ++index) {
+      Share& share = shares_[index];
+      share.target = static_cast<int>(static_cast<std::int64_t>(index) * to / from);
+      // By exact fractions, so that the last boundary falls on the end.
+      const double boundary =
+          static_cast<double>(static_cast<std::int64_t>(share.target + 1) * from) / to;
+      const double end = index + 1;
+      if (boundary >= end) {
+        share.here = static_cast<float>(1 / ratio);
+        share.ends = boundary <= end;
+      } else {
+        share.here = static_cast<float>((boundary - index) / ratio);
+        share.next = static_cast<float>((end - boundary) / ratio);
+        share.ends = true;
+      }
+    }
+  }
+
+  const Share& operator[](int index) const { return shares_[index]; }
+
+private:
+  std::vector<Share> shares_;
+};
+
+// In one step, which beats against detail finer than the step: stripes a pixel wide, averaged
+// five and a half at a time, come out unevenly grey.
+Bitmap BoxReduced(const Bitmap& source, glm::ivec2 extent) {
+  const Reduction across(source.size.x, extent.x);
+  const Reduction down(source.size.y, extent.y);
+  Bitmap reduced(extent);
+  // A row of new pixels from one old row, with room for what its last pixel passes on; the sums
+  // of the new row being made, and of the one after it.
+  std::vector<Channels> row(extent.x + 1);
+  std::vector<Channels> sum(extent.x);
+  std::vector<Channels> carried(extent.x);
+  for (int y = 0; y < source.size.y; ++y) {
+    std::ranges::fill(row, Channels{});
+    const Pixel* pixel = &source.At(0, y);
+    for (int x = 0; x < source.size.x; ++x, ++pixel) {
+      const Channels value(static_cast<float>(AlphaOf(*pixel)), static_cast<float>(RedOf(*pixel)),
+                           static_cast<float>(GreenOf(*pixel)), static_cast<float>(BlueOf(*pixel)));
+      const Reduction::Share& share = across[x];
+      row[share.target] += share.here * value;
+      row[share.target + 1] += share.next * value;
+    }
+    const Reduction::Share& share = down[y];
+    for (int x = 0; x < extent.x; ++x) {
+      sum[x] += share.here * row[x];
+      carried[x] += share.next * row[x];
+    }
+    if (!share.ends) continue;
+    for (int x = 0; x < extent.x; ++x) reduced.At(x, share.target) = ToPixel(sum[x]);
+    std::swap(sum, carried);
+    std::ranges::fill(carried, Channels{});
+  }
+  return reduced;
+}
+
+}  // namespace
 
 void Bitmap::Paste(const Bitmap& source, glm::ivec2 corner) {
   for (int y = 0; y < source.size.y; ++y) {
@@ -17,19 +102,14 @@ Bitmap Bitmap::Cropped(glm::ivec2 corner, glm::ivec2 extent) const {
   return part;
 }
 
-Bitmap Bitmap::Halved() const {
-  Bitmap half((size + 1) / 2);
-  // Sampling, rather than averaging pairs, keeps a picture of odd size from shifting.
-  const auto centre = [](std::int64_t index, int from, int to) {
-    return static_cast<int>((2 * index + 1) * from * 128 / to) - 128;
-  };
-  for (int y = 0; y < half.size.y; ++y) {
-    const int sourceY = centre(y, size.y, half.size.y);
-    for (int x = 0; x < half.size.x; ++x) {
-      half.At(x, y) = Sample(centre(x, size.x, half.size.x), sourceY);
-    }
-  }
-  return half;
+// Halving first, whose pairs average evenly, then the rest of the way in one step of less than a
+// halving.
+Bitmap Bitmap::Reduced(glm::ivec2 extent) const {
+  extent = glm::clamp(extent, glm::ivec2(1), size);
+  const auto next = [extent](glm::ivec2 from) { return glm::max(extent, (from + 1) / 2); };
+  Bitmap reduced = BoxReduced(*this, next(size));
+  while (reduced.size != extent) reduced = BoxReduced(reduced, next(reduced.size));
+  return reduced;
 }
 
 Bitmap Bitmap::Greyed() const {
@@ -43,6 +123,33 @@ Bitmap Bitmap::Greyed() const {
 
 bool Bitmap::IsOpaque() const {
   return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel >= kOpaqueBlack; });
+}
+
+void AlphaMap::Paste(const Bitmap& source, glm::ivec2 corner) {
+  ++revision;
+  for (int y = 0; y < source.size.y; ++y) {
+    const Pixel* from = &source.At(0, y);
+    std::uint8_t* to = &alpha[static_cast<std::size_t>(corner.y + y) * size.x + corner.x];
+    std::transform(from, from + source.size.x, to,
+                   [](Pixel pixel) { return static_cast<std::uint8_t>(AlphaOf(pixel)); });
+    rowRevisions[corner.y + y] = revision;
+  }
+}
+
+AlphaMap::Rows AlphaMap::ChangedSince(unsigned since) const {
+  const auto changed = [since](unsigned row) { return row > since; };
+  const auto first = std::ranges::find_if(rowRevisions, changed);
+  if (first == rowRevisions.end()) return {};
+  const auto last = std::ranges::find_if(rowRevisions.rbegin(), rowRevisions.rend(), changed);
+  return {static_cast<int>(first - rowRevisions.begin()), static_cast<int>(last.base() - first)};
+}
+
+Bitmap AlphaMap::Expanded(Rows rows) const {
+  Bitmap expanded({size.x, rows.count});
+  const auto from = alpha.begin() + static_cast<std::ptrdiff_t>(rows.first) * size.x;
+  std::transform(from, from + static_cast<std::ptrdiff_t>(expanded.pixels.size()),
+                 expanded.pixels.begin(), [](std::uint8_t value) { return WhitePixel(value); });
+  return expanded;
 }
 
 }  // namespace kv

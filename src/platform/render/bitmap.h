@@ -69,13 +69,44 @@ struct Bitmap {
   void Paste(const Bitmap& source, glm::ivec2 corner);
 
   Bitmap Cropped(glm::ivec2 corner, glm::ivec2 extent) const;
-  Bitmap Halved() const;
+  // At a smaller size, each new pixel the average of the old ones under it.
+  Bitmap Reduced(glm::ivec2 extent) const;
   Bitmap Greyed() const;
   bool IsOpaque() const;
 
   glm::ivec2 size{0};
   std::vector<Pixel> pixels;  // The top row comes first.
   unsigned revision = 0;      // Counts pastes, so that a copy on the graphics card can follow.
+};
+
+// A picture in white, kept as its alpha alone at a byte a pixel, a quarter of a bitmap: glyphs.
+struct AlphaMap {
+  // Rows, from the top, that pastes have changed.
+  struct Rows {
+    int first = 0;
+    int count = 0;
+  };
+
+  AlphaMap() = default;
+  explicit AlphaMap(glm::ivec2 extent)
+      : size(extent),
+        alpha(static_cast<std::size_t>(extent.x) * extent.y),
+        rowRevisions(extent.y) {}
+
+  // Copies the alpha of `source`, which must be white, in with its first pixel at `corner`; it
+  // must fit.
+  void Paste(const Bitmap& source, glm::ivec2 corner);
+
+  // The rows changed since `since`, a revision of this map.
+  Rows ChangedSince(unsigned since) const;
+  // These rows as a bitmap.
+  Bitmap Expanded(Rows rows) const;
+  Bitmap Expanded() const { return Expanded({0, size.y}); }
+
+  glm::ivec2 size{0};
+  std::vector<std::uint8_t> alpha;     // The top row comes first.
+  unsigned revision = 0;               // Counts pastes, as a bitmap's does.
+  std::vector<unsigned> rowRevisions;  // The revision that last changed each row.
 };
 
 }  // namespace kv

@@ -87,8 +87,15 @@ Sprite MakePicture(std::shared_ptr<const Bitmap> pixels) {
       Picture{.size = size, .pixels = std::move(pixels), .resolution = size});
 }
 
+Sprite MakePicture(std::shared_ptr<const AlphaMap> alpha) {
+  const Vec2 size = alpha->size;
+  return std::make_shared<Picture>(
+      Picture{.size = size, .alpha = std::move(alpha), .resolution = size});
+}
+
 std::shared_ptr<const Bitmap> PixelsOf(const Picture& picture) {
   if (picture.pixels) return picture.pixels;
+  if (picture.alpha) return std::make_shared<Bitmap>(picture.alpha->Expanded());
   if (std::shared_ptr<const Bitmap> ahead = ReadAhead::Take(picture)) return ahead;
   std::optional<Bitmap> bitmap = ReadImage(PictureFile(picture));
   if (!bitmap) LogError("Cannot read {}", PictureFile(picture).string());

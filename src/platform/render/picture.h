@@ -10,6 +10,7 @@
 
 namespace kv {
 
+struct AlphaMap;
 struct Bitmap;
 
 struct Picture {
@@ -18,7 +19,10 @@ struct Picture {
   Insets border;     // The nine-slice border, in logical pixels.
   // Set for a picture made at run time; built-in ones are read from disk when first drawn.
   std::shared_ptr<const Bitmap> pixels;
-  Vec2 resolution{0};  // How many pixels it really has.
+  std::shared_ptr<const AlphaMap> alpha;  // In place of pixels, for one made in white.
+  Vec2 resolution{0};                     // How many pixels it really has.
+
+  bool IsMadeAtRunTime() const { return pixels || alpha; }
 };
 
 // A shared picture, or none.
@@ -38,6 +42,7 @@ Sprite CropPicture(const Sprite& picture, const Rect& area);
 
 // A picture with one logical pixel for each of the bitmap's.
 Sprite MakePicture(std::shared_ptr<const Bitmap> pixels);
+Sprite MakePicture(std::shared_ptr<const AlphaMap> alpha);
 
 // A built-in picture is read from disk on every call, unless it was read ahead; if that fails it
 // is logged, and blank.

@@ -6,12 +6,12 @@
 namespace kv {
 
 struct Texture {
-  Sprite picture;  // None stands for plain white.
-  int halvings = 0;
+  Sprite picture;        // None stands for plain white.
+  glm::ivec2 extent{0};  // The size it is made at, smaller than the picture's; 0 keeps that.
   bool grey = false;
 
-  // The picture, halved until it no longer shimmers at `magnification` real pixels to each of its
-  // logical ones.
+  // The picture at about the size that it shows at, `magnification` real pixels to each of its
+  // logical ones, but never coarser.
   static Texture For(const Sprite& picture, float magnification, bool grey = false);
 
   // Costly: whoever draws keeps the result, for as long as the revision stays. There must be a

@@ -13,13 +13,14 @@ namespace kv {
 template <typename Loaded>
 class TextureCache {
 public:
-  static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
 
   explicit TextureCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
 
   // The texture's slot, for the caller to fill if it is new. It lasts at least until EndFrame.
   Loaded& Use(const Texture& texture) {
-    Entry& entry = entries_[{texture.picture.get(), texture.halvings, texture.grey}];
+    Entry& entry =
+        entries_[{texture.picture.get(), texture.extent.x, texture.extent.y, texture.grey}];
     // A new picture may lie at the address of one that is gone.
     if (entry.picture.expired()) entry = {.picture = texture.picture};
     entry.lastFrame = frame_;
@@ -50,7 +51,7 @@ private:
     std::uint64_t lastFrame = 0;
   };
 
-  std::map<std::tuple<const Picture*, int, bool>, Entry> entries_;
+  std::map<std::tuple<const Picture*, int, int, bool>, Entry> entries_;
   std::size_t budget_;
   std::uint64_t frame_ = 0;
 };

@@ -28,8 +28,8 @@ SDL_Rect ToSdl(glm::ivec2 corner, glm::ivec2 size) {
   return {corner.x, corner.y, size.x, size.y};
 }
 
-void CopyPixels(const Bitmap& bitmap, SDL_Texture* texture) {
-  SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(),
+void CopyPixels(const Bitmap& bitmap, SDL_Texture* texture, const SDL_Rect* area = nullptr) {
+  SDL_UpdateTexture(texture, area, bitmap.pixels.data(),
                     bitmap.size.x * static_cast<int>(sizeof(Pixel)));
 }
 
@@ -43,6 +43,7 @@ Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window,
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   // SDL's own software renderer has neither these blend modes nor filtering.
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), BlendMode(false)) != 0) rasteriser_.emplace();
+  pacing_ = DrawPacing::For(*renderer_);
 }
 
 glm::ivec2 Presenter::OutputSize() const {
@@ -61,9 +62,13 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
   } else {
     const std::span<const DrawList::Batch> batches = UncoveredBatches(list);
     UploadAhead(batches);
-    for (const DrawList::Batch& batch : batches) DrawBatch(list, batch);
+    for (const DrawList::Batch& batch : batches) {
+      DrawBatch(list, batch);
+      if (pacing_) pacing_->Drew();
+    }
   }
   SDL_RenderPresent(renderer_.get());
+  if (pacing_) pacing_->EndFrame();
   textures_.EndFrame();
 }
 
@@ -82,7 +87,8 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
   std::vector<const Texture*> fresh;
   for (const DrawList::Batch& batch : batches) {
     const Texture& texture = batch.texture;
-    if (!texture.picture || texture.picture->pixels || textures_.Use(texture).pixelCount != 0) {
+    if (!texture.picture || texture.picture->IsMadeAtRunTime() ||
+        textures_.Use(texture).pixelCount != 0) {
       continue;
     }
     if (std::ranges::find(fresh, texture, [](const Texture* one) { return *one; }) == fresh.end()) {
@@ -150,6 +156,15 @@ const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
   Uploaded& uploaded = textures_.Use(texture);
   const unsigned revision = texture.Revision();
   if (uploaded.pixelCount != 0 && uploaded.revision == revision) return uploaded;
+  // Glyphs are added a few at a time to pages that are large, and no more than those change.
+  const AlphaMap* alpha = texture.picture->alpha.get();
+  if (uploaded.texture && alpha && texture.extent == glm::ivec2(0) && !texture.grey) {
+    const AlphaMap::Rows rows = alpha->ChangedSince(uploaded.revision);
+    const SDL_Rect area = ToSdl({0, rows.first}, {alpha->size.x, rows.count});
+    if (rows.count > 0) CopyPixels(alpha->Expanded(rows), uploaded.texture.get(), &area);
+    uploaded.revision = revision;
+    return uploaded;
+  }
 
   const std::shared_ptr<const Bitmap> bitmap = made ? std::move(made) : texture.MakePixels();
   if (uploaded.texture) {

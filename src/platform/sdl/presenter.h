@@ -6,6 +6,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/rasteriser.h"
 #include "platform/render/texture_cache.h"
+#include "platform/sdl/draw_pacing.h"
 #include "platform/sdl/sdl_pointer.h"
 
 namespace kv {
@@ -45,6 +46,7 @@ private:
   SdlPointer<SDL_Renderer> renderer_;
   TextureCache<Uploaded> textures_;
   std::optional<Rasteriser> rasteriser_;  // Stands in where there is no graphics driver.
+  std::optional<DrawPacing> pacing_;
 };
 
 }  // namespace kv

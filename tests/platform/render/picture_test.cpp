@@ -73,13 +73,13 @@ TEST_F(Pictures, WhatIsPastedIntoAPictureShowsInTheNextFrame) {
   const Sprite picture = MakePicture(pixels);
   Rasteriser window;  // Keeps what it made of each texture from one frame to the next.
   for (const Texture& texture :
-       {Texture{picture}, Texture{picture, 1}, Texture{picture, 0, true}}) {
+       {Texture{picture}, Texture{picture, {kSide / 2, kSide / 2}}, Texture{picture, {}, true}}) {
     pixels->Paste(Bitmap(pixels->size, kOpaqueBlack), {0, 0});
     Clear();
     list.AddPatch({texture}, {screen}, {});
     EXPECT_EQ(window.Draw(list).At(50, 50), kOpaqueBlack);
     pixels->Paste(Bitmap(pixels->size, kOpaqueWhite), {0, 0});
-    EXPECT_EQ(window.Draw(list).At(50, 50), kOpaqueWhite) << texture.halvings << texture.grey;
+    EXPECT_EQ(window.Draw(list).At(50, 50), kOpaqueWhite) << texture.extent.x << texture.grey;
   }
 }
 
@@ -101,6 +101,81 @@ TEST(TextureCache, ForgetsTheLeastRecentlyDrawnButNeverTheLastFrame) {
   cache.Use(large).bytes = 100;
   cache.EndFrame();
   EXPECT_EQ(cache.Use(large).bytes, 100u);
+}
+
+// Drawn at its logical size, a picture made finer for larger screens is kept at the size it shows
+// at, and each size serves magnifications up to half a doubling below it.
+TEST(Textures, AreMadeAtAboutTheSizeTheyShowAtButNeverCoarser) {
+  const auto picture =
+      std::make_shared<Picture>(Picture{.size = {300, 150}, .resolution = {450, 225}});
+  const auto exact =
+      std::make_shared<Picture>(Picture{.size = {300, 150}, .resolution = {300, 150}});
+  struct Case {
+    Sprite picture;
+    float magnification;
+    glm::ivec2 extent;
+  };
+  for (const auto& [of, magnification, extent] :
+       {Case{picture, 1, {300, 150}}, Case{picture, 1.0000001f, {300, 150}},
+        Case{picture, 0.8f, {300, 150}}, Case{picture, 0.7f, {212, 106}}, Case{picture, 1.2f, {}},
+        Case{picture, 1.5f, {}}, Case{picture, 1e-4f, {38, 19}}, Case{picture, 0, {}},
+        Case{picture, std::nanf(""), {}}, Case{exact, 1, {}}, Case{exact, 0.5f, {150, 75}}}) {
+    const Texture texture = Texture::For(of, magnification);
+    EXPECT_EQ(texture.extent, extent) << magnification;
+    if (extent != glm::ivec2(0)) {
+      EXPECT_GE(static_cast<float>(extent.x) + 0.5f, of->size.x * magnification) << magnification;
+    }
+  }
+}
+
+// Each new pixel is the average of the old ones under it, in part where it covers them in part,
+// so that nothing shifts; fine stripes turn an even grey however far they shrink.
+TEST(Textures, ReduceByAveraging) {
+  const auto row = [](std::initializer_list<Pixel> pixels) {
+    Bitmap bitmap({static_cast<int>(pixels.size()), 1});
+    std::ranges::copy(pixels, bitmap.pixels.begin());
+    return bitmap;
+  };
+  constexpr Pixel kW = kOpaqueWhite;
+  constexpr Pixel kB = kOpaqueBlack;
+  EXPECT_EQ(row({kW, kW, kB, kB}).Reduced({2, 1}).pixels, row({kW, kB}).pixels);
+  EXPECT_EQ(row({kW, kB, kW}).Reduced({2, 1}).pixels, row({0xFFAAAAAA, 0xFFAAAAAA}).pixels);
+  EXPECT_EQ(row({kB, kB, kW, kB, kB}).Reduced({3, 1}).pixels, row({kB, 0xFF999999, kB}).pixels);
+  EXPECT_EQ(row({WhitePixel(255), 0}).Reduced({1, 1}).pixels, row({WhitePixel(128)}).pixels);
+
+  Bitmap stripes({256, 200}, kB);
+  for (int y = 0; y < stripes.size.y; ++y) {
+    for (int x = 0; x < stripes.size.x; x += 2) stripes.At(x, y) = kW;
+  }
+  const Bitmap grey = stripes.Reduced({45, 37});
+  EXPECT_EQ(grey.size, glm::ivec2(45, 37));
+  for (const Pixel pixel : grey.pixels) {
+    EXPECT_NEAR(RedOf(pixel), 128, 1);
+    EXPECT_EQ(AlphaOf(pixel), 255u);
+  }
+}
+
+// Glyph pages keep their alpha alone, and tell which rows have changed since a revision, so that a
+// copy on the graphics card needs no more than those. A picture of one draws in white.
+TEST(AlphaMaps, TellWhichRowsChangedAndExpandToWhite) {
+  AlphaMap map({4, 10});
+  EXPECT_EQ(map.ChangedSince(0).count, 0);
+  map.Paste(Bitmap({2, 2}, WhitePixel(200)), {1, 3});
+  const unsigned first = map.revision;
+  map.Paste(Bitmap({1, 3}, WhitePixel(50)), {3, 6});
+  for (const auto& [since, rows] :
+       {std::pair{0u, AlphaMap::Rows{3, 6}}, std::pair{first, AlphaMap::Rows{6, 3}},
+        std::pair{map.revision, AlphaMap::Rows{}}}) {
+    EXPECT_EQ(map.ChangedSince(since).first, rows.first) << since;
+    EXPECT_EQ(map.ChangedSince(since).count, rows.count) << since;
+  }
+  const Bitmap rows = map.Expanded({3, 4});
+  EXPECT_EQ(rows.size, glm::ivec2(4, 4));
+  EXPECT_EQ(rows.At(0, 0), 0u);
+  EXPECT_EQ(rows.At(1, 0), WhitePixel(200));
+  EXPECT_EQ(rows.At(2, 1), WhitePixel(200));
+  EXPECT_EQ(rows.At(3, 3), WhitePixel(50));
+  EXPECT_EQ(PixelsOf(*MakePicture(std::make_shared<AlphaMap>(map)))->pixels, map.Expanded().pixels);
 }
 
 // Colours come out premultiplied, from each kind of file that the art and downloads use.

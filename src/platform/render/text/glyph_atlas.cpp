@@ -80,7 +80,7 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image, int rasterSize) {
   const glm::ivec2 size = image.bitmap.size + 2 * kMargin;
   if (size.x > kPageSide || size.y > kPageSide) return {};
   const glm::ivec2 corner = Reserve(size);
-  pixels_->Paste(image.bitmap, corner + kMargin);
+  alpha_->Paste(image.bitmap, corner + kMargin);
 
   const auto scaled = [size](glm::ivec2 lowerLeft, int unit) {
     return Rect{Vec2(lowerLeft) / Vec2(unit), Vec2(lowerLeft + size) / Vec2(unit)};
@@ -110,8 +110,8 @@ void GlyphAtlas::StartPage() {
     ++generation_;
   }
   ++pageCount_;
-  pixels_ = std::make_shared<Bitmap>(glm::ivec2(kPageSide));
-  page_ = MakePicture(pixels_);
+  alpha_ = std::make_shared<AlphaMap>(glm::ivec2(kPageSide));
+  page_ = MakePicture(alpha_);
   pen_ = {0, 0};
   shelfHeight_ = 0;
 }

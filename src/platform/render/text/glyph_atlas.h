@@ -40,7 +40,7 @@ private:
   void StartPage();
 
   std::map<Key, Entry> entries_;
-  std::shared_ptr<Bitmap> pixels_;  // Of the page being filled, in shelves from the top.
+  std::shared_ptr<AlphaMap> alpha_;  // Of the page being filled, in shelves from the top.
   Sprite page_;
   int pageCount_ = 0;
   int generation_ = 0;
