@@ -9,12 +9,15 @@
 #include <SDL_image.h>
 
 #include "platform/base/log.h"
+#include "platform/render/read_ahead.h"
 
 namespace kv {
 namespace {
 
 // Enough to decode a screen's pictures quickly, few enough that not many wait in memory at once.
 constexpr std::size_t kDecoders = 4;
+// About a fifth of a 1280x720 frame, which takes a few milliseconds to upload.
+constexpr float kLargePicturePixels = 200'000;
 
 // Colours are premultiplied, for which SDL has no ready-made modes.
 SDL_BlendMode BlendMode(bool multiply) {
@@ -113,6 +116,20 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
     made.pop_back();
     lock.unlock();
     Upload(*texture, std::move(bitmap));
+  }
+}
+
+void Presenter::UploadReadAhead(float pixelScale, std::chrono::microseconds spare) {
+  if (rasteriser_) return;
+  const auto until = std::chrono::steady_clock::now() + spare;
+  // A small one takes little time in its own frame, where it is known how it is drawn.
+  const auto large = [](const Picture& picture) {
+    return picture.resolution.x * picture.resolution.y >= kLargePicturePixels;
+  };
+  while (std::chrono::steady_clock::now() < until) {
+    auto read = ReadAhead::TakeAnyRead(large);
+    if (!read) return;
+    Upload(Texture::For(read->first, pixelScale), std::move(read->second));
   }
 }
 

@@ -1,6 +1,7 @@
 // Shows draw lists in an SDL window, keeping their textures on the graphics card.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "platform/render/draw_list.h"
@@ -20,6 +21,11 @@ public:
 
   // Shows the list with its upper left corner at `corner`, and black around it.
   void Present(const DrawList& list, glm::ivec2 corner);
+
+  // Sends the large pictures read ahead for a screen still to come to the graphics card, for about
+  // `spare` at most, so that the frame that first shows them need not. They are made for being
+  // drawn at their own size at `pixelScale`; one drawn otherwise is read again when drawn.
+  void UploadReadAhead(float pixelScale, std::chrono::microseconds spare);
 
   // For when the graphics card has lost them.
   void ForgetTextures() { textures_.Clear(); }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr glm::ivec2 kFirstSize{1280, 720};
 constexpr glm::ivec2 kSmallestSize{640, 360};
+// Of a frame's 33 ms, what may go on sending the next screen's pictures to the graphics card.
+constexpr std::chrono::milliseconds kUploadAheadEachFrame{8};
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -164,6 +166,7 @@ void Window::Present(const DrawList& list) {
   state_->pixelScale = list.PixelScale();
   state_->screenHeight = list.ScreenSize().y;
   state_->presenter.Present(list, state_->frameCorner);
+  state_->presenter.UploadReadAhead(list.PixelScale(), kUploadAheadEachFrame);
 }
 
 }  // namespace kv
