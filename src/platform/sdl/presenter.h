@@ -1,6 +1,7 @@
 // Shows draw lists in an SDL window, keeping their textures on the graphics card.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -22,10 +23,12 @@ public:
   // Shows the list with its upper left corner at `corner`, and black around it.
   void Present(const DrawList& list, glm::ivec2 corner);
 
-  // Sends the large pictures read ahead for a screen still to come to the graphics card, for about
-  // `spare` at most, so that the frame that first shows them need not. They are made for being
-  // drawn at their own size at `pixelScale`; one drawn otherwise is read again when drawn.
-  void UploadReadAhead(float pixelScale, std::chrono::microseconds spare);
+  // Spends about `spare` at most getting ready for the frames to come, so that the frame that
+  // first needs something need not wait for it: the driver makes ready a way of drawing that no
+  // frame has used yet, and the large pictures read ahead for a screen still to come go to the
+  // graphics card. Those are made for being drawn at their own size at `pixelScale`; one drawn
+  // otherwise is read again when drawn.
+  void PrepareAhead(float pixelScale, std::chrono::microseconds spare);
 
   // For when the graphics card has lost them.
   void ForgetTextures() { textures_.Clear(); }
@@ -41,6 +44,7 @@ private:
 
   void UploadAhead(std::span<const DrawList::Batch> batches);
   std::span<const DrawList::Batch> UncoveredBatches(const DrawList& list);
+  bool PrepareUntexturedDrawing();
   bool IsOpaque(const DrawList::Batch& batch);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
   void DrawInMemory(const DrawList& list);
@@ -50,7 +54,8 @@ private:
 
   SdlPointer<SDL_Renderer> renderer_;
   TextureCache<Uploaded> textures_;
-  std::optional<Rasteriser> rasteriser_;  // Stands in where there is no graphics driver.
+  std::optional<Rasteriser> rasteriser_;   // Stands in where there is no graphics driver.
+  std::array<bool, 2> untexturedDrawn_{};  // Whether opaque, and blended, plain colours have been.
 };
 
 }  // namespace kv
