@@ -4,6 +4,8 @@
 #include <set>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include "core/pictures/card_image_helper.h"
 #include "core/user/user.h"
 #include "economy/boxes/boxes_manager.h"
@@ -50,7 +52,6 @@ constexpr std::array kFixedPictures{"Kit/TopBar",
                                     "Boxes/open_anim/box_1_1",
                                     "Boxes/open_anim/box_2_1",
                                     "Boxes/open_anim/box_4_1",
-                                    "Home/Ranks/0",
                                     "Ads/Television",
                                     "Icons/Ball",
                                     "Icons/Cash",
@@ -100,6 +101,10 @@ void AddSoundEffects(Object& object) {
 std::vector<Sprite> HomeFirstPictures() {
   std::vector<Sprite> pictures = SceneryPictures(User::userDivision);
   for (const char* path : kFixedPictures) pictures.push_back(LoadPicture(path));
+  // The badge of the user's rank in the season, when there is one for it.
+  if (Sprite rank = LoadPicture(fmt::format("Home/Ranks/{}", User::myRank))) {
+    pictures.push_back(std::move(rank));
+  }
   if (!BoxesManager::instance || !CardImageHelper::instance) return pictures;
   // The boxes in the slots, with what each slot shows for the box's state.
   std::set<std::string_view> extras;
