@@ -46,26 +46,43 @@ void Prepare(const std::filesystem::path& folder) {
   Preferences::Close();
 }
 
-// Whether a press on the play button would reach it, now that it has come to rest.
+// When a press on the play button would first have reached it where it rests. Each frame looks
+// where the button is and whether a press there reaches it; once a frame finds it where the one
+// before did, the button has come to rest and was touchable since the end of that earlier frame.
 class Touchability {
 public:
-  bool Check() {
-    if (Scenes::ActiveName() != "Home") return false;
-    const Handle<Object> button = FindObject("PlayButton");
-    if (!button) return false;
-    const Vec2 place = ScreenRect(*button).Center();
-    const bool resting = lastPlace_ && glm::distance(*lastPlace_, place) < 2;
-    lastPlace_ = place;
-    const auto hits = RaycastWidgets(place);
-    if (!resting || hits.empty()) return false;
-    for (Handle<Object> object = hits.front(); object; object = object->Parent()) {
-      if (object == button) return true;
+  // Seconds since the spawn at which the play button became touchable, once it is known.
+  std::optional<double> Check() {
+    std::optional<Seen> seen = Look();
+    std::optional<double> since;
+    if (seen && last_ && last_->reached && glm::distance(last_->place, seen->place) < 2) {
+      since = last_->at;
     }
-    return false;
+    last_ = seen;
+    return since;
   }
 
 private:
-  std::optional<Vec2> lastPlace_;
+  struct Seen {
+    Vec2 place;
+    bool reached = false;
+    double at = 0;
+  };
+
+  static std::optional<Seen> Look() {
+    if (Scenes::ActiveName() != "Home") return std::nullopt;
+    const Handle<Object> button = FindObject("PlayButton");
+    if (!button) return std::nullopt;
+    Seen seen{.place = ScreenRect(*button).Center(), .at = bench::SecondsSinceSpawn()};
+    const auto hits = RaycastWidgets(seen.place);
+    if (hits.empty()) return seen;
+    for (Handle<Object> object = hits.front(); object; object = object->Parent()) {
+      if (object == button) seen.reached = true;
+    }
+    return seen;
+  }
+
+  std::optional<Seen> last_;
 };
 
 // When the frame that has just run began.
@@ -85,26 +102,25 @@ int LaunchAndWait(const std::filesystem::path& folder) {
   const auto started = Clock::now();
   std::optional<Clock::time_point> allReady;
   std::optional<Clock::time_point> homeLoading;
-  bool touchable = false;
+  std::optional<double> touchableAt;
   RunInWindow(launch.GetEngine(), launch.GetWindow(), [&] {
     if (!homeLoading && Scenes::ActiveName() == "Home") homeLoading = FrameStart();
     if (const Handle<LoadingManager> loading = Find<LoadingManager>();
         loading && !allReady && loading->GetProgress() >= 1) {
       allReady = Clock::now();
     }
-    touchable = touchability.Check();
-    return touchable || bench::SecondsSince(started) > kGiveUpSeconds;
+    touchableAt = touchability.Check();
+    return touchableAt || bench::SecondsSince(started) > kGiveUpSeconds;
   });
-  const double touchableAt = bench::SecondsSinceSpawn();
-  if (!touchable || !allReady || !homeLoading) {
+  if (!touchableAt || !allReady || !homeLoading) {
     std::fprintf(stderr, "bench_launch: the home screen never became touchable (scene %s)\n",
                  std::string(Scenes::ActiveName()).c_str());
     return EXIT_FAILURE;
   }
   const double waits = std::chrono::duration<double>(*homeLoading - *allReady).count();
-  bench::Report("launch_seconds", touchableAt);
+  bench::Report("launch_seconds", *touchableAt);
   bench::Report("launch_own_waits_seconds", waits);
-  bench::Report("launch_less_waits_seconds", touchableAt - waits);
+  bench::Report("launch_less_waits_seconds", *touchableAt - waits);
   bench::Report("launch_peak_mb", bench::PeakMegabytes());
   Engine::Quit();
   return EXIT_SUCCESS;

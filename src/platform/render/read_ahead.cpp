@@ -69,6 +69,22 @@ public:
     return pixels;
   }
 
+  std::optional<std::pair<Sprite, std::shared_ptr<const Bitmap>>> TakeAnyRead(
+      const std::function<bool(const Picture&)>& wanted) {
+    const std::lock_guard lock(mutex_);
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+      Entry& found = entry->second;
+      if (found.stage != Stage::Read || found.forgotten || !found.pixels ||
+          !wanted(*found.picture)) {
+        continue;
+      }
+      auto taken = std::make_pair(std::move(found.picture), std::move(found.pixels));
+      entries_.erase(entry);
+      return taken;
+    }
+    return std::nullopt;
+  }
+
   void Forget() {
     const std::lock_guard lock(mutex_);
     DropAllLocked();
@@ -129,6 +145,11 @@ void ReadAhead::Start(const std::vector<Sprite>& pictures) {
 
 std::shared_ptr<const Bitmap> ReadAhead::Take(const Picture& picture) {
   return TheReader().Take(picture);
+}
+
+std::optional<std::pair<Sprite, std::shared_ptr<const Bitmap>>> ReadAhead::TakeAnyRead(
+    const std::function<bool(const Picture&)>& wanted) {
+  return TheReader().TakeAnyRead(wanted);
 }
 
 void ReadAhead::Forget() {

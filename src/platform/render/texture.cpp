@@ -39,7 +39,10 @@ Texture Texture::For(const Sprite& picture, float magnification, bool grey) {
 }
 
 std::shared_ptr<const Bitmap> Texture::MakePixels() const {
-  std::shared_ptr<const Bitmap> pixels = PixelsOf(*picture);
+  return MakePixelsFrom(PixelsOf(*picture));
+}
+
+std::shared_ptr<const Bitmap> Texture::MakePixelsFrom(std::shared_ptr<const Bitmap> pixels) const {
   if (extent != glm::ivec2(0)) pixels = std::make_shared<Bitmap>(pixels->Reduced(extent));
   return grey ? std::make_shared<Bitmap>(pixels->Greyed()) : pixels;
 }

@@ -17,6 +17,8 @@ struct Texture {
   // Costly: whoever draws keeps the result, for as long as the revision stays. There must be a
   // picture.
   std::shared_ptr<const Bitmap> MakePixels() const;
+  // The same from the picture's own pixels, read already.
+  std::shared_ptr<const Bitmap> MakePixelsFrom(std::shared_ptr<const Bitmap> pixels) const;
   // Changes whenever pixels are pasted into the picture.
   unsigned Revision() const;
 

@@ -5,16 +5,22 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <SDL_image.h>
 
 #include "platform/base/log.h"
+#include "platform/render/read_ahead.h"
 
 namespace kv {
 namespace {
 
 // Enough to decode a screen's pictures quickly, few enough that not many wait in memory at once.
 constexpr std::size_t kDecoders = 4;
+// A quarter of a 1280x720 frame, which takes a few milliseconds to upload. Pictures this large are
+// backdrops and scenery, drawn at their own size; smaller ones, such as boxes, are often drawn
+// smaller, which is known only when they are drawn.
+constexpr float kLargePicturePixels = 1280 * 720 / 4;
 
 // Colours are premultiplied, for which SDL has no ready-made modes.
 SDL_BlendMode BlendMode(bool multiply) {
@@ -122,6 +128,42 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
   }
 }
 
+void Presenter::PrepareAhead(float pixelScale, std::chrono::microseconds spare) {
+  if (rasteriser_) return;
+  const auto until = std::chrono::steady_clock::now() + spare;
+  PrepareUntexturedDrawing();
+  // A small one takes little time in its own frame, where it is known how it is drawn.
+  const auto large = [](const Picture& picture) {
+    return picture.resolution.x * picture.resolution.y >= kLargePicturePixels;
+  };
+  while (std::chrono::steady_clock::now() < until) {
+    auto read = ReadAhead::TakeAnyRead(large);
+    if (!read) return;
+    const Texture texture = Texture::For(read->first, pixelScale);
+    Upload(texture, texture.MakePixelsFrom(std::move(read->second)));
+  }
+}
+
+// A driver that draws in software makes its code for each way of drawing when that is first used,
+// which takes milliseconds; a triangle without area has it made and leaves no mark. Pictures are
+// drawn from the first frame on, so only plain colours are left to prepare: one way a call, so
+// that no frame takes long.
+bool Presenter::PrepareUntexturedDrawing() {
+  for (std::size_t way = 0; way < untexturedDrawn_.size(); ++way) {
+    if (std::exchange(untexturedDrawn_[way], true)) continue;
+    constexpr std::array<float, 6> kCorners{};
+    constexpr SDL_Color kColour{};
+    const SDL_Rect clip{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), way == 0 ? SDL_BLENDMODE_NONE : BlendMode(false));
+    SDL_RenderGeometryRaw(renderer_.get(), nullptr, kCorners.data(), 2 * sizeof(float), &kColour, 0,
+                          nullptr, 0, 3, nullptr, 0, 0);
+    SDL_RenderFlush(renderer_.get());
+    return true;
+  }
+  return false;
+}
+
 bool Presenter::IsOpaque(const DrawList::Batch& batch) {
   return batch.solidColors && (!batch.texture.picture || Upload(batch.texture).opaque);
 }
@@ -133,6 +175,7 @@ void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
   if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
   } else {
+    if (!batch.multiply) untexturedDrawn_[mode == SDL_BLENDMODE_NONE ? 0 : 1] = true;
     SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
   }
   const SDL_Rect clip = ToSdl(batch.clip.min, batch.clip.Size());

@@ -1,6 +1,8 @@
 // Shows draw lists in an SDL window, keeping their textures on the graphics card.
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <optional>
 
 #include "platform/render/draw_list.h"
@@ -22,6 +24,13 @@ public:
   // Shows the list with its upper left corner at `corner`, and black around it.
   void Present(const DrawList& list, glm::ivec2 corner);
 
+  // Spends about `spare` at most getting ready for the frames to come, so that the frame that
+  // first needs something need not wait for it: the driver makes ready a way of drawing that no
+  // frame has used yet, and the large pictures read ahead for a screen still to come go to the
+  // graphics card. Those are made for being drawn at their own size at `pixelScale`; one drawn
+  // otherwise is read again when drawn.
+  void PrepareAhead(float pixelScale, std::chrono::microseconds spare);
+
   // For when the graphics card has lost them.
   void ForgetTextures() { textures_.Clear(); }
 
@@ -36,6 +45,7 @@ private:
 
   void UploadAhead(std::span<const DrawList::Batch> batches);
   std::span<const DrawList::Batch> UncoveredBatches(const DrawList& list);
+  bool PrepareUntexturedDrawing();
   bool IsOpaque(const DrawList::Batch& batch);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
   void DrawInMemory(const DrawList& list);
@@ -47,6 +57,7 @@ private:
   TextureCache<Uploaded> textures_;
   std::optional<Rasteriser> rasteriser_;  // Stands in where there is no graphics driver.
   std::optional<DrawPacing> pacing_;
+  std::array<bool, 2> untexturedDrawn_{};  // Whether opaque, and blended, plain colours have been.
 };
 
 }  // namespace kv

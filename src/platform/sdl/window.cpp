@@ -1,10 +1,12 @@
 #include "platform/sdl/window.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
+#include "platform/base/time.h"
 #include "platform/sdl/input_translation.h"
 #include "platform/sdl/presenter.h"
 
@@ -13,6 +15,9 @@ namespace {
 
 constexpr glm::ivec2 kFirstSize{1280, 720};
 constexpr glm::ivec2 kSmallestSize{640, 360};
+// A frame that has taken less than this gets ready for the frames to come until then, or a little
+// past: half a frame at 30 a second.
+constexpr std::chrono::duration<double> kPreparingUntil = std::chrono::milliseconds(16);
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -164,6 +169,12 @@ void Window::Present(const DrawList& list) {
   state_->pixelScale = list.PixelScale();
   state_->screenHeight = list.ScreenSize().y;
   state_->presenter.Present(list, state_->frameCorner);
+  const std::chrono::duration<double> spent(Time::RealNow() - Time::RealFrameStart());
+  if (spent < kPreparingUntil) {
+    state_->presenter.PrepareAhead(
+        list.PixelScale(),
+        std::chrono::duration_cast<std::chrono::microseconds>(kPreparingUntil - spent));
+  }
 }
 
 }  // namespace kv

@@ -99,10 +99,6 @@ void AddPromotionBanner(Object& panel) {
 
 }  // namespace
 
-std::vector<Sprite> HomeFirstPictures() {
-  return SceneryPictures(User::userDivision);
-}
-
 void AddDivisionPanel(const HomeShell& shell, SeasonUserRankingManager& ranking) {
   // Beside the panel, so that the countdown goes on while another section shows.
   auto& logic = shell.home.object.Add<DivisionManager>();

@@ -16,7 +16,8 @@ void RegisterHomeScenes();
 void AddHomeSurvivors(Object& survivors);
 
 void AddHomeScreen(const HomeShell& shell);
-// The largest pictures that the home screen shows as soon as it opens, for the user as now.
+// The pictures that the home screen shows as soon as it opens, for the user as now, the largest
+// first.
 std::vector<Sprite> HomeFirstPictures();
 // Adds what builds on the widgets of the other areas, once those are there.
 void FinishHomeScreen(const HomeShell& shell);

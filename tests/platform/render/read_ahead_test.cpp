@@ -1,5 +1,8 @@
 #include "platform/render/read_ahead.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/image_file.h"
@@ -43,6 +46,27 @@ TEST(ReadAhead, DrawingTakesThePixelsThatWereReadAhead) {
   ReadAhead::Start({logo});
   EXPECT_EQ(PixelsOf(*logo)->pixels, FromFile(logo).pixels);
   EXPECT_FALSE(ReadAhead::Take(*logo));
+}
+
+// Whoever has time to spare takes what is ready, of the kind that it wants, without waiting.
+TEST(ReadAhead, TakingAnyReadOneHandsOutOnlyWantedOnesOnce) {
+  const Sprite logo = RequirePicture("Kit/Logo");
+  const Sprite badge = RequirePicture("Kit/Badge");
+  const auto isLogo = [&](const Picture& picture) { return &picture == logo.get(); };
+  ReadAhead::Start({badge, logo});
+  // The badge comes first, so once the logo is ready both are.
+  std::optional<std::pair<Sprite, std::shared_ptr<const Bitmap>>> taken;
+  for (int attempt = 0; attempt < 2000 && !taken; ++attempt) {
+    taken = ReadAhead::TakeAnyRead(isLogo);
+    if (!taken) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->first, logo);
+  EXPECT_EQ(taken->second->pixels, FromFile(logo).pixels);
+  EXPECT_FALSE(ReadAhead::TakeAnyRead(isLogo));
+  EXPECT_FALSE(ReadAhead::Take(*logo)) << "it was handed out already";
+  EXPECT_TRUE(ReadAhead::Take(*badge));
+  EXPECT_FALSE(ReadAhead::TakeAnyRead([](const Picture&) { return true; }));
 }
 
 }  // namespace

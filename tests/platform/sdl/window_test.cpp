@@ -1,11 +1,14 @@
 #include "platform/sdl/window.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <SDL.h>
 
 #include "platform/engine.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/read_ahead.h"
 #include "platform/sdl/run_in_window.h"
 
 namespace kv {
@@ -74,6 +77,25 @@ TEST(Window, MinimisingPausesButLosingFocusDoesNotAndClosingEndsTheLoop) {
   });
   RunInWindow(engine, window);
   EXPECT_THAT(paused, testing::ElementsAre(false, false, true, false, false));
+}
+
+// Pictures read ahead for the next screen go to the graphics card while frames have time to spare;
+// drawing in memory has no card, and reads them itself.
+TEST(Window, DrawingInMemoryLeavesThePicturesReadAheadToIt) {
+  Window window = OpenUnseenWindow();
+  const Sprite logo = RequirePicture("Kit/Logo");
+  ReadAhead::Start({logo});
+  bool read = false;
+  const auto noticeRead = [&](const Picture&) { return !(read = true); };
+  for (int attempt = 0; attempt < 2000 && !read; ++attempt) {
+    if (!ReadAhead::TakeAnyRead(noticeRead))
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(read);
+  DrawList list;
+  list.Begin({600, 360}, 1);
+  window.Present(list);
+  EXPECT_TRUE(ReadAhead::Take(*logo));
 }
 
 }  // namespace
