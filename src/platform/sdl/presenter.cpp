@@ -20,7 +20,7 @@ constexpr std::size_t kDecoders = 4;
 // A quarter of a 1280x720 frame, which takes a few milliseconds to upload. Pictures this large are
 // backdrops and scenery, drawn at their own size; smaller ones, such as boxes, are often drawn
 // smaller, which is known only when they are drawn.
-constexpr float kLargePicturePixels = 1280 * 720 / 4;
+constexpr float kLargePicturePixels = 1280.0f * 720.0f / 4;
 
 // Colours are premultiplied, for which SDL has no ready-made modes.
 SDL_BlendMode BlendMode(bool multiply) {
