@@ -1,11 +1,14 @@
 #include "app/launch.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/audio/audio.h"
 #include "platform/base/install_folder.h"
 #include "platform/net/curl_transport.h"
 #include "platform/render/read_ahead.h"
+#include "platform/scene/camera.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/system/device.h"
 #include "platform/system/profile.h"
@@ -42,12 +45,24 @@ Connections Connect(const LaunchOptions& options, const server::Server* embedded
           .realtime = MakeUdpLink(address.relayHost, address.relayPort)};
 }
 
+// The pixel scale the first frame will likely have, before the window is there to tell: none for
+// one that fills the screen. A dense display has more pixels than the nominal size.
+float LikelyPixelScale(const WindowOptions& window) {
+  if (window.fullScreen) return 0;
+  const Vec2 ratio = Vec2(kFirstWindowSize) / Screen::Resolution();
+  return std::min(ratio.x, ratio.y);
+}
+
 // The window's icon and the first screen's pictures are read while the window is made, and the
-// server starts meanwhile.
+// server starts meanwhile. The pictures are also reduced to the size they will likely be drawn at;
+// one drawn at another is made again from its own pixels when it is drawn.
 bool ReadFirstPictures(const WindowOptions& window) {
-  std::vector<Sprite> pictures = LoadingScreenPictures();
-  pictures.insert(pictures.begin(), LoadPicture(window.icon));
-  ReadAhead::Start(pictures);
+  std::vector<Texture> textures{{.picture = LoadPicture(window.icon)}};
+  const float pixelScale = LikelyPixelScale(window);
+  for (const Sprite& picture : LoadingScreenPictures()) {
+    textures.push_back(picture ? Texture::For(picture, pixelScale) : Texture{});
+  }
+  ReadAhead::Start(textures);
   return true;
 }
 

@@ -20,7 +20,13 @@ struct Entry {
   Stage stage = Stage::Waiting;
   bool forgotten = false;  // Dropped once it has been read.
   std::shared_ptr<const Bitmap> pixels;
+  Texture form;  // What it is made into once read; not made when its extent is 0.
+  std::shared_ptr<const Bitmap> made;
 };
+
+bool IsMadeAhead(const Texture& form) {
+  return form.extent != glm::ivec2(0);
+}
 
 // One reader for the whole process, so that a screen's pictures take one core and not several.
 class Reader {
@@ -34,20 +40,21 @@ public:
     if (thread_.joinable()) thread_.join();
   }
 
-  void Start(const std::vector<Sprite>& pictures) {
+  void Start(const std::vector<Texture>& textures) {
     // Once on this thread, as the window does, before the reader may decode.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     {
       const std::lock_guard lock(mutex_);
       DropAllLocked();
-      for (const Sprite& picture : pictures) {
+      for (const Texture& texture : textures) {
+        const Sprite& picture = texture.picture;
         if (!picture || picture->pixels) continue;
         // One that is there already, being read for an earlier list or named twice, is kept.
         if (const auto found = entries_.find(picture.get()); found != entries_.end()) {
           found->second.forgotten = false;
           continue;
         }
-        entries_.emplace(picture.get(), Entry{.picture = picture});
+        entries_.emplace(picture.get(), Entry{.picture = picture, .form = texture});
         queue_.push_back(picture.get());
       }
       if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
@@ -67,6 +74,26 @@ public:
     std::shared_ptr<const Bitmap> pixels = std::move(found->second.pixels);
     entries_.erase(found);
     return pixels;
+  }
+
+  std::shared_ptr<const Bitmap> TakeMade(const Texture& texture) {
+    std::unique_lock lock(mutex_);
+    const auto wanted = [&] {
+      const auto found = entries_.find(texture.picture.get());
+      return found != entries_.end() && !found->second.forgotten && IsMadeAhead(texture) &&
+                     found->second.form == texture
+                 ? found
+                 : entries_.end();
+    };
+    changed_.wait(lock, [&] {
+      const auto found = wanted();
+      return found == entries_.end() || found->second.stage == Stage::Read;
+    });
+    const auto found = wanted();
+    if (found == entries_.end() || !found->second.made) return nullptr;
+    std::shared_ptr<const Bitmap> made = std::move(found->second.made);
+    entries_.erase(found);
+    return made;
   }
 
   std::optional<std::pair<Sprite, std::shared_ptr<const Bitmap>>> TakeAnyRead(
@@ -109,8 +136,15 @@ private:
       Entry& entry = entries_.at(key);
       entry.stage = Stage::Reading;
       const Sprite picture = entry.picture;
+      const Texture form = entry.form;
       lock.unlock();
       std::optional<Bitmap> bitmap = ReadImage(PictureFile(*picture));
+      std::shared_ptr<const Bitmap> pixels;
+      std::shared_ptr<const Bitmap> made;
+      if (bitmap) {
+        pixels = std::make_shared<const Bitmap>(std::move(*bitmap));
+        if (IsMadeAhead(form)) made = form.MakePixelsFrom(pixels);
+      }
       lock.lock();
       // Only the reader removes an entry that is being read, so it is still there.
       Entry& done = entries_.at(key);
@@ -118,7 +152,8 @@ private:
         entries_.erase(key);
       } else {
         done.stage = Stage::Read;
-        if (bitmap) done.pixels = std::make_shared<const Bitmap>(std::move(*bitmap));
+        done.pixels = std::move(pixels);
+        done.made = std::move(made);
       }
       changed_.notify_all();
     }
@@ -140,11 +175,22 @@ Reader& TheReader() {
 }  // namespace
 
 void ReadAhead::Start(const std::vector<Sprite>& pictures) {
-  TheReader().Start(pictures);
+  std::vector<Texture> textures;
+  textures.reserve(pictures.size());
+  for (const Sprite& picture : pictures) textures.push_back({.picture = picture});
+  TheReader().Start(textures);
+}
+
+void ReadAhead::Start(const std::vector<Texture>& textures) {
+  TheReader().Start(textures);
 }
 
 std::shared_ptr<const Bitmap> ReadAhead::Take(const Picture& picture) {
   return TheReader().Take(picture);
+}
+
+std::shared_ptr<const Bitmap> ReadAhead::TakeMade(const Texture& texture) {
+  return TheReader().TakeMade(texture);
 }
 
 std::optional<std::pair<Sprite, std::shared_ptr<const Bitmap>>> ReadAhead::TakeAnyRead(

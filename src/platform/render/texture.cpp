@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/read_ahead.h"
 
 namespace kv {
 namespace {
@@ -39,6 +40,7 @@ Texture Texture::For(const Sprite& picture, float magnification, bool grey) {
 }
 
 std::shared_ptr<const Bitmap> Texture::MakePixels() const {
+  if (std::shared_ptr<const Bitmap> made = ReadAhead::TakeMade(*this)) return made;
   return MakePixelsFrom(PixelsOf(*picture));
 }
 

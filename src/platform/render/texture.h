@@ -14,8 +14,8 @@ struct Texture {
   // logical ones, but never coarser.
   static Texture For(const Sprite& picture, float magnification, bool grey = false);
 
-  // Costly: whoever draws keeps the result, for as long as the revision stays. There must be a
-  // picture.
+  // Costly, unless it was made ahead: whoever draws keeps the result, for as long as the revision
+  // stays. There must be a picture.
   std::shared_ptr<const Bitmap> MakePixels() const;
   // The same from the picture's own pixels, read already.
   std::shared_ptr<const Bitmap> MakePixelsFrom(std::shared_ptr<const Bitmap> pixels) const;

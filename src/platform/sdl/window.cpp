@@ -13,7 +13,6 @@
 namespace kv {
 namespace {
 
-constexpr glm::ivec2 kFirstSize{1280, 720};
 constexpr glm::ivec2 kSmallestSize{640, 360};
 // A frame that has taken less than this gets ready for the frames to come until then, or a little
 // past: half a frame at 30 a second.
@@ -80,7 +79,7 @@ void SetIcon(SDL_Window& window, const Picture& picture) {
 glm::ivec2 FirstSize(const WindowOptions& options) {
   SDL_DisplayMode desktop{};
   const bool fillsDesktop = options.fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
-  return fillsDesktop ? glm::ivec2(desktop.w, desktop.h) : kFirstSize;
+  return fillsDesktop ? glm::ivec2(desktop.w, desktop.h) : kFirstWindowSize;
 }
 
 SdlPointer<SDL_Window> OpenWindow(const WindowOptions& options) {
@@ -125,7 +124,7 @@ struct Window::State {
   // Where the last frame lies in the window.
   glm::ivec2 frameCorner{0};
   float pixelScale = 1;
-  float screenHeight = kFirstSize.y;
+  float screenHeight = kFirstWindowSize.y;
 };
 
 // The window is dressed last, because making its renderer may replace it with a new one.

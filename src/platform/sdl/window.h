@@ -11,6 +11,9 @@ namespace kv {
 
 class DrawList;
 
+// The nominal size a window opens at when it does not fill the screen.
+inline constexpr glm::ivec2 kFirstWindowSize{1280, 720};
+
 struct WindowOptions {
   std::string title;
   std::string icon = "Kit/AppIcon";  // A picture's path.

@@ -48,6 +48,37 @@ TEST(ReadAhead, DrawingTakesThePixelsThatWereReadAhead) {
   EXPECT_FALSE(ReadAhead::Take(*logo));
 }
 
+// The first screen's pictures are reduced on the reader to the size they will likely be drawn at,
+// and the texture that is drawn comes out as if it had been made from the file then.
+TEST(ReadAhead, MakesTexturesAheadJustAsDrawingWould) {
+  const Sprite goal = RequirePicture("Loading/Goal");
+  const Texture ahead = Texture::For(goal, 1);
+  ASSERT_NE(ahead.extent, glm::ivec2(0)) << "the fixture must be one that is reduced";
+  const auto fromFile = std::make_shared<const Bitmap>(FromFile(goal));
+
+  ReadAhead::Start(std::vector{ahead});
+  const std::shared_ptr<const Bitmap> made = ReadAhead::TakeMade(ahead);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->size, ahead.extent);
+  EXPECT_EQ(made->pixels, ahead.MakePixelsFrom(fromFile)->pixels);
+  EXPECT_FALSE(ReadAhead::Take(*goal)) << "its own pixels would stay in memory for nothing";
+
+  ReadAhead::Start(std::vector{ahead});
+  EXPECT_EQ(ahead.MakePixels()->pixels, made->pixels);
+  EXPECT_FALSE(ReadAhead::TakeMade(ahead));
+
+  // Drawn otherwise than expected, as on a dense display or greyed: made from its own pixels.
+  for (const Texture& drawn : {Texture::For(goal, 2), Texture::For(goal, 0.5f),
+                               Texture::For(goal, 1, true), Texture{.picture = goal}}) {
+    ReadAhead::Start(std::vector{ahead});
+    EXPECT_FALSE(ReadAhead::TakeMade(drawn));
+    const std::shared_ptr<const Bitmap> pixels = drawn.MakePixels();
+    EXPECT_EQ(pixels->size, drawn.MakePixelsFrom(fromFile)->size);
+    EXPECT_EQ(pixels->pixels, drawn.MakePixelsFrom(fromFile)->pixels);
+    EXPECT_FALSE(ReadAhead::TakeMade(ahead)) << "the picture is off the list once read";
+  }
+}
+
 // Whoever has time to spare takes what is ready, of the kind that it wants, without waiting.
 TEST(ReadAhead, TakingAnyReadOneHandsOutOnlyWantedOnesOnce) {
   const Sprite logo = RequirePicture("Kit/Logo");
