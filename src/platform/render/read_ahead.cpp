@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include <SDL_image.h>
@@ -45,6 +46,8 @@ public:
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     {
       const std::lock_guard lock(mutex_);
+      // Before anything is listed, so that nothing waits on a reader that could not be started.
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
       DropAllLocked();
       for (const Texture& texture : textures) {
         const Sprite& picture = texture.picture;
@@ -57,7 +60,6 @@ public:
         entries_.emplace(picture.get(), Entry{.picture = picture, .form = texture});
         queue_.push_back(picture.get());
       }
-      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     changed_.notify_all();
   }
@@ -113,8 +115,11 @@ public:
   }
 
   void Forget() {
-    const std::lock_guard lock(mutex_);
-    DropAllLocked();
+    {
+      const std::lock_guard lock(mutex_);
+      DropAllLocked();
+    }
+    changed_.notify_all();  // Whoever waits for a dropped one reads it for itself.
   }
 
 private:
@@ -138,12 +143,17 @@ private:
       const Sprite picture = entry.picture;
       const Texture form = entry.form;
       lock.unlock();
-      std::optional<Bitmap> bitmap = ReadImage(PictureFile(*picture));
       std::shared_ptr<const Bitmap> pixels;
       std::shared_ptr<const Bitmap> made;
-      if (bitmap) {
-        pixels = std::make_shared<const Bitmap>(std::move(*bitmap));
-        if (IsMadeAhead(form)) made = form.MakePixelsFrom(pixels);
+      // Short of memory, the picture is left for whoever draws it to read.
+      try {
+        if (std::optional<Bitmap> bitmap = ReadImage(PictureFile(*picture))) {
+          pixels = std::make_shared<const Bitmap>(std::move(*bitmap));
+          if (IsMadeAhead(form)) made = form.MakePixelsFrom(pixels);
+        }
+      } catch (const std::bad_alloc&) {
+        pixels = nullptr;
+        made = nullptr;
       }
       lock.lock();
       // Only the reader removes an entry that is being read, so it is still there.
