@@ -114,14 +114,6 @@ public:
     return std::nullopt;
   }
 
-  void Forget() {
-    {
-      const std::lock_guard lock(mutex_);
-      DropAllLocked();
-    }
-    changed_.notify_all();  // Whoever waits for a dropped one reads it for itself.
-  }
-
 private:
   void DropAllLocked() {
     queue_.clear();
@@ -206,10 +198,6 @@ std::shared_ptr<const Bitmap> ReadAhead::TakeMade(const Texture& texture) {
 std::optional<std::pair<Sprite, std::shared_ptr<const Bitmap>>> ReadAhead::TakeAnyRead(
     const std::function<bool(const Picture&)>& wanted) {
   return TheReader().TakeAnyRead(wanted);
-}
-
-void ReadAhead::Forget() {
-  TheReader().Forget();
 }
 
 }  // namespace kv

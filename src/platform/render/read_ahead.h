@@ -34,9 +34,6 @@ public:
   // the list as Take does; none when no such one is ready. It never waits.
   static std::optional<std::pair<Sprite, std::shared_ptr<const Bitmap>>> TakeAnyRead(
       const std::function<bool(const Picture&)>& wanted);
-
-  // Drops the whole list, once the pictures that are being read are done.
-  static void Forget();
 };
 
 }  // namespace kv

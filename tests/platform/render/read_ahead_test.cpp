@@ -27,17 +27,13 @@ TEST(ReadAhead, HandsOutEachPictureOnceWithItsFilesPixels) {
   EXPECT_FALSE(ReadAhead::Take(*made));
 }
 
-TEST(ReadAhead, ANewListOrForgettingDropsWhatNobodyTook) {
+TEST(ReadAhead, ANewListDropsWhatNobodyTook) {
   const Sprite logo = RequirePicture("Kit/Logo");
   const Sprite badge = RequirePicture("Kit/Badge");
   ReadAhead::Start({logo, badge});
   ReadAhead::Start({badge});
   EXPECT_FALSE(ReadAhead::Take(*logo));
   EXPECT_TRUE(ReadAhead::Take(*badge));
-
-  ReadAhead::Start({logo});
-  ReadAhead::Forget();
-  EXPECT_FALSE(ReadAhead::Take(*logo));
 }
 
 // Whoever draws takes the pixels read ahead, so they are not held twice.
