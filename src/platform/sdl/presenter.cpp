@@ -190,7 +190,10 @@ void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 void Presenter::DrawInMemory(const DrawList& list) {
-  const SdlPointer<SDL_Texture> frame = CreateTexture(rasteriser_->Draw(list));
+  const Bitmap drawn = rasteriser_->Draw(list);
+  const SdlPointer<SDL_Texture> frame = CreateTexture(drawn.size);
+  if (!frame) return;
+  CopyPixels(drawn, frame.get());
   SDL_RenderCopy(renderer_.get(), frame.get(), nullptr, nullptr);
 }
 
@@ -199,13 +202,9 @@ const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
   Uploaded& uploaded = textures_.Use(texture);
   const unsigned revision = texture.Revision();
   if (uploaded.pixelCount != 0 && uploaded.revision == revision) return uploaded;
-  // Glyphs are added a few at a time to pages that are large, and no more than those change.
-  const AlphaMap* alpha = texture.picture->alpha.get();
-  if (uploaded.texture && alpha && texture.extent == glm::ivec2(0) && !texture.grey) {
-    const AlphaMap::Rows rows = alpha->ChangedSince(uploaded.revision);
-    const SDL_Rect area = ToSdl({0, rows.first}, {alpha->size.x, rows.count});
-    if (rows.count > 0) CopyPixels(alpha->Expanded(rows), uploaded.texture.get(), &area);
-    uploaded.revision = revision;
+  if (const AlphaMap* alpha = texture.picture->alpha.get();
+      alpha && texture.extent == glm::ivec2(0) && !texture.grey) {
+    UploadGlyphs(*alpha, uploaded);
     return uploaded;
   }
 
@@ -213,7 +212,8 @@ const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
   if (uploaded.texture) {
     CopyPixels(*bitmap, uploaded.texture.get());
   } else {
-    uploaded.texture = CreateTexture(*bitmap);
+    uploaded.texture = CreateTexture(bitmap->size);
+    if (uploaded.texture) CopyPixels(*bitmap, uploaded.texture.get());
   }
   uploaded.pixelCount = bitmap->pixels.size();
   uploaded.revision = revision;
@@ -221,16 +221,35 @@ const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
   return uploaded;
 }
 
-SdlPointer<SDL_Texture> Presenter::CreateTexture(const Bitmap& bitmap) const {
+// A page of glyphs is large and fills a few glyphs at a time from the top, so only the rows that
+// have changed are sent, also the first time. What the card holds below the rows sent is unknown,
+// and a glyph's filter reaches a row past it, so the rows sent always run on one past the glyphs
+// and leave no gap above them.
+void Presenter::UploadGlyphs(const AlphaMap& alpha, Uploaded& uploaded) {
+  if (!uploaded.texture) {
+    uploaded.texture = CreateTexture(alpha.size);
+    uploaded.pixelCount = static_cast<std::size_t>(alpha.size.x) * alpha.size.y;
+    uploaded.revision = 0;
+    uploaded.rowsSent = 0;
+  }
+  const AlphaMap::Rows changed = alpha.ChangedSince(uploaded.revision);
+  uploaded.revision = alpha.revision;
+  if (changed.count == 0 || !uploaded.texture) return;
+  const int first = std::min(changed.first, uploaded.rowsSent);
+  const int end = std::min(changed.first + changed.count + 1, alpha.size.y);
+  const SDL_Rect area = ToSdl({0, first}, {alpha.size.x, end - first});
+  CopyPixels(alpha.Expanded({first, end - first}), uploaded.texture.get(), &area);
+  uploaded.rowsSent = std::max(uploaded.rowsSent, end);
+}
+
+SdlPointer<SDL_Texture> Presenter::CreateTexture(glm::ivec2 size) const {
   SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                    SDL_TEXTUREACCESS_STATIC, bitmap.size.x,
-                                                    bitmap.size.y));
+                                                    SDL_TEXTUREACCESS_STATIC, size.x, size.y));
   if (!texture) {
-    LogError("Cannot make a {}x{} texture: {}", bitmap.size.x, bitmap.size.y, SDL_GetError());
+    LogError("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  CopyPixels(bitmap, texture.get());
   return texture;
 }
 

@@ -40,6 +40,7 @@ private:
     std::size_t pixelCount = 0;
     unsigned revision = 0;
     bool opaque = false;
+    int rowsSent = 0;  // Of a page of glyphs, from the top.
     std::size_t Bytes() const { return pixelCount * sizeof(Pixel); }
   };
 
@@ -51,7 +52,9 @@ private:
   void DrawInMemory(const DrawList& list);
   // `made` is the texture's pixels, when they have been made already.
   const Uploaded& Upload(const Texture& texture, std::shared_ptr<const Bitmap> made = nullptr);
-  SdlPointer<SDL_Texture> CreateTexture(const Bitmap& bitmap) const;
+  void UploadGlyphs(const AlphaMap& alpha, Uploaded& uploaded);
+  // Its pixels are not known until they are copied in.
+  SdlPointer<SDL_Texture> CreateTexture(glm::ivec2 size) const;
 
   SdlPointer<SDL_Renderer> renderer_;
   TextureCache<Uploaded> textures_;

@@ -1,6 +1,8 @@
 #include "platform/render/text/glyph_atlas.h"
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -26,14 +28,30 @@ bool IsOnEdge(const Bitmap& glyph, int x, int y) {
          kOpaqueWhite;
 }
 
-void StampDisc(Bitmap& target, glm::ivec2 centre, float radius, int reach) {
+// The disc's cells that a radius up to one past `radius` can cover, each with its distance from the
+// centre, worked out once for a whole glyph.
+struct DiscCell {
+  glm::ivec2 offset;
+  float distance;
+};
+
+std::vector<DiscCell> DiscCells(float radius, int reach) {
+  std::vector<DiscCell> cells;
   for (int y = -reach; y <= reach; ++y) {
     for (int x = -reach; x <= reach; ++x) {
-      Pixel& pixel = target.At(centre.x + x, centre.y + y);
-      if (pixel == kOpaqueWhite) continue;
-      const float cover = Clamp01(radius - std::sqrt(static_cast<float>(x * x + y * y)));
-      pixel = std::max(pixel, WhitePixel(static_cast<unsigned>(cover * 255)));
+      const float distance = std::sqrt(static_cast<float>(x * x + y * y));
+      if (distance < radius + 1) cells.push_back({{x, y}, distance});
     }
+  }
+  return cells;
+}
+
+void StampDisc(Bitmap& target, glm::ivec2 centre, float radius, std::span<const DiscCell> cells) {
+  for (const DiscCell& cell : cells) {
+    Pixel& pixel = target.At(centre.x + cell.offset.x, centre.y + cell.offset.y);
+    if (pixel == kOpaqueWhite) continue;
+    const float cover = Clamp01(radius - cell.distance);
+    pixel = std::max(pixel, WhitePixel(static_cast<unsigned>(cover * 255)));
   }
 }
 
@@ -43,11 +61,12 @@ GlyphImage Widened(const GlyphImage& plain, float radius) {
   GlyphImage wide{Bitmap(plain.bitmap.size + 2 * reach),
                   plain.upperLeft + glm::ivec2(-reach, reach)};
   wide.bitmap.Paste(plain.bitmap, {reach, reach});
+  const std::vector<DiscCell> cells = DiscCells(radius, reach);
   for (int y = 0; y < plain.bitmap.size.y; ++y) {
     for (int x = 0; x < plain.bitmap.size.x; ++x) {
       if (!IsOnEdge(plain.bitmap, x, y)) continue;
       const float cover = static_cast<float>(AlphaOf(plain.bitmap.At(x, y))) / 255;
-      StampDisc(wide.bitmap, {x + reach, y + reach}, radius + cover, reach);
+      StampDisc(wide.bitmap, {x + reach, y + reach}, radius + cover, cells);
     }
   }
   return wide;
