@@ -16,7 +16,13 @@ namespace kv {
 namespace {
 
 // Enough to decode a screen's pictures quickly, few enough that not many wait in memory at once.
-constexpr std::size_t kDecoders = 4;
+// Side by side, with a core left to the frame.
+std::size_t Decoders() {
+  constexpr unsigned kMostDecoders = 8;
+  static const std::size_t count =
+      std::clamp(std::thread::hardware_concurrency(), 2u, kMostDecoders + 1) - 1;
+  return count;
+}
 // A quarter of a 1280x720 frame, which takes a few milliseconds to upload. Pictures this large are
 // backdrops and scenery, drawn at their own size; smaller ones, such as boxes, are often drawn
 // smaller, which is known only when they are drawn.
@@ -87,38 +93,55 @@ std::span<const DrawList::Batch> Presenter::UncoveredBatches(const DrawList& lis
 }
 
 // A new screen brings many pictures, and a large one takes longer to decode than a frame lasts, so
-// those that are read from files are decoded side by side. Each is uploaded as soon as it is
-// ready, so that few wait in memory at a time.
+// those that are read from files are decoded side by side, each once however many sizes it is
+// drawn at. Each is uploaded as soon as it is ready, so that few wait in memory at a time.
 void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
-  std::vector<const Texture*> fresh;
+  std::vector<std::vector<const Texture*>> fresh;  // By picture.
+  std::size_t freshCount = 0;
   for (const DrawList::Batch& batch : batches) {
     const Texture& texture = batch.texture;
     if (!texture.picture || texture.picture->IsMadeAtRunTime() ||
         textures_.Use(texture).pixelCount != 0) {
       continue;
     }
-    if (std::ranges::find(fresh, texture, [](const Texture* one) { return *one; }) == fresh.end()) {
-      fresh.push_back(&texture);
+    const auto same = std::ranges::find(fresh, texture.picture->path, [](const auto& sizes) {
+      return std::string_view(sizes.front()->picture->path);
+    });
+    if (same == fresh.end()) {
+      fresh.push_back({&texture});
+    } else if (std::ranges::find(*same, texture, [](const Texture* one) { return *one; }) ==
+               same->end()) {
+      same->push_back(&texture);
+    } else {
+      continue;
     }
+    ++freshCount;
   }
-  if (fresh.size() < 2) return;
+  if (freshCount < 2) return;
 
   std::mutex mutex;
   std::condition_variable madeOne;
   std::vector<std::pair<const Texture*, std::shared_ptr<const Bitmap>>> made;
   std::atomic<std::size_t> next = 0;
   std::vector<std::jthread> decoders;
-  for (std::size_t i = 0; i < std::min(fresh.size(), kDecoders); ++i) {
+  for (std::size_t i = 0; i < std::min(fresh.size(), Decoders()); ++i) {
     decoders.emplace_back([&] {
       for (std::size_t at = next++; at < fresh.size(); at = next++) {
-        std::shared_ptr<const Bitmap> bitmap = fresh[at]->MakePixels();
-        const std::lock_guard lock(mutex);
-        made.emplace_back(fresh[at], std::move(bitmap));
-        madeOne.notify_one();
+        std::shared_ptr<const Bitmap> pixels;
+        for (const Texture* texture : fresh[at]) {
+          std::shared_ptr<const Bitmap> bitmap = ReadAhead::TakeMade(*texture);
+          if (!bitmap) {
+            if (!pixels) pixels = PixelsOf(*texture->picture);
+            bitmap = texture->MakePixelsFrom(pixels);
+          }
+          const std::lock_guard lock(mutex);
+          made.emplace_back(texture, std::move(bitmap));
+          madeOne.notify_one();
+        }
       }
     });
   }
-  for (std::size_t uploaded = 0; uploaded < fresh.size(); ++uploaded) {
+  for (std::size_t uploaded = 0; uploaded < freshCount; ++uploaded) {
     std::unique_lock lock(mutex);
     madeOne.wait(lock, [&] { return !made.empty(); });
     auto [texture, bitmap] = std::move(made.back());
