@@ -124,6 +124,76 @@ TEST_F(TextDrawing, OutlinesReachPastTheLettersAndLieBehindThemAll) {
   EXPECT_NEAR(letters.min.y - ink.min.y, 12, 1);
 }
 
+// The outline as a disc rolled along every edge pixel, reaching a little further from the fainter
+// ones' inner side: the plain way, one disc at a time.
+Bitmap RolledOutline(const Bitmap& glyph, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  Bitmap wide(glyph.size + 2 * reach);
+  wide.Paste(glyph, {reach, reach});
+  const auto opaque = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= glyph.size.x || y >= glyph.size.y ||
+           glyph.At(x, y) == kOpaqueWhite;
+  };
+  for (int y = 0; y < glyph.size.y; ++y) {
+    for (int x = 0; x < glyph.size.x; ++x) {
+      const bool border = x == 0 || y == 0 || x == glyph.size.x - 1 || y == glyph.size.y - 1;
+      const bool inside =
+          opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1);
+      if (glyph.At(x, y) == 0 || (inside && !border)) continue;
+      const float reachHere = radius + static_cast<float>(AlphaOf(glyph.At(x, y))) / 255;
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const float cover = Clamp01(reachHere - std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+          Pixel& pixel = wide.At(x + reach + dx, y + reach + dy);
+          pixel = std::max(pixel, WhitePixel(static_cast<unsigned>(cover * 255)));
+        }
+      }
+    }
+  }
+  return wide;
+}
+
+// What the atlas keeps of a glyph, without the clear margin around it.
+Bitmap Kept(const GlyphAtlas::Entry& entry) {
+  const AlphaMap& page = *entry.page->alpha;
+  const Vec2 side = Vec2(page.size);
+  const glm::ivec2 corner(glm::round(Vec2(entry.patch.uv.min.x, 1 - entry.patch.uv.max.y) * side));
+  const glm::ivec2 size(glm::round(entry.patch.uv.Size() * side));
+  Bitmap kept(size - 2);
+  for (int y = 0; y < kept.size.y; ++y) {
+    for (int x = 0; x < kept.size.x; ++x) {
+      const std::size_t at =
+          static_cast<std::size_t>(corner.y + 1 + y) * page.size.x + corner.x + 1 + x;
+      kept.At(x, y) = WhitePixel(page.alpha[at]);
+    }
+  }
+  return kept;
+}
+
+// Wide outlines are filled where they are solid and rolled only where they fade; they must come
+// out as rolling the whole disc would make them.
+TEST(GlyphAtlas, OutlinesAreExactlyADiscRolledAlongTheEdge) {
+  struct Case {
+    int size;
+    float outline;
+  };
+  const Typeface& face = Typeface::Of(FontWeight::Black);
+  for (const char32_t letter : {U'O', U'W', U'g'}) {
+    for (const Case& kind :
+         {Case{32, 0.04f}, Case{32, 0.3f}, Case{101, 0.12f}, Case{101, 0.3f}, Case{256, 0.12f}}) {
+      GlyphAtlas atlas;
+      const unsigned glyph = *face.FindGlyph(letter);
+      const GlyphAtlas::Entry& entry = atlas.Find(face, glyph, kind.size, kind.outline);
+      const float radius = std::round(kind.outline * static_cast<float>(kind.size) * 4) / 4;
+      const Bitmap expected = RolledOutline(face.Render(glyph, kind.size).bitmap, radius);
+      const Bitmap kept = Kept(entry);
+      ASSERT_EQ(kept.size, expected.size) << static_cast<int>(letter) << " at " << kind.size;
+      EXPECT_EQ(kept.pixels, expected.pixels)
+          << static_cast<int>(letter) << " at " << kind.size << ", outline " << kind.outline;
+    }
+  }
+}
+
 TEST(GlyphAtlas, AScaleAnimationUsesFewSizes) {
   std::set<int> sizes;
   for (int size = 0; size < 2000; ++size) sizes.insert(GlyphAtlas::RasterSize(size * 0.5f));
