@@ -1,17 +1,29 @@
 #include "platform/render/bitmap.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
 
 namespace kv {
 namespace {
 
-// Alpha, red, green and blue, premultiplied as a pixel's are.
-using Channels = glm::vec4;
+// Blue, green, red and alpha, premultiplied as a pixel's are, that the compiler keeps together in
+// one register. Each is reckoned as a float of its own would be.
+using Channels = float __attribute__((vector_size(4 * sizeof(float))));
+using Bytes = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+
+Channels ToChannels(Pixel pixel) {
+  const Bytes bytes{BlueOf(pixel), GreenOf(pixel), RedOf(pixel), AlphaOf(pixel)};
+  return __builtin_convertvector(bytes, Channels);
+}
 
 Pixel ToPixel(Channels channels) {
-  const glm::uvec4 rounded(glm::clamp(channels + 0.5f, glm::vec4(0), glm::vec4(255)));
-  return PackPixel(rounded[1], rounded[2], rounded[3], rounded[0]);
+  const auto rounded = [&](int lane) {
+    return static_cast<unsigned>(std::clamp(channels[lane] + 0.5f, 0.0f, 255.0f));
+  };
+  return PackPixel(rounded(2), rounded(1), rounded(0), rounded(3));
 }
 
 // How the pixels of a line share out among the fewer pixels of a shorter one: each old pixel goes
@@ -66,16 +78,15 @@ Bitmap BoxReduced(const Bitmap& source, glm::ivec2 extent) {
     std::ranges::fill(row, Channels{});
     const Pixel* pixel = &source.At(0, y);
     for (int x = 0; x < source.size.x; ++x, ++pixel) {
-      const Channels value(static_cast<float>(AlphaOf(*pixel)), static_cast<float>(RedOf(*pixel)),
-                           static_cast<float>(GreenOf(*pixel)), static_cast<float>(BlueOf(*pixel)));
+      const Channels value = ToChannels(*pixel);
       const Reduction::Share& share = across[x];
-      row[share.target] += share.here * value;
-      row[share.target + 1] += share.next * value;
+      row[share.target] += value * share.here;
+      if (share.next != 0) row[share.target + 1] += value * share.next;
     }
     const Reduction::Share& share = down[y];
-    for (int x = 0; x < extent.x; ++x) {
-      sum[x] += share.here * row[x];
-      carried[x] += share.next * row[x];
+    for (int x = 0; x < extent.x; ++x) sum[x] += row[x] * share.here;
+    if (share.next != 0) {
+      for (int x = 0; x < extent.x; ++x) carried[x] += row[x] * share.next;
     }
     if (!share.ends) continue;
     for (int x = 0; x < extent.x; ++x) reduced.At(x, share.target) = ToPixel(sum[x]);
