@@ -9,9 +9,12 @@
 #include "platform/net/curl_transport.h"
 #include "platform/render/read_ahead.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/sdl/run_in_window.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/system/device.h"
 #include "platform/system/profile.h"
+#include "scenes/all_scenes.h"
 #include "scenes/core/loading_screen.h"
 #include "server/server.h"
 
@@ -79,15 +82,35 @@ struct Launch::Speakers {
 Launch::Launch(const Profile& profile, const LaunchOptions& options)
     : readingAhead_(ReadFirstPictures(options.window)),
       embeddedStarting_(StartEmbedded(profile, options)),
-      window_(options.window),
-      speakers_(std::make_unique<Speakers>()),
-      embedded_(Started(embeddedStarting_)),
-      game_(profile, Connect(options, embedded_.get())),
-      engine_(clock_, options.randomSeed) {
-  Device::systemLanguage = Device::DetectSystemLanguage();
-  game_.Start(engine_);
+      starting_([this, &profile, &options](const std::stop_token& stop) {
+        StartGame(profile, options, stop);
+      }),
+      window_(options.window) {
+  starting_.request_stop();
+  starting_.join();
+  if (startFailure_) std::rethrow_exception(startFailure_);
+  speakers_ = std::make_unique<Speakers>();
 }
 
-Launch::~Launch() = default;
+// Nothing here draws, plays a sound or reads input, and nothing else touches the game until the
+// thread has ended.
+void Launch::StartGame(const Profile& profile, const LaunchOptions& options,
+                       const std::stop_token& stop) try {
+  embedded_ = Started(embeddedStarting_);
+  game_.emplace(profile, Connect(options, embedded_.get()));
+  engine_.emplace(clock_, options.randomSeed);
+  Device::systemLanguage = Device::DetectSystemLanguage();
+  game_->Start(*engine_);
+  // Only the first scene is started unseen: the next one waits for the window, so that nothing a
+  // player should see goes by before there is one.
+  RunUnseen(*engine_, stop, [] { return Scenes::ActiveName() != kFirstScene; });
+} catch (...) {
+  startFailure_ = std::current_exception();
+}
+
+Launch::~Launch() {
+  engine_.reset();
+  game_.reset();
+}
 
 }  // namespace kv

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <future>
 #include <memory>
 #include <optional>
+#include <stop_token>
+#include <thread>
 
 #include "app/game.h"
 #include "app/options.h"
@@ -27,32 +30,39 @@ struct LaunchOptions {
   std::uint64_t randomSeed = 0;
 };
 
-// Members are taken down in the opposite order: the engine first, the window last.
+// The engine and the game are taken down first, then the sound, the window and the server.
 class Launch {
 public:
   // Throws what the window, the sound, the server or the game throws, with one line for the
-  // player. The first scene loads in the engine's first frame.
+  // player. The first scene loads in the engine's first frame, before the window is up.
   Launch(const Profile& profile, const LaunchOptions& options);
   ~Launch();
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
 
   Window& GetWindow() { return window_; }
-  Engine& GetEngine() { return engine_; }
+  Engine& GetEngine() { return *engine_; }
 
 private:
   struct Speakers;
+
+  void StartGame(const Profile& profile, const LaunchOptions& options, const std::stop_token& stop);
 
   // First, so that the first pictures are read while everything else is made.
   bool readingAhead_;
   // The game's own server starts on another thread while the window is made.
   std::future<std::unique_ptr<server::Server>> embeddedStarting_;
+  // Made on the thread below, and the main thread's from the first frame in the window on.
+  std::unique_ptr<server::Server> embedded_;
+  std::optional<Game> game_;
+  SystemClock clock_;
+  std::optional<Engine> engine_;
+  std::exception_ptr startFailure_;
+  // While the window is made, the game starts and runs its first frames unseen on a thread of its
+  // own, so that the answers to its first requests are in by the time there is something to show.
+  std::jthread starting_;
   Window window_;
   std::unique_ptr<Speakers> speakers_;
-  std::unique_ptr<server::Server> embedded_;
-  Game game_;
-  SystemClock clock_;
-  Engine engine_;
 };
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include <glm/common.hpp>
@@ -44,9 +45,12 @@ Index ReadIndex() {
 
 Sprite LoadPicture(std::string_view path) {
   static const Index index = ReadIndex();
+  // The game starts on another thread while the window is made, which also looks up its icon.
+  static std::mutex measuring;
   const auto found = index.find(path);
   if (found == index.end()) return nullptr;
   Picture& picture = *found->second;
+  const std::lock_guard lock(measuring);
   if (picture.resolution == Vec2(0)) {
     picture.resolution = ReadPngSize(PictureFile(picture)).value_or(glm::ivec2(1));
   }

@@ -98,5 +98,29 @@ TEST(Window, DrawingInMemoryLeavesThePicturesReadAheadToIt) {
   EXPECT_TRUE(ReadAhead::Take(*logo));
 }
 
+// The first frames run while the window is made: paced, until they are done or told to stop, and
+// a stop does not wait for the next frame.
+TEST(Window, UnseenFramesRunUntilDoneAndStopAtOnce) {
+  ManualClock clock;
+  Engine engine(clock, 1);
+  int frames = 0;
+  engine.AddPump([&] { ++frames; });
+  RunUnseen(engine, {}, [&] { return frames == 3; });
+  EXPECT_EQ(frames, 3);
+
+  const int rate = Time::TargetFrameRate();
+  Time::SetTargetFrameRate(1);
+  std::stop_source stopping;
+  const auto started = std::chrono::steady_clock::now();
+  std::jthread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stopping.request_stop();
+  });
+  RunUnseen(engine, stopping.get_token(), [] { return false; });
+  Time::SetTargetFrameRate(rate);
+  EXPECT_EQ(frames, 4) << "one frame, then the wait for the next is cut short";
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+}
+
 }  // namespace
 }  // namespace kv
