@@ -112,6 +112,9 @@ int LaunchAndWait(const std::filesystem::path& folder) {
     touchableAt = touchability.Check();
     return touchableAt || bench::SecondsSince(started) > kGiveUpSeconds;
   });
+  // On a machine whose window takes longer than the loading screen lasts, it is all over before
+  // the first frame is shown, and none of its waits counts.
+  if (!allReady) allReady = homeLoading;
   if (!touchableAt || !allReady || !homeLoading) {
     std::fprintf(stderr, "bench_launch: the home screen never became touchable (scene %s)\n",
                  std::string(Scenes::ActiveName()).c_str());

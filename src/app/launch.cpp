@@ -88,8 +88,15 @@ Launch::Launch(const Profile& profile, const LaunchOptions& options)
       window_(options.window) {
   starting_.request_stop();
   starting_.join();
-  if (startFailure_) std::rethrow_exception(startFailure_);
-  speakers_ = std::make_unique<Speakers>();
+  try {
+    if (startFailure_) std::rethrow_exception(startFailure_);
+    speakers_ = std::make_unique<Speakers>();
+  } catch (...) {
+    // As the destructor would, which does not run for a launch that fails.
+    engine_.reset();
+    game_.reset();
+    throw;
+  }
 }
 
 // Nothing here draws, plays a sound or reads input, and nothing else touches the game until the
@@ -102,8 +109,9 @@ void Launch::StartGame(const Profile& profile, const LaunchOptions& options,
   Device::systemLanguage = Device::DetectSystemLanguage();
   game_->Start(*engine_);
   // Only the first scene is started unseen: the next one waits for the window, so that nothing a
-  // player should see goes by before there is one.
-  RunUnseen(*engine_, stop, [] { return Scenes::ActiveName() != kFirstScene; });
+  // player should see or hear goes by before there is one.
+  RunUnseen(*engine_, stop,
+            [] { return Scenes::ActiveName() != kFirstScene || Scenes::IsLoadPending(); });
 } catch (...) {
   startFailure_ = std::current_exception();
 }

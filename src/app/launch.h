@@ -34,7 +34,7 @@ struct LaunchOptions {
 class Launch {
 public:
   // Throws what the window, the sound, the server or the game throws, with one line for the
-  // player. The first scene loads in the engine's first frame, before the window is up.
+  // player. The first scene loads in the engine's first frame, most often before the window is up.
   Launch(const Profile& profile, const LaunchOptions& options);
   ~Launch();
   Launch(const Launch&) = delete;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include <SDL_image.h>
@@ -96,6 +97,11 @@ Bitmap ToBitmap(SDL_Surface& surface) {
 }
 
 }  // namespace
+
+void StartImageDecoding() {
+  static std::once_flag started;
+  std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
   const SdlPointer<SDL_Surface> surface = DecodeSurface(bytes);

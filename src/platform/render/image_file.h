@@ -9,6 +9,9 @@
 
 namespace kv {
 
+// Readies the decoders once for the program, before pictures are decoded on several threads.
+void StartImageDecoding();
+
 // Nothing when the bytes are not such a file, or it claims to be unreasonably large.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 

@@ -7,8 +7,6 @@
 #include <new>
 #include <thread>
 
-#include <SDL_image.h>
-
 #include "platform/render/image_file.h"
 
 namespace kv {
@@ -42,8 +40,7 @@ public:
   }
 
   void Start(const std::vector<Texture>& textures) {
-    // Once on this thread, as the window does, before the reader may decode.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    StartImageDecoding();
     {
       const std::lock_guard lock(mutex_);
       // Before anything is listed, so that nothing waits on a reader that could not be started.

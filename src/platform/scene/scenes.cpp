@@ -39,6 +39,10 @@ const std::string& Scenes::ActiveName() {
   return World::Current().ActiveSceneName();
 }
 
+bool Scenes::IsLoadPending() {
+  return World::Current().HasRequestedLoads();
+}
+
 void Scenes::RegisterFirstPictures(std::string name, std::function<std::vector<Sprite>()> list) {
   World::Current().firstPictures[std::move(name)] = std::move(list);
 }

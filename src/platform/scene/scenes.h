@@ -43,6 +43,8 @@ public:
   static std::shared_ptr<SceneLoad> Load(std::string_view name);
   static std::shared_ptr<SceneLoad> LoadAdditive(std::string_view name);
   static const std::string& ActiveName();
+  // Whether a load waits for the next frame.
+  static bool IsLoadPending();
 
   // The large pictures that a scene shows as soon as it loads, worked out as it would be built.
   static void RegisterFirstPictures(std::string name, std::function<std::vector<Sprite>()> list);

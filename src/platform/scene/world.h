@@ -24,6 +24,7 @@ public:
   const std::string& ActiveSceneName() const { return activeScene_; }
 
   std::shared_ptr<SceneLoad> RequestLoad(std::string_view name, bool additive);
+  bool HasRequestedLoads() const { return !requests_.empty(); }
   Object& Instantiate(const Template& recipe, Object& parent, const Transform* placement = nullptr);
 
   // The steps of a frame.

@@ -7,9 +7,8 @@
 #include <thread>
 #include <utility>
 
-#include <SDL_image.h>
-
 #include "platform/base/log.h"
+#include "platform/render/image_file.h"
 #include "platform/render/read_ahead.h"
 
 namespace kv {
@@ -51,8 +50,7 @@ Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window,
   if (!renderer_) {
     throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
   }
-  // Once, before pictures are decoded on several threads at a time.
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  StartImageDecoding();
   // SDL's own software renderer has neither these blend modes nor filtering.
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), BlendMode(false)) != 0) rasteriser_.emplace();
   pacing_ = DrawPacing::For(*renderer_);

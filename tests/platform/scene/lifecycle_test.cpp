@@ -102,13 +102,16 @@ TEST_F(Lifecycle, LoadsRunInOrderNextFrameAndSpareSurvivors) {
   Scenes::Register("Search", [](Object& scene) { scene.AddChild("Spinner"); });
   Scenes::Register("Match", [](Object& scene) { scene.AddChild("Board").tag = "Pitch"; });
 
+  EXPECT_FALSE(Scenes::IsLoadPending());
   Scenes::Load("Search");
   const auto load = Scenes::LoadAdditive("Match");
   EXPECT_FALSE(load->IsDone());
+  EXPECT_TRUE(Scenes::IsLoadPending());
   EXPECT_TRUE(FindObject("old"));
   stage.Frames();
 
   EXPECT_TRUE(load->IsDone());
+  EXPECT_FALSE(Scenes::IsLoadPending());
   EXPECT_EQ(Scenes::ActiveName(), "Match");
   EXPECT_TRUE(FindObject("Spinner") && FindWithTag("Pitch"));
   ASSERT_EQ(FindAll<Probe>().size(), 1u);
