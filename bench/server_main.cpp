@@ -93,18 +93,19 @@ std::vector<int> OwnCores() {
   return cores;
 }
 
-// A server whose thread has the first core to itself; the caller keeps the others.
+// A server whose thread runs on `core` alone. The caller is kept off it.
 class PinnedServer {
 public:
-  explicit PinnedServer(const std::filesystem::path& database) {
-    const std::vector<int> cores = OwnCores();
-    if (cores.size() < 2) throw std::runtime_error("the server needs a core of its own");
+  PinnedServer(const std::filesystem::path& database, int core) {
     server::ServerOptions options{.backend = EmbeddedBackendOptions()};
     options.backend.databaseFile = database;
     server_.emplace(options);
-    PinTo({cores.front()});
+    std::vector<int> others = OwnCores();
+    std::erase(others, core);
+    if (others.empty()) throw std::runtime_error("the server needs a core of its own");
+    PinTo({core});
     server_->Start();
-    PinTo({cores.begin() + 1, cores.end()});
+    PinTo(others);
     url_ = fmt::format("http://127.0.0.1:{}/services/", server_->Port());
   }
 
@@ -221,8 +222,10 @@ int main() try {
     members = Fill(folder / fmt::format("users-{}.db", users), users);
     std::printf("stored %d users in %.1f s\n", users, SecondsSince(filling));
   }
-  const PinnedServer few(folder / "users-10.db");
-  const PinnedServer many(folder / "users-10000.db");
+  // Both on one core: their requests take turns, so that whatever else that core does slows both.
+  const int serverCore = OwnCores().front();
+  const PinnedServer few(folder / "users-10.db", serverCore);
+  const PinnedServer many(folder / "users-10000.db", serverCore);
   const std::vector<double> p99s = StartUpP99s({{few.Url(), 10}, {many.Url(), 10'000}});
   Report("start_up_p99_ms_10_users", p99s[0]);
   Report("start_up_p99_ms_10000_users", p99s[1]);
