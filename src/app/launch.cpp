@@ -92,9 +92,7 @@ Launch::Launch(const Profile& profile, const LaunchOptions& options)
     if (startFailure_) std::rethrow_exception(startFailure_);
     speakers_ = std::make_unique<Speakers>();
   } catch (...) {
-    // As the destructor would, which does not run for a launch that fails.
-    engine_.reset();
-    game_.reset();
+    TakeDownGame();  // As the destructor would, which does not run for a launch that fails.
     throw;
   }
 }
@@ -117,6 +115,11 @@ void Launch::StartGame(const Profile& profile, const LaunchOptions& options,
 }
 
 Launch::~Launch() {
+  TakeDownGame();
+}
+
+// Before the sound and the window, which the members would take down first.
+void Launch::TakeDownGame() {
   engine_.reset();
   game_.reset();
 }

@@ -47,6 +47,7 @@ private:
   struct Speakers;
 
   void StartGame(const Profile& profile, const LaunchOptions& options, const std::stop_token& stop);
+  void TakeDownGame();
 
   // First, so that the first pictures are read while everything else is made.
   bool readingAhead_;

@@ -39,9 +39,11 @@ Texture Texture::For(const Sprite& picture, float magnification, bool grey) {
   return texture;
 }
 
-std::shared_ptr<const Bitmap> Texture::MakePixels() const {
+std::shared_ptr<const Bitmap> Texture::MakePixels(std::shared_ptr<const Bitmap>* read) const {
   if (std::shared_ptr<const Bitmap> made = ReadAhead::TakeMade(*this)) return made;
-  return MakePixelsFrom(PixelsOf(*picture));
+  if (!read) return MakePixelsFrom(PixelsOf(*picture));
+  if (!*read) *read = PixelsOf(*picture);
+  return MakePixelsFrom(*read);
 }
 
 std::shared_ptr<const Bitmap> Texture::MakePixelsFrom(std::shared_ptr<const Bitmap> pixels) const {

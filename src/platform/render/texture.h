@@ -15,8 +15,9 @@ struct Texture {
   static Texture For(const Sprite& picture, float magnification, bool grey = false);
 
   // Costly, unless it was made ahead: whoever draws keeps the result, for as long as the revision
-  // stays. There must be a picture.
-  std::shared_ptr<const Bitmap> MakePixels() const;
+  // stays. There must be a picture. Given `read`, the picture's own pixels are kept there once
+  // read, for making it at another size.
+  std::shared_ptr<const Bitmap> MakePixels(std::shared_ptr<const Bitmap>* read = nullptr) const;
   // The same from the picture's own pixels, read already.
   std::shared_ptr<const Bitmap> MakePixelsFrom(std::shared_ptr<const Bitmap> pixels) const;
   // Changes whenever pixels are pasted into the picture.

@@ -94,7 +94,7 @@ std::span<const DrawList::Batch> Presenter::UncoveredBatches(const DrawList& lis
 // those that are read from files are decoded side by side, each once however many sizes it is
 // drawn at. Each is uploaded as soon as it is ready, so that few wait in memory at a time.
 void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
-  std::vector<std::vector<const Texture*>> fresh;  // By picture.
+  std::vector<std::vector<const Texture*>> fresh;  // Its sizes, picture by picture.
   std::size_t freshCount = 0;
   for (const DrawList::Batch& batch : batches) {
     const Texture& texture = batch.texture;
@@ -102,17 +102,15 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
         textures_.Use(texture).pixelCount != 0) {
       continue;
     }
-    const auto same = std::ranges::find(fresh, texture.picture->path, [](const auto& sizes) {
-      return std::string_view(sizes.front()->picture->path);
+    auto sizes = std::ranges::find_if(fresh, [&](const auto& group) {
+      return group.front()->picture->path == texture.picture->path;
     });
-    if (same == fresh.end()) {
-      fresh.push_back({&texture});
-    } else if (std::ranges::find(*same, texture, [](const Texture* one) { return *one; }) ==
-               same->end()) {
-      same->push_back(&texture);
-    } else {
+    if (sizes == fresh.end()) sizes = fresh.emplace(fresh.end());
+    if (std::ranges::find(*sizes, texture, [](const Texture* one) { return *one; }) !=
+        sizes->end()) {
       continue;
     }
+    sizes->push_back(&texture);
     ++freshCount;
   }
   if (freshCount < 2) return;
@@ -125,13 +123,9 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
   for (std::size_t i = 0; i < std::min(fresh.size(), Decoders()); ++i) {
     decoders.emplace_back([&] {
       for (std::size_t at = next++; at < fresh.size(); at = next++) {
-        std::shared_ptr<const Bitmap> pixels;
+        std::shared_ptr<const Bitmap> read;
         for (const Texture* texture : fresh[at]) {
-          std::shared_ptr<const Bitmap> bitmap = ReadAhead::TakeMade(*texture);
-          if (!bitmap) {
-            if (!pixels) pixels = PixelsOf(*texture->picture);
-            bitmap = texture->MakePixelsFrom(pixels);
-          }
+          std::shared_ptr<const Bitmap> bitmap = texture->MakePixels(&read);
           const std::lock_guard lock(mutex);
           made.emplace_back(texture, std::move(bitmap));
           madeOne.notify_one();

@@ -73,6 +73,15 @@ TEST(ReadAhead, MakesTexturesAheadJustAsDrawingWould) {
     EXPECT_EQ(pixels->pixels, drawn.MakePixelsFrom(fromFile)->pixels);
     EXPECT_FALSE(ReadAhead::TakeMade(ahead)) << "the picture is off the list once read";
   }
+
+  // Several sizes of one picture read it once.
+  std::shared_ptr<const Bitmap> read;
+  const Texture half = Texture::For(goal, 0.5f);
+  EXPECT_EQ(half.MakePixels(&read)->pixels, half.MakePixelsFrom(fromFile)->pixels);
+  ASSERT_TRUE(read);
+  const Bitmap* const once = read.get();
+  EXPECT_EQ(ahead.MakePixels(&read)->pixels, made->pixels);
+  EXPECT_EQ(read.get(), once);
 }
 
 // Whoever has time to spare takes what is ready, of the kind that it wants, without waiting.
