@@ -5,6 +5,8 @@
 function(kickvale_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS")
   set(include_root ${PROJECT_BINARY_DIR}/include/${name})
+  # Links left from an earlier layout would let a wrong include compile.
+  file(REMOVE_RECURSE ${include_root})
   file(MAKE_DIRECTORY ${include_root})
   add_library(${name} STATIC)
   foreach(folder IN LISTS layer_FOLDERS)

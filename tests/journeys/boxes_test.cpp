@@ -1,3 +1,4 @@
+#include "core/analytics/analytic_boxes_event_manager.h"
 #include "core/events/event_manager.h"
 #include "economy/boxes/box_services.h"
 #include "economy/boxes/boxes_manager.h"
@@ -6,7 +7,6 @@
 #include "economy/economy_fixture.h"
 #include "home/header/header_menu.h"
 #include "home/seasons/season_end_reward_manager.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/ui/image.h"
 #include "support/event_recorder.h"
 #include "support/stand_in_steps.h"

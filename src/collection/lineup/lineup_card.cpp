@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "collection/line_up_event_manager.h"
 #include "collection/lineup/line_up_manager.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
+#include "core/events/home_event_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "home/divisions/division_section_manager.h"
-#include "home/home_event_manager.h"
 #include "platform/base/time.h"
 #include "tutorial/lineup_tutorial_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "collection/line_up_event_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/translations/i18n.h"
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"

@@ -1,11 +1,11 @@
 #include "collection/pop_ups/lineup_player_pop_up.h"
 
 #include "collection/card_captions.h"
-#include "collection/line_up_event_manager.h"
 #include "collection/lineup/line_up_manager.h"
 #include "collection/lineup/lineup_card.h"
 #include "collection/lineup_services.h"
 #include "collection/progression/progression_elements_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n.h"

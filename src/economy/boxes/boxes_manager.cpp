@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/analytics/analytic_boxes_event_manager.h"
 #include "core/events/event_manager.h"
+#include "core/start_up/start_up_readers.h"
 #include "core/user/config.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/data/json.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 
@@ -76,5 +78,13 @@ int BoxesManager::GetTimeoutPrice(const BoxData& item) {
       static_cast<float>(seconds) / static_cast<float>(Config::secondsPerCoinBoxTimeout);
   return std::max(1, static_cast<int>(std::ceil(coins)));
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsBoxes = StartUpReaders::Add(
+    StartUpPart::Boxes,
+    [](const Json& response) { Find<BoxesManager>()->BuildBoxes(response["usuario"]["boxes"]); });
+
+}  // namespace
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "economy/shop/shop_item.h"
 
+#include "core/ads/ads_config.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n.h"
@@ -8,7 +9,6 @@
 #include "economy/display.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_services.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/video_ads_kvq.h"
 #include "match/skills/skill.h"
 #include "platform/scene/scenes.h"

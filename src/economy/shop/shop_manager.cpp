@@ -1,9 +1,11 @@
 // The shop screen: its life, the filling of its grids and its countdown.
 #include "economy/shop/shop_manager.h"
 
-#include "collection/line_up_event_manager.h"
+#include "core/ads/ads_config.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/events/services_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n_dictionary.h"
@@ -11,8 +13,6 @@
 #include "economy/shop/offer_manager.h"
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_services.h"
-#include "home/home_event_manager.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/video_ads_kvq.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"

@@ -1,5 +1,7 @@
 // The shop's pop-ups, and the purchases that their buttons make.
 #include "collection/pop_ups/pop_up_player_shop.h"
+#include "core/analytics/analytic_shop_event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
@@ -8,8 +10,6 @@
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_services.h"
-#include "home/home_event_manager.h"
-#include "integrations/analytics/analytic_shop_event_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

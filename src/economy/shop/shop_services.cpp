@@ -4,9 +4,9 @@
 
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/user/user.h"
 #include "economy/rewards/opening_steps.h"
-#include "economy/shop/shop_event_manager.h"
 #include "economy/shop/shop_manager.h"
 #include "platform/scene/scenes.h"
 

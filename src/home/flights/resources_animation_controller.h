@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/cards/card_ref.h"
+#include "core/events/game_result.h"
 #include "economy/boxes/box_data.h"
 #include "economy/rewards/reward.h"
-#include "match/game_result.h"
 #include "platform/scene/component.h"
 
 namespace kv {

@@ -1,11 +1,11 @@
 #include "integrations/notifications/push_notifications_manager.h"
 
+#include "core/analytics/analytic_boxes_event_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/services/services.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
 #include "economy/boxes/boxes_manager.h"
-#include "economy/shop/shop_event_manager.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/data/preferences.h"

@@ -5,6 +5,7 @@
 
 #include "clubs/club_services.h"
 #include "clubs/friendly_match_home_panel.h"
+#include "core/events/game_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/start_up/loading_manager.h"
 #include "core/transitions/scene_loading_manager.h"
@@ -12,7 +13,6 @@
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "home/home_manager.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/online/photon_manager.h"
 #include "platform/base/log.h"

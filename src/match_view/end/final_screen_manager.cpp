@@ -1,11 +1,11 @@
 #include "match_view/end/final_screen_manager.h"
 
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
+#include "core/social/facebook_facade.h"
 #include "core/translations/i18n.h"
 #include "core/user/user.h"
 #include "home/divisions/division_texts.h"
-#include "integrations/social/facebook_facade.h"
-#include "match/game_event_manager.h"
 #include "match_view/end/end_game_animation.h"
 #include "match_view/profile_pictures.h"
 #include "platform/animation/animator.h"
