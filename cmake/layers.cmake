@@ -18,6 +18,15 @@ function(kickvale_layer name)
   target_include_directories(${name} PUBLIC ${include_root})
 endfunction()
 
+# kickvale_area(NAME ON LOWER FOLDERS ...) builds an area of the game as a layer on the one below it.
+# Every area reuses the headers that core precompiles.
+function(kickvale_area name)
+  cmake_parse_arguments(PARSE_ARGV 1 area "" "ON" "FOLDERS")
+  kickvale_layer(${name} FOLDERS ${area_FOLDERS})
+  target_link_libraries(${name} PUBLIC ${area_ON})
+  target_precompile_headers(${name} REUSE_FROM core)
+endfunction()
+
 # Precompiles the standard headers that nearly every file needs, and any others given.
 function(kickvale_precompile target)
   target_precompile_headers(${target} PRIVATE

@@ -84,4 +84,11 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+[[maybe_unused]] const bool kForgetFriendlyLinked =
+    AreaLinks::Link(AreaLinks::forgetFriendlyMatch, &FriendlyMatchHomePanel::Forget);
+
+}  // namespace
+
 }  // namespace kv

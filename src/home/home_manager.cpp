@@ -262,4 +262,20 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The friendly matches, which the clubs and the match ask of the home screen.
+[[maybe_unused]] const bool kPrivateGamesLinked = [] {
+  AreaLinks::privateMatchOwnerId = [] { return HomeManager::privateMatchOwnerId; };
+  AreaLinks::createPrivateGame = [](int ownerId) {
+    const auto home = Find<HomeManager>();
+    if (home) home->CreatePrivateGame(ownerId);
+    return static_cast<bool>(home);
+  };
+  AreaLinks::joinPrivateGame = [](int ownerId) { Find<HomeManager>()->JoinPrivateGame(ownerId); };
+  return true;
+}();
+
+}  // namespace
+
 }  // namespace kv

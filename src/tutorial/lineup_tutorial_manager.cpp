@@ -88,4 +88,12 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+[[maybe_unused]] const bool kTutorialInProgressLinked =
+    AreaLinks::Link(AreaLinks::lineupTutorialInProgress,
+                    [] { return LineupTutorialManager::isTutorialInProgress; });
+
+}  // namespace
+
 }  // namespace kv

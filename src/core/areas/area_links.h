@@ -1,4 +1,4 @@
-// What core asks of the areas built on it, which fill these in as the program starts.
+// What core and the lower areas ask of the areas above them, which fill these in as they start.
 #pragma once
 
 #include <memory>
@@ -11,12 +11,14 @@
 namespace kv {
 
 class Json;
+struct BoxData;
 class Skill;
 class StateEffectBase;
 
-// Core is compiled before the areas and knows none of them, so each area links its own entries
-// from the file of the thing that they call, as the program starts. An entry that no area filled
-// in does nothing, as in a test of core alone.
+// An area is compiled before those above it and knows none of them, so each area links its own
+// entries from the file of the thing that they call, as the program starts. An entry that no area
+// filled in does nothing, as in a test of core alone. Where a lower area only tells of something,
+// it raises an event of a hub instead.
 struct AreaLinks {
   // The match builds and reads a card's skills, which it alone understands.
   static inline std::shared_ptr<Skill> (*readSkill)(const Json& skills) = nullptr;
@@ -54,6 +56,32 @@ struct AreaLinks {
     entry = value;
     return true;
   }
+
+  // What follows a video, and the reminders of boxes, for the outside services.
+  static inline void (*reduceBoxTimeWithVideo)() = nullptr;
+  static inline void (*refreshShopWithVideo)() = nullptr;
+  static inline void (*doubleMatchRewardWithVideo)() = nullptr;
+  static inline bool (*boxWaitsForUnlock)() = nullptr;
+
+  // The boxes and the shop that a match's result rebuilds.
+  static inline bool (*boxesReady)() = nullptr;
+  static inline void (*buildBoxes)(const Json& boxes) = nullptr;
+  static inline std::shared_ptr<BoxData> (*boxById)(int id) = nullptr;
+  static inline void (*setShopData)(const Json& shop) = nullptr;
+
+  // The friendly matches of the clubs and of the home screen, for the match.
+  static inline void (*deleteClubMatch)(int inviterId) = nullptr;
+  static inline void (*forgetFriendlyMatch)() = nullptr;
+  static inline int (*privateMatchOwnerId)() = nullptr;
+  // False when there is no home screen to open the room.
+  static inline bool (*createPrivateGame)(int ownerId) = nullptr;
+  static inline void (*joinPrivateGame)(int ownerId) = nullptr;
+
+  // The home screen's header, divisions, season and lineup tutorial, for the areas below it.
+  static inline void (*goToBuyCash)() = nullptr;
+  static inline void (*openDivisionPlayerInfo)(const CardRef& card) = nullptr;
+  static inline void (*closeSeasonReward)() = nullptr;
+  static inline bool (*lineupTutorialInProgress)() = nullptr;
 
   // Calls an entry when an area filled it in.
   template <typename Result, typename... Params, typename... Args>

@@ -17,6 +17,10 @@ void StartUpReaders::ReadAll(const Json& response) {
   }
 }
 
+int StartUpReaders::ReaderCount(StartUpPart part) {
+  return static_cast<int>(Table().at(static_cast<size_t>(part)).size());
+}
+
 // Built on first use, so that areas may add to it while the program starts in any order.
 std::array<std::vector<StartUpReaders::Reader>, static_cast<size_t>(StartUpPart::Count)>&
 StartUpReaders::Table() {

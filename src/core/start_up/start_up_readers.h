@@ -31,6 +31,7 @@ public:
   // Readers of one part run in the order in which they were added.
   static bool Add(StartUpPart part, Reader reader);
   static void ReadAll(const Json& response);
+  static int ReaderCount(StartUpPart part);
 
 private:
   static std::array<std::vector<Reader>, static_cast<size_t>(StartUpPart::Count)>& Table();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/analytics/analytic_boxes_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/start_up/start_up_readers.h"
 #include "core/user/config.h"
@@ -84,6 +85,22 @@ namespace {
 [[maybe_unused]] const bool kReadsBoxes = StartUpReaders::Add(
     StartUpPart::Boxes,
     [](const Json& response) { Find<BoxesManager>()->BuildBoxes(response["usuario"]["boxes"]); });
+
+}  // namespace
+
+namespace {
+
+// For the reminders of the outside services, and for the result of a match.
+[[maybe_unused]] const bool kBoxesLinked = [] {
+  AreaLinks::boxWaitsForUnlock = [] {
+    const Handle<BoxesManager> boxes = BoxesManager::instance;
+    return boxes && !boxes->IsAnyBoxInProgress() && boxes->IsAnyBoxAvailableToStartUnlock();
+  };
+  AreaLinks::boxesReady = [] { return static_cast<bool>(BoxesManager::instance); };
+  AreaLinks::buildBoxes = [](const Json& boxes) { BoxesManager::instance->BuildBoxes(boxes); };
+  AreaLinks::boxById = [](int id) { return BoxesManager::instance->GetBoxById(id); };
+  return true;
+}();
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "economy/shop/shop_item.h"
 
 #include "core/ads/ads_config.h"
+#include "core/display/display.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
-#include "economy/display.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_services.h"
 #include "integrations/ads/video_ads_kvq.h"

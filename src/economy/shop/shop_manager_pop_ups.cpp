@@ -1,11 +1,11 @@
 // The shop's pop-ups, and the purchases that their buttons make.
 #include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/analytics/analytic_shop_event_manager.h"
+#include "core/display/display.h"
 #include "core/events/home_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
-#include "economy/display.h"
 #include "economy/shop/detailed_shop_popup_script.h"
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_manager.h"

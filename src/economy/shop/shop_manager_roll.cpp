@@ -1,4 +1,5 @@
 // The process-wide half of ShopManager: the roll and its countdown.
+#include "core/areas/area_links.h"
 #include "core/events/shop_event_manager.h"
 #include "core/start_up/start_up_readers.h"
 #include "core/translations/translater.h"
@@ -100,6 +101,13 @@ namespace {
 [[maybe_unused]] const bool kReadsShop = StartUpReaders::Add(
     StartUpPart::Shop,
     [](const Json& response) { ShopManager::SetShopData(response["usuario"]["shop"]); });
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kShopDataLinked =
+    AreaLinks::Link(AreaLinks::setShopData, &ShopManager::SetShopData);
 
 }  // namespace
 

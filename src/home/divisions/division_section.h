@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/sections/menu_section.h"
-#include "home/divisions/division_texts.h"
+#include "core/translations/division_texts.h"
 
 namespace kv {
 

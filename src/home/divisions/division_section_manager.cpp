@@ -9,6 +9,7 @@
 #include "home/divisions/division_section.h"
 #include "home/divisions/popup_division_script.h"
 #include "platform/data/json.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 
@@ -142,6 +143,14 @@ namespace {
 
 [[maybe_unused]] const bool kDivisionsLinked =
     AreaLinks::Link(AreaLinks::readDivisions, &DivisionSectionManager::InitDivisionData);
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kPlayerInfoLinked = AreaLinks::Link(
+    AreaLinks::openDivisionPlayerInfo,
+    [](const CardRef& card) { Find<DivisionSectionManager>()->openPlayerInfo(card); });
 
 }  // namespace
 

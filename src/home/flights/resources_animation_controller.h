@@ -2,9 +2,9 @@
 // survives scene changes.
 #pragma once
 
+#include "core/boxes/box_data.h"
 #include "core/cards/card_ref.h"
 #include "core/events/game_result.h"
-#include "economy/boxes/box_data.h"
 #include "economy/rewards/reward.h"
 #include "platform/scene/component.h"
 

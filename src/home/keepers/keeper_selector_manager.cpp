@@ -7,7 +7,6 @@
 #include "platform/data/json.h"
 #include "platform/data/preferences.h"
 #include "platform/ui/label.h"
-#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 namespace {
@@ -34,7 +33,7 @@ void KeeperSelectorManager::SetSelectedKeeper(int id) {
 }
 
 void KeeperSelectorManager::OpenSelector() {
-  if (LineupTutorialManager::isTutorialInProgress) return;
+  if (AreaLinks::Call(AreaLinks::lineupTutorialInProgress)) return;
   panelHolder->SetActive(true);
   selectedId = GetSelectedKeeper();
   BuildKeepers();
