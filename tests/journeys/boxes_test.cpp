@@ -46,7 +46,7 @@ TEST_F(Boxes, AWonBoxIsUnlockedWaitedForAndOpened) {
 
   WinMatch();
   EXPECT_TRUE(game.Widget("Slot1/Box").Get<Image>()->IsEnabled());
-  EXPECT_EQ(TextOf("Slot1/Time"), "5min ");
+  EXPECT_EQ(TextOf("Slot1/Time"), "5min");
   EXPECT_TRUE(IsShown("Slot1/Bubble"));
   game.Tap("Slot1");
   game.Run(0.6f);

@@ -14,6 +14,7 @@
 #include "integrations/analytics/onboarding_event_manager.h"
 #include "integrations/social/facebook_facade.h"
 #include "platform/base/log.h"
+#include "platform/data/text.h"
 #include "platform/scene/scenes.h"
 
 namespace kv {
@@ -152,6 +153,7 @@ void Services::ChangeLanguageCB(const std::string& language, const Json& respons
   const Json texts = response["Users"]["textos"];
   if (!texts) return;
   Config::language = language;
+  SetCasingLanguage(language);
   I18NDictionary::InitServer(texts);
   Scenes::Load("Home");
 }

@@ -14,6 +14,8 @@ public:
   static constexpr std::string_view kNullText = "null";
 
   static std::string Translate(std::string_view text);
+  // Whether the language shown is read from the right; its texts are then stored in drawing order.
+  static bool ReadsRightToLeft();
   static void TranslateBox(BoxData& box);
 };
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/translations/durations.h"
 #include "economy/boxes/box_services.h"
 #include "economy/display.h"
 #include "home/home_event_manager.h"
@@ -35,7 +36,7 @@ void MeterBoxController::UpdateInterfaceData() {
 
 void MeterBoxController::UpdateTimer() {
   if (Record().status != BoxStatus::WaitingTimeout || !CoolDownLabel()) return;
-  CoolDownLabel()->text = DurationText(Record().timeLeft);
+  CoolDownLabel()->text = DurationText(Record().timeLeft, {.days = false});
 }
 
 void MeterBoxController::SetTimer(int time) {
