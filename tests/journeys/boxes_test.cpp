@@ -49,6 +49,8 @@ TEST_F(Boxes, AWonBoxIsUnlockedWaitedForAndOpened) {
   EXPECT_EQ(TextOf("Slot1/Time"), "5min");
   EXPECT_TRUE(IsShown("Slot1/Bubble"));
   game.Tap("Slot1");
+  // The first box guarantees no rarity at all, so there is nothing to list under "at least".
+  EXPECT_FALSE(IsShown("Facts/Guarantees"));
   game.Run(0.6f);
   game.Screenshot("box_popup");
   game.Tap("Buttons/Unlock");

@@ -4,6 +4,7 @@
 #include "collection/progression/progression_carousel.h"
 #include "core/events/services_event_manager.h"
 #include "core/user/user.h"
+#include "economy/display.h"
 #include "home/header/header_menu.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
@@ -215,14 +216,21 @@ TEST_F(CardUpgrade, TwoInFlightEachReachTheirOwnCard) {
 TEST_F(CardUpgrade, ARefusalChangesNothingAndShortCashLeadsToTheShop) {
   Own(101, 1, 9);
   ArriveInLineup();
+  // The button that spends the cash says how much, in red once there is too little.
+  const LineupCard& card = Card(101);
+  TapCard(101);
+  EXPECT_EQ(card.improveCost->text, std::to_string(card.cd->improveCost));
+  EXPECT_EQ(card.improveCost->color, kWhite);
   game.Network().AnswerNext(kUpgrade, R"({"status": 99})");
-  TapButtonOf(101, &LineupCard::improveButton);
+  game.Tap(*card.improveButton);
   game.Run(0.3f);
   EXPECT_EQ(Card(101).cd->lvl, 1);
   EXPECT_FALSE(FindObject("MagicLevelUp"));
 
   User::cash = Card(101).cd->improveCost - 1;
-  TapButtonOf(101, &LineupCard::infoButton);
+  TapCard(101);
+  EXPECT_EQ(card.improveCost->color, kUnaffordableColor);
+  game.Tap(*card.infoButton);
   LineupPlayerPopUp& details = *Screen().playerInfoPopUp;
   EXPECT_EQ(details.improveCost->color, details.redCostColor);
   game.Run(0.6f);

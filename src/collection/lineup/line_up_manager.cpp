@@ -9,6 +9,7 @@
 #include "core/events/event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/user/user.h"
+#include "economy/display.h"
 #include "economy/shop/shop_event_manager.h"
 #include "home/header/header_menu.h"
 #include "integrations/analytics/analytic_others_event_manager.h"
@@ -106,6 +107,10 @@ void LineUpManager::activeButtons(LineupCard& card) {
   card.useButton->SetActive(!cd.linedUp);
   card.improveButton->SetActive(held->repeatedCount >= cd.repeatedNeededNextLevel &&
                                 !card.IsMaxLevel());
+  if (card.improveCost) {
+    card.improveCost->text = GroupedText(cd.improveCost);
+    card.improveCost->color = User::cash < cd.improveCost ? kUnaffordableColor : kWhite;
+  }
   lastPanelActivated = card.panelButtons;
 }
 
