@@ -277,7 +277,6 @@ TEST_F(CardUpgrade, ItsExperienceRaisesTheUserOnlyBelowTheTopLevel) {
   EXPECT_EQ(Find<HeaderMenu>()->cash->text, "80");
 
   game.GetBackend().SetBalances(user, {.cash = 100, .experience = 50'000});
-  User::nextLevelExp = 0;  // As in a new process.
   upgrade();
   EXPECT_FALSE(FindObject("UserLevelUp"));
   EXPECT_EQ(Find<HeaderMenu>()->levelText->text, "20");
