@@ -155,6 +155,7 @@ void Services::ChangeLanguageCB(const std::string& language, const Json& respons
   Config::language = language;
   SetCasingLanguage(language);
   I18NDictionary::InitServer(texts);
+  EventManager::LanguageChangedEvent();
   Scenes::Load("Home");
 }
 
