@@ -7,6 +7,7 @@
 #include "home/header/header_menu.h"
 #include "home/seasons/season_end_reward_manager.h"
 #include "integrations/analytics/analytic_boxes_event_manager.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "support/event_recorder.h"
 #include "support/stand_in_steps.h"
@@ -65,6 +66,12 @@ TEST_F(Boxes, AWonBoxIsUnlockedWaitedForAndOpened) {
   EXPECT_EQ(Sent("Boxes/refresh"), refreshes + 1);
   WinMatch();
   WinMatch(4);
+  // That win has taken the user up a division. A match played in the game ends by loading the
+  // home screen again, which then shows the new division throughout; these wins, stored behind
+  // the game's back, need the same.
+  Scenes::Load("Home");
+  game.Run(1);
+  game.WaitForScene("Home");
   StartUnlock("Slot2");
   game.Screenshot("box_slots");
 
