@@ -61,6 +61,9 @@ TEST_F(Seasons, TheRankingShowsTheUsersPlaceRankAndPrize) {
   game.Tap("Side/Prize");
   Look("rank_box");
   EXPECT_EQ(SeasonRankManager::instance->popUpBoxDivision->text, "Silver");
+  // Its box guarantees rare and epic cards but no legendary one, which gets no row.
+  EXPECT_TRUE(FindObject("RankBox/Frame/Body/Lines/Epic"));
+  EXPECT_FALSE(FindObject("RankBox/Frame/Body/Lines/Legendary"));
   for (const char* close : {"RankBox", "Ranks", "Leaderboard"}) {
     game.Tap(std::string(close) + "/Frame/Close");
   }

@@ -434,6 +434,11 @@ TEST_F(Clubs, ThePopUpsRankTheMembersAndTheExpelledAreSentHome) {
     game.Run(0.5f);
     game.Screenshot(name == "Box" ? "club_box" : "club_event");
     EXPECT_TRUE(game.Shows(name == "Box" ? "Total Goals: 132" : "Kwame"));
+    // Robin has scored nothing yet, so there is no prize to speak of.
+    if (name == "Event") {
+      EXPECT_TRUE(FindObject("ClubEventPopUp/Frame/Body/Facts/Score"));
+      EXPECT_FALSE(FindObject("ClubEventPopUp/Frame/Body/Facts/Reward"));
+    }
     game.Tap("Club" + name + "PopUp/Frame/Close");
   }
 
