@@ -1,7 +1,6 @@
 #include "core/translations/translater.h"
 
 #include "core/user/config.h"
-#include "economy/boxes/box_data.h"
 #include "platform/data/text.h"
 
 namespace kv {
@@ -19,10 +18,6 @@ std::string Translater::Translate(std::string_view text) {
 
 bool Translater::ReadsRightToLeft() {
   return Config::language == "ar";
-}
-
-void Translater::TranslateBox(BoxData& box) {
-  box.name = Translate(box.name);
 }
 
 }  // namespace kv

@@ -6,8 +6,6 @@
 
 namespace kv {
 
-struct BoxData;
-
 class Translater {
 public:
   // What a JSON null reads as. It marks a text that the server has no translation for.
@@ -16,7 +14,11 @@ public:
   static std::string Translate(std::string_view text);
   // Whether the language shown is read from the right; its texts are then stored in drawing order.
   static bool ReadsRightToLeft();
-  static void TranslateBox(BoxData& box);
+  // A box record of the economy, which core does not know: only its name is read.
+  template <typename Box>
+  static void TranslateBox(Box& box) {
+    box.name = Translate(box.name);
+  }
 };
 
 }  // namespace kv

@@ -1,8 +1,8 @@
 #include "economy/shop/offer_manager.h"
 
+#include "core/display/display.h"
 #include "core/translations/durations.h"
 #include "core/user/user.h"
-#include "economy/display.h"
 #include "economy/shop/iap_manager.h"
 #include "economy/shop/offer_item.h"
 #include "economy/shop/shop_manager.h"
