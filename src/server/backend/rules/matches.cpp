@@ -24,8 +24,9 @@ void SettleMatch(Account& user, const World& world, MatchResult result, int goal
   if (result == MatchResult::Loss) {
     user.lastMatch.stars = -std::min(user.balances.stars, world.DivisionOf(user).starsForALoss);
   }
-  Credit(user.balances.stars, user.lastMatch.stars);
-  Credit(user.balances.cash, user.lastMatch.cash);
+  // The reply reports what was credited, which the caps may make less.
+  user.lastMatch.stars = Credit(user.balances.stars, user.lastMatch.stars);
+  user.lastMatch.cash = Credit(user.balances.cash, user.lastMatch.cash);
   Credit(user.goals, goals);
   Fill(user.goalMeter, world.content.boxes.goalBox, world.now, goals);
 }
