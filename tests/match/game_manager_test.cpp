@@ -200,6 +200,7 @@ TEST_F(MatchFlow, AResultThatCannotBeStoredIsStillAnnounced) {
 
 TEST_F(MatchFlow, AResultThatIsNotAnsweredIsAnnouncedAndItsRewardsMayFollow) {
   match.SetUpTable();
+  match.LetAMatchsTimePass();
   game.Network().Hold(kStore);
   Gm().RivalSurrendered();
   game.AcceptOverlay("Service unavailable");
