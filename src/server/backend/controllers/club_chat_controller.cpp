@@ -9,7 +9,7 @@
 namespace kv::server {
 namespace {
 
-constexpr TextLimits kChatText{1, 200};
+constexpr TextLimits kChatText{.least = 1, .most = 200, .shown = true};
 
 Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
   return ClubReply({{"messages", desk.write.Message(message)}});
