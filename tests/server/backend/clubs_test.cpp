@@ -226,6 +226,18 @@ TEST_F(BackendClubs, AFullClubTakesNobody) {
   Fails(kRefused, rex, "Club/rejectMember", Of(eve));
 }
 
+// A donation is free to the donor, so at the cap it still goes, and says what it earned.
+TEST_F(BackendClubs, ADonationAtTheCashCapEarnsOnlyTheExperience) {
+  backend->SetHolding(bob.id, kRare, {1, 5});
+  backend->SetBalances(bob.id, {.cash = 9'999'998});
+  Call(ann, "requestCard", Wish(kRare));
+  const Reply earned = Call(bob, "donateCard", Donation(kRare, ann));
+  EXPECT_EQ(earned.at("cash"), 0);
+  EXPECT_EQ(earned.at("experience"), 10);
+  EXPECT_EQ(backend->BalancesOf(bob.id), (Balances{.cash = 9'999'998, .experience = 10}));
+  EXPECT_EQ(backend->HoldingOf(ann.id, kRare)->copies, 1);
+}
+
 TEST_F(BackendClubs, DonationsMoveCopiesUntilTheRequestIsFullAndAreAnnouncedOnce) {
   backend->SetHolding(bob.id, kRare, {1, 5});
   const Balances before = backend->BalancesOf(bob.id);

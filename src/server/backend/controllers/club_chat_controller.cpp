@@ -55,13 +55,12 @@ Json DonateCard(Request& request) {
   auto wish = desk.chat.FindOpen(desk.OwnClub().id, receiverId, MessageKind::Request);
   Require(wish && wish->cardId == card.id, "nobody has asked for that card");
 
-  Donate(desk.user, request.accounts.Get(receiverId), *wish, content);
+  const DonationTerms earned = Donate(desk.user, request.accounts.Get(receiverId), *wish, content);
   desk.chat.SetReceived(*wish);
   desk.clubs.RecordDonation(desk.user.id, *wish, WeekAt(desk.world.now));
-  const DonationTerms& terms = TermsFor(card, content);
   return ClubReply({{"userHeader", HeaderJson(desk.user, desk.world)},
-                    {"cash", terms.cash},
-                    {"experience", terms.experience},
+                    {"cash", earned.cash},
+                    {"experience", earned.experience},
                     {"card", CardWriter(content, desk.user.language).Held(card, desk.user)},
                     {"request", desk.write.Message(*wish)}});
 }
