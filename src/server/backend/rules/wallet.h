@@ -14,7 +14,6 @@ struct Reward {
   std::map<int, int> copiesByCard;
 
   Reward& operator+=(const Reward& other);
-  bool operator==(const Reward&) const = default;
 };
 
 // Whether `amount` can be credited whole.
