@@ -32,7 +32,7 @@ public:
   static inline bool refreshing = false;    // The next roll has been asked for.
 
   // Applies a shop object, if it is there. A bad card entry is skipped; any other bad number
-  // throws ParseError.
+  // throws ParseError and leaves the shop as it was. So does each of the three below for its list.
   static void SetShopData(const Json& node);
   static void SetBoxes(const Json& entries);
   static void SetPlayers(const Json& entries);
