@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -29,10 +30,18 @@ int MixerVolume(float volume) {
 
 constexpr std::size_t kLongestSoundLibraryLine = 512;
 
+// With no device, SDL searches for one again every five seconds on a thread of its own, for as
+// long as the sound system is up, and the sound library complains of each card it cannot find. The
+// game never opens a device that turns up later, so once it has said that it is silent those lines
+// would only bury the rest of the log.
+std::atomic<bool> isSearchHeard = true;
+
 // The sound library that SDL falls back on prints every step of a failed search for a card on the
-// console. Those lines go to the log instead, beside the one that says the game is silent.
+// console. Those lines of the first search go to the log instead, beside the one that says the game
+// is silent.
 void LogSoundLibraryLine(const char* file, int line, const char* function, int error,
                          const char* format, ...) {
+  if (!isSearchHeard) return;
   std::array<char, kLongestSoundLibraryLine> text{};
   std::va_list arguments;
   va_start(arguments, format);
@@ -43,6 +52,7 @@ void LogSoundLibraryLine(const char* file, int line, const char* function, int e
 }
 
 bool StartSoundSystem() {
+  isSearchHeard = true;
   snd_lib_error_set_handler(&LogSoundLibraryLine);
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
@@ -64,6 +74,7 @@ SdlAudioOutput::SdlAudioOutput(std::filesystem::path clipFolder)
   if (open_) {
     Mix_AllocateChannels(kChannelCount);
   } else {
+    isSearchHeard = false;
     LogWarning("No audio device, so the game is silent: {}", SDL_GetError());
   }
 }
