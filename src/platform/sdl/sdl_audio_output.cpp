@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
@@ -30,29 +32,38 @@ int MixerVolume(float volume) {
 
 constexpr std::size_t kLongestSoundLibraryLine = 512;
 
-// With no device, SDL searches for one again every five seconds on a thread of its own, for as
-// long as the sound system is up, and the sound library complains of each card it cannot find. The
-// game never opens a device that turns up later, so once it has said that it is silent those lines
-// would only bury the rest of the log.
-std::atomic<bool> isSearchHeard = true;
-
 // The sound library that SDL falls back on prints every step of a failed search for a card on the
-// console. Those lines of the first search go to the log instead, beside the one that says the game
-// is silent.
+// console. Those lines go to the log instead, beside the one that says the game is silent, but each
+// of them only once: with no device SDL searches again every five seconds, on a thread of its own,
+// and the same few dozen lines each time would bury the rest of the log.
+class SoundLibraryComplaints {
+public:
+  // Whether the line is new.
+  bool Note(std::string line) {
+    const std::scoped_lock lock(mutex_);
+    return heard_.insert(std::move(line)).second;
+  }
+
+private:
+  std::mutex mutex_;
+  std::set<std::string> heard_;
+};
+
+SoundLibraryComplaints complaints;
+
 void LogSoundLibraryLine(const char* file, int line, const char* function, int error,
                          const char* format, ...) {
-  if (!isSearchHeard) return;
   std::array<char, kLongestSoundLibraryLine> text{};
   std::va_list arguments;
   va_start(arguments, format);
   std::vsnprintf(text.data(), text.size(), format, arguments);
   va_end(arguments);
-  LogDebug("Sound library, {}:{} ({}): {}{}", file, line, function, text.data(),
-           error == 0 ? "" : fmt::format(": {}", snd_strerror(error)));
+  std::string said = fmt::format("{}:{} ({}): {}{}", file, line, function, text.data(),
+                                 error == 0 ? "" : fmt::format(": {}", snd_strerror(error)));
+  if (complaints.Note(said)) LogDebug("Sound library, {}", said);
 }
 
 bool StartSoundSystem() {
-  isSearchHeard = true;
   snd_lib_error_set_handler(&LogSoundLibraryLine);
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
@@ -74,7 +85,6 @@ SdlAudioOutput::SdlAudioOutput(std::filesystem::path clipFolder)
   if (open_) {
     Mix_AllocateChannels(kChannelCount);
   } else {
-    isSearchHeard = false;
     LogWarning("No audio device, so the game is silent: {}", SDL_GetError());
   }
 }
