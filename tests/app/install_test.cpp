@@ -21,7 +21,9 @@ int ExitStatus(const std::string& command) {
 // they are run from a folder that has nothing of the game in it.
 TEST(Install, LaysTheGameOutForADesktopAndItPlaysFromAnyFolder) {
   const TemporaryFolder folder;
-  const std::filesystem::path prefix = folder / "prefix";
+  // As for one user, whose profile is then in the same folder as the game's files.
+  const std::filesystem::path home = folder / "home";
+  const std::filesystem::path prefix = home / ".local";
   const std::filesystem::path elsewhere = folder / "elsewhere";
   std::filesystem::create_directory(elsewhere);
   ASSERT_EQ(ExitStatus(fmt::format("'{}' --install '{}' --prefix '{}' >'{}' 2>&1",
@@ -44,10 +46,10 @@ TEST(Install, LaysTheGameOutForADesktopAndItPlaysFromAnyFolder) {
 
   // With a display that shows nothing, the game plays until the time-out stops it.
   const std::string play =
-      fmt::format("cd '{}' && env -i SDL_VIDEODRIVER=dummy timeout 5 '{}' --profile saves",
-                  elsewhere.string(), (prefix / "bin/kickvale").string());
-  EXPECT_EQ(ExitStatus(play), 124) << "the game stopped by itself";
-  const std::string log = ReadFile(elsewhere / "saves/kickvale.log").value_or("");
+      fmt::format("cd '{}' && env -i HOME='{}' SDL_VIDEODRIVER=dummy timeout 5 '{}' 2>complaint",
+                  elsewhere.string(), home.string(), (prefix / "bin/kickvale").string());
+  EXPECT_EQ(ExitStatus(play), 124) << ReadFile(elsewhere / "complaint").value_or("");
+  const std::string log = ReadFile(prefix / "share/kickvale/kickvale.log").value_or("");
   EXPECT_THAT(log, HasSubstr("Connected to the relay"));
   EXPECT_THAT(log, Not(HasSubstr("[error]")));
 
