@@ -74,18 +74,25 @@ void PutOnSale(std::vector<PlayerPurchasable> cards) {
 // Everything is read before anything is kept, so that a roll that cannot be read leaves the last
 // one whole, with its countdown, rather than a shop that is half the one and half the other.
 void ShopManager::SetShopData(const Json& node) {
-  if (!node) return;
-  std::vector<BoxPurchasable> newBoxes = ReadBoxes(node["boxes"]);
-  std::vector<PlayerPurchasable> newCards = ReadCards(node["cards"]);
-  std::vector<CashPurchasable> newCash = ReadCashPacks(node["cash"]);
-  const int timer = node["timer"].RequiredInt();
+  if (auto roll = ReadShopData(node)) KeepShopData(std::move(*roll));
+}
 
+std::optional<ShopManager::Roll> ShopManager::ReadShopData(const Json& node) {
+  if (!node) return std::nullopt;
+  return Roll{.data = node,
+              .boxes = ReadBoxes(node["boxes"]),
+              .players = ReadCards(node["cards"]),
+              .cash = ReadCashPacks(node["cash"]),
+              .timer = node["timer"].RequiredInt()};
+}
+
+void ShopManager::KeepShopData(Roll roll) {
   refreshing = false;
-  data = node;
-  boxes = std::move(newBoxes);
-  PutOnSale(std::move(newCards));
-  cash = std::move(newCash);
-  timeLeft = timeLeftWhenCreated = timer;
+  data = std::move(roll.data);
+  boxes = std::move(roll.boxes);
+  PutOnSale(std::move(roll.players));
+  cash = std::move(roll.cash);
+  timeLeft = timeLeftWhenCreated = roll.timer;
   timeWhenCreated = Time::RealNow();
   ShopEventManager::ShopDataSetEvent(timeLeft);
 }
