@@ -21,10 +21,10 @@ Form CardForm(int id, CardRarity rarity, CardType type) {
 }
 
 // A roll that cannot be read fails its reply, so each reply reads it before it changes anything.
-using Roll = std::optional<ShopManager::Roll>;
+using MaybeRoll = std::optional<ShopManager::Roll>;
 
 // Returns the shop screen, if there is one.
-Handle<ShopManager> ShowRoll(Roll roll) {
+Handle<ShopManager> ShowRoll(MaybeRoll roll) {
   if (roll) ShopManager::KeepShopData(std::move(*roll));
   const auto screen = Find<ShopManager>();
   if (screen) screen->InitItems();
@@ -71,7 +71,7 @@ void ShopServices::BuyCardVideo(int cardID, CardRarity rarity, CardType type) {
 }
 
 void ShopServices::BuyCardCB(CardOrder order, const Json& response) {
-  Roll roll = ShopManager::ReadShopData(response["Shop"]["shop"]);
+  MaybeRoll roll = ShopManager::ReadShopData(response["Shop"]["shop"]);
   CardRef card;
   if (Succeeded(response)) {
     const int copies =
@@ -104,7 +104,7 @@ void ShopServices::OpenBoughtBox(const RewardList& rewards, BoxType type) {
 // The header is drawn again only when the rewards fly into it.
 void ShopServices::BuyBoxCB(BoxType type, const Json& response) {
   const Json reply = response["Shop"];
-  Roll roll = ShopManager::ReadShopData(reply["shop"]);
+  MaybeRoll roll = ShopManager::ReadShopData(reply["shop"]);
   if (Succeeded(response)) OpenBoughtBox(ReceiveRewards(reply["content"]), type);
   ShowRoll(std::move(roll));
   User::UpdateHeaderData(reply["userHeader"]);
@@ -119,7 +119,7 @@ void ShopServices::BuyCash(int id, int amount) {
 
 void ShopServices::BuyCashCB(int amount, const Json& response) {
   if (!HasStatus(response, StatusCode::Ok)) return;
-  Roll roll = ShopManager::ReadShopData(response["Shop"]["shop"]);
+  MaybeRoll roll = ShopManager::ReadShopData(response["Shop"]["shop"]);
   ShopEventManager::CashBoughtEvent(amount);
   EventManager::UserInfoUpdatedEvent();
   ShowRoll(std::move(roll));
