@@ -2,6 +2,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include <enet/enet.h>
 #include <enet/time.h>
@@ -14,6 +15,7 @@ constexpr std::size_t kMaxPeers = 1024;
 constexpr std::size_t kChannels = 1;
 constexpr std::size_t kMaxWaitingBytesPerPeer = 4 * protocol::kMaxPacketLength;
 constexpr auto kSilenceLimitMs = static_cast<enet_uint32>(protocol::kSilenceLimit.count());
+constexpr auto kGreetingLimitMs = static_cast<enet_uint32>(kGreetingLimit.count());
 
 // Only heartbeats and resends wait for this timer; a packet is passed on as soon as it arrives.
 constexpr timeval kUpkeepInterval = {.tv_sec = 0, .tv_usec = 50'000};
@@ -32,6 +34,7 @@ public:
         upkeep_(Watch(loop, -1, 0, &kUpkeepInterval)) {
     host_->maximumPacketSize = protocol::kMaxPacketLength;
     host_->maximumWaitingData = kMaxWaitingBytesPerPeer;
+    connectedAt_.resize(host_->peerCount);
   }
 
   ~UdpRelayHost() override {
@@ -73,6 +76,8 @@ private:
     const PeerId peer = event.peer->incomingPeerID;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+      connectedAt_[peer] = host_->serviceTime;
+      MakeRoomForStranger(*event.peer);
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       const PacketPtr packet(event.packet, enet_packet_destroy);
       relay_.Receive(peer, {packet->data, packet->dataLength});
@@ -82,20 +87,50 @@ private:
   }
 
   // ENet looks at its own time-out only when a resend is due, which can be twice the limit away.
+  // Its pings keep `lastReceiveTime` fresh, so a stranger's time runs from its connection.
   void DropSilentPeers() {
     for (ENetPeer& peer : Peers()) {
       if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
-      if (ENET_TIME_DIFFERENCE(host_->serviceTime, peer.lastReceiveTime) < kSilenceLimitMs)
-        continue;
-      relay_.Disconnected(peer.incomingPeerID);
-      Drop(peer.incomingPeerID);
+      const PeerId id = peer.incomingPeerID;
+      const bool silent =
+          ENET_TIME_DIFFERENCE(host_->serviceTime, peer.lastReceiveTime) >= kSilenceLimitMs;
+      const bool late =
+          !relay_.Greeted(id) &&
+          ENET_TIME_DIFFERENCE(host_->serviceTime, connectedAt_[id]) >= kGreetingLimitMs;
+      if (!silent && !late) continue;
+      relay_.Disconnected(id);
+      Drop(id);
     }
+  }
+
+  // Drops the oldest strangers of the newcomer's address until it has no more than it may. The
+  // newcomer itself stays, so that a player behind a flooding address still gets its turn.
+  void MakeRoomForStranger(const ENetPeer& newcomer) {
+    for (;;) {
+      ENetPeer* oldest = nullptr;
+      int strangers = 0;
+      for (ENetPeer& peer : Peers()) {
+        if (peer.state != ENET_PEER_STATE_CONNECTED || peer.address.host != newcomer.address.host ||
+            relay_.Greeted(peer.incomingPeerID)) {
+          continue;
+        }
+        ++strangers;
+        if (&peer != &newcomer && (!oldest || Age(peer) > Age(*oldest))) oldest = &peer;
+      }
+      if (strangers <= kMaxStrangersPerAddress || !oldest) return;
+      Drop(oldest->incomingPeerID);
+    }
+  }
+
+  enet_uint32 Age(const ENetPeer& peer) const {
+    return ENET_TIME_DIFFERENCE(host_->serviceTime, connectedAt_[peer.incomingPeerID]);
   }
 
   std::span<ENetPeer> Peers() { return {host_->peers, host_->peerCount}; }
 
   HostPtr host_;
   Relay relay_;
+  std::vector<enet_uint32> connectedAt_;  // By peer, the service time at which it came up.
   EventPtr readable_;
   EventPtr upkeep_;
 };
