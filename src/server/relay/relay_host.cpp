@@ -1,7 +1,10 @@
 #include "server/relay/relay_host.h"
 
+#include <algorithm>
+#include <functional>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include <enet/enet.h>
@@ -34,7 +37,7 @@ public:
         upkeep_(Watch(loop, -1, 0, &kUpkeepInterval)) {
     host_->maximumPacketSize = protocol::kMaxPacketLength;
     host_->maximumWaitingData = kMaxWaitingBytesPerPeer;
-    connectedAt_.resize(host_->peerCount);
+    arrivals_.resize(host_->peerCount);
   }
 
   ~UdpRelayHost() override {
@@ -69,6 +72,7 @@ private:
     if (enet_host_service(host_.get(), &event, 0) > 0) Handle(event);
     while (enet_host_check_events(host_.get(), &event) > 0) Handle(event);
     DropSilentPeers();
+    DropStrangers();
     enet_host_flush(host_.get());
   }
 
@@ -76,8 +80,6 @@ private:
     const PeerId peer = event.peer->incomingPeerID;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
-      connectedAt_[peer] = host_->serviceTime;
-      MakeRoomForStranger(*event.peer);
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       const PacketPtr packet(event.packet, enet_packet_destroy);
       relay_.Receive(peer, {packet->data, packet->dataLength});
@@ -87,50 +89,75 @@ private:
   }
 
   // ENet looks at its own time-out only when a resend is due, which can be twice the limit away.
-  // Its pings keep `lastReceiveTime` fresh, so a stranger's time runs from its connection.
   void DropSilentPeers() {
     for (ENetPeer& peer : Peers()) {
       if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
-      const PeerId id = peer.incomingPeerID;
-      const bool silent =
-          ENET_TIME_DIFFERENCE(host_->serviceTime, peer.lastReceiveTime) >= kSilenceLimitMs;
-      const bool late =
-          !relay_.Greeted(id) &&
-          ENET_TIME_DIFFERENCE(host_->serviceTime, connectedAt_[id]) >= kGreetingLimitMs;
-      if (!silent && !late) continue;
-      relay_.Disconnected(id);
-      Drop(id);
+      if (ENET_TIME_DIFFERENCE(host_->serviceTime, peer.lastReceiveTime) < kSilenceLimitMs)
+        continue;
+      relay_.Disconnected(peer.incomingPeerID);
+      Drop(peer.incomingPeerID);
     }
   }
 
-  // Drops the oldest strangers of the newcomer's address until it has no more than it may. The
-  // newcomer itself stays, so that a player behind a flooding address still gets its turn.
-  void MakeRoomForStranger(const ENetPeer& newcomer) {
-    for (;;) {
-      ENetPeer* oldest = nullptr;
-      int strangers = 0;
-      for (ENetPeer& peer : Peers()) {
-        if (peer.state != ENET_PEER_STATE_CONNECTED || peer.address.host != newcomer.address.host ||
-            relay_.Greeted(peer.incomingPeerID)) {
-          continue;
-        }
-        ++strangers;
-        if (&peer != &newcomer && (!oldest || Age(peer) > Age(*oldest))) oldest = &peer;
+  // A stranger holds a slot from its first packet, also when it never completes the handshake,
+  // and ENet's pings keep it up; so its time runs from when it was first seen here.
+  void DropStrangers() {
+    std::unordered_map<enet_uint32, std::vector<ENetPeer*>> byAddress;
+    for (ENetPeer& peer : Peers()) {
+      Arrival& arrival = arrivals_[peer.incomingPeerID];
+      if (!IsStranger(peer)) {
+        arrival = {};
+        continue;
       }
-      if (strangers <= kMaxStrangersPerAddress || !oldest) return;
-      Drop(oldest->incomingPeerID);
+      if (!arrival.seen || arrival.connectId != peer.connectID) {
+        arrival = {.seen = true, .connectId = peer.connectID, .at = host_->serviceTime};
+      }
+      if (Age(peer) >= kGreetingLimitMs) {
+        Drop(peer.incomingPeerID);
+      } else {
+        byAddress[peer.address.host].push_back(&peer);
+      }
+    }
+    // The newest stay, so that a player behind a flooding address still gets its turn.
+    for (auto& [address, strangers] : byAddress) {
+      if (std::ssize(strangers) <= kMaxStrangersPerAddress) continue;
+      std::ranges::sort(strangers, std::ranges::greater{},
+                        [&](ENetPeer* peer) { return Age(*peer); });
+      strangers.resize(strangers.size() - kMaxStrangersPerAddress);
+      for (ENetPeer* peer : strangers) Drop(peer->incomingPeerID);
+    }
+  }
+
+  // On its way in, or in, but without a word of hello yet.
+  bool IsStranger(const ENetPeer& peer) const {
+    switch (peer.state) {
+      case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
+      case ENET_PEER_STATE_CONNECTION_PENDING:
+      case ENET_PEER_STATE_CONNECTION_SUCCEEDED:
+        return true;
+      case ENET_PEER_STATE_CONNECTED:
+        return !relay_.Greeted(peer.incomingPeerID);
+      default:
+        return false;
     }
   }
 
   enet_uint32 Age(const ENetPeer& peer) const {
-    return ENET_TIME_DIFFERENCE(host_->serviceTime, connectedAt_[peer.incomingPeerID]);
+    return ENET_TIME_DIFFERENCE(host_->serviceTime, arrivals_[peer.incomingPeerID].at);
   }
 
   std::span<ENetPeer> Peers() { return {host_->peers, host_->peerCount}; }
 
   HostPtr host_;
   Relay relay_;
-  std::vector<enet_uint32> connectedAt_;  // By peer, the service time at which it came up.
+  // By peer: when its present connection was first seen, while it is a stranger. A slot that is
+  // taken anew between two looks shows a new connect id.
+  struct Arrival {
+    bool seen = false;
+    enet_uint32 connectId = 0;
+    enet_uint32 at = 0;
+  };
+  std::vector<Arrival> arrivals_;
   EventPtr readable_;
   EventPtr upkeep_;
 };

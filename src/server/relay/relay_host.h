@@ -12,10 +12,11 @@ struct event_base;
 
 namespace kv::server {
 
-// A new connection that has not said hello within this time is dropped; ENet's own pings keep a
-// connection up, but they do not count. The game says hello as soon as its connection is up.
+// A connection that has not said hello this long after its request is dropped, also one whose
+// handshake never ends; ENet's own pings keep a connection up, but they do not count. The game says
+// hello as soon as its connection is up.
 inline constexpr std::chrono::milliseconds kGreetingLimit = std::chrono::seconds(5);
-// How many connections of one address may wait to say hello at once. A newer one pushes the oldest
+// How many connections of one address may wait to say hello at once. Newer ones push the oldest
 // out, so that a flood from an address shuts out neither the others nor a player behind it.
 inline constexpr int kMaxStrangersPerAddress = 8;
 

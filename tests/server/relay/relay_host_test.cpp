@@ -176,5 +176,32 @@ TEST_F(RelayOverUdp, AFloodOfSilentConnectionsFromOneAddressShutsNoPlayerOut) {
   EXPECT_EQ(Await(ana, 1), Reports{"event 5"});
 }
 
+// Requests to connect that never answer the relay's reply, so that none of them comes up.
+TEST_F(RelayOverUdp, HalfOpenConnectionsFromOneAddressShutNoPlayerOut) {
+  const enet_uint32 floodStart = enet_time_get();
+  SilentPeers flood(kLoopback, host->Port(), 1100, SilentPeers::Handshake::HalfOpen);
+  strangers = &flood;
+  crowd = {&ana, &ben};
+  // Time for the requests that the relay's socket could not hold to be sent again.
+  Pass(2s, ben);
+
+  ScriptedPlayer dan{MakeUdpLink(kLoopback, host->Port()), {4}};
+  ScriptedPlayer erin{MakeUdpLink(kLoopback, host->Port()), {5}};
+  crowd.insert(crowd.end(), {&dan, &erin});
+  ASSERT_EQ(Await(dan, 2), (Reports{"connected", "lobby joined"}));
+  ASSERT_EQ(Await(erin, 2), (Reports{"connected", "lobby joined"}));
+  EXPECT_LT(enet_time_get() - floodStart, server::kGreetingLimit.count());
+  dan.client.CreateRoom("new", {});
+  EXPECT_EQ(Await(dan, 2), (Reports{"room created", "room joined"}));
+  erin.client.JoinRoom("new");
+  EXPECT_EQ(Await(erin, 1), Reports{"room joined"});
+  EXPECT_EQ(Await(dan, 1), Reports{"entered player5"});
+  erin.client.SendEvent(1);
+  EXPECT_EQ(Await(dan, 1), Reports{"event 1"});
+  ben.client.SendEvent(2);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 2"});
+  for (const ScriptedPlayer* player : crowd) EXPECT_EQ(aside[player], Reports{});
+}
+
 }  // namespace
 }  // namespace kv

@@ -11,7 +11,9 @@ constexpr std::size_t kPeersPerPort = 100;
 
 }  // namespace
 
-SilentPeers::SilentPeers(const std::string& address, std::uint16_t port, std::size_t count) {
+SilentPeers::SilentPeers(const std::string& address, std::uint16_t port, std::size_t count,
+                         Handshake handshake)
+    : handshake_(handshake) {
   static const bool started = enet_initialize() == 0;
   ENetAddress relay{.port = port};
   if (!started || enet_address_set_host(&relay, address.c_str()) != 0) {
@@ -28,11 +30,15 @@ SilentPeers::SilentPeers(const std::string& address, std::uint16_t port, std::si
         throw std::runtime_error("A silent peer cannot start to connect");
       }
     }
-    enet_host_flush(host.get());
   }
 }
 
 void SilentPeers::Pump() {
+  // A port's requests at a time, since they are never sent again.
+  if (handshake_ == Handshake::HalfOpen) {
+    if (sent_ < hosts_.size()) enet_host_flush(hosts_[sent_++].get());
+    return;
+  }
   for (const HostPtr& host : hosts_) {
     ENetEvent event;
     while (enet_host_service(host.get(), &event, 0) > 0) {

@@ -15,9 +15,14 @@ namespace kv {
 // relay's answers to one port fit in its socket's buffer.
 class SilentPeers {
 public:
-  SilentPeers(const std::string& address, std::uint16_t port, std::size_t count);
+  // Half-open connections never read the relay's answer to their request, so that none comes up.
+  enum class Handshake { Complete, HalfOpen };
 
-  // Answers the relay, so that the connections come up and stay up for as long as it lets them.
+  SilentPeers(const std::string& address, std::uint16_t port, std::size_t count,
+              Handshake handshake = Handshake::Complete);
+
+  // Sends the requests, and answers the relay, so that the connections come up and stay up for
+  // as long as it lets them. Half-open ones only send their requests, a port's worth a call.
   void Pump();
 
   // How many have ever come up, how many the relay has ended, and how many are up now.
@@ -29,6 +34,8 @@ private:
   using HostPtr = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 
   std::vector<HostPtr> hosts_;
+  Handshake handshake_;
+  std::size_t sent_ = 0;  // Of the hosts, by a half-open flood.
   int connected_ = 0;
   int dropped_ = 0;
 };
