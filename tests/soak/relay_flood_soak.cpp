@@ -1,6 +1,6 @@
 // Wave after wave of relay connections that never say hello, from the players' own address, against
-// a real server. In each wave two newcomers must connect, meet and play, and the match that was
-// running before the first wave must go on.
+// a real server; every other wave never finishes even its handshakes. In each wave two newcomers
+// must connect, meet and play, and the match that was running before the first wave must go on.
 #include <chrono>
 #include <map>
 #include <memory>
@@ -55,9 +55,10 @@ public:
     players_.erase(player.user.id);
   }
 
-  void Flood(int peers) {
+  void Flood(int peers, SilentPeers::Handshake handshake) {
     flood_.reset();  // Its connections go without a word, as those of a killed program.
-    flood_ = std::make_unique<SilentPeers>(kLoopback, static_cast<std::uint16_t>(port_), peers);
+    flood_ = std::make_unique<SilentPeers>(kLoopback, static_cast<std::uint16_t>(port_), peers,
+                                           handshake);
   }
   const SilentPeers& Flooding() const { return *flood_; }
 
@@ -131,8 +132,15 @@ TEST(RelayFlood, WavesOfSilentPeersFromThePlayersAddressShutNoPlayerOut) {
   Clock::duration slowestArrival{};
   int connected = 0;
   for (int wave = 0; wave < waves; ++wave) {
-    venue.Flood(peers);
-    venue.RunUntil([&] { return venue.Flooding().Connected() >= peers * 9 / 10; });
+    // Every other wave never finishes its handshakes.
+    const bool halfOpen = wave % 2 == 1;
+    venue.Flood(peers,
+                halfOpen ? SilentPeers::Handshake::HalfOpen : SilentPeers::Handshake::Complete);
+    const auto start = Clock::now();
+    venue.RunUntil([&] {
+      return halfOpen ? Clock::now() - start > 500ms
+                      : venue.Flooding().Connected() >= peers * 9 / 10;
+    });
     connected += venue.Flooding().Connected();
 
     const auto arrival = Clock::now();
