@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 // Longer than any player would wait for a reply.
 constexpr auto kLatestReply = 10s;
 // What the server may grow by once every user has arrived: caches fill, but nothing may pile up.
-constexpr long kMostGrowthKb = 24 * 1024;
+constexpr long kMostGrowthKb = 8 * 1024;
 constexpr const char* kCoinPack = "kickvale.coins.small";
 
 long ResidentKb(pid_t process) {
