@@ -117,7 +117,11 @@ TEST_F(RelayOverUdp, AStoppedRelayIsReportedOnceAndAFailedReconnectNever) {
 }
 
 // A connection that is up but has not said hello waits in a peer slot, of which there are few.
+// A player who has said hello may idle in the lobby for as long as it pumps.
 TEST_F(RelayOverUdp, AStrangerMustSayHelloWithinTheLimitThoughItsPingsArrive) {
+  ScriptedPlayer chloe{MakeUdpLink(kLoopback, host->Port()), {3}};
+  ASSERT_EQ(Await(chloe, 2), (Reports{"connected", "lobby joined"}));
+  crowd = {&ben, &chloe};
   SilentPeers stranger(kLoopback, host->Port(), 1);
   strangers = &stranger;
   RunUntil(ana, [&](const Reports&) { return stranger.Connected() == 1; });
@@ -126,6 +130,11 @@ TEST_F(RelayOverUdp, AStrangerMustSayHelloWithinTheLimitThoughItsPingsArrive) {
   Pass(2s, ana);
   EXPECT_EQ(stranger.Held(), 0);
   EXPECT_EQ(stranger.Dropped(), 1);
+
+  chloe.client.CreateRoom("late", {});
+  EXPECT_EQ(Await(chloe, 2), (Reports{"room created", "room joined"}));
+  ben.client.SendEvent(1);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 1"});
 }
 
 TEST_F(RelayOverUdp, AFloodOfSilentConnectionsFromOneAddressShutsNoPlayerOut) {
