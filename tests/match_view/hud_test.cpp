@@ -152,15 +152,26 @@ TEST_F(MatchHud, AGoalIsCelebratedAndThenCounted) {
   match.Settle();
   match.Hold(striker, MatchDriver::At(*Gm().remoteKeeper));
   game.Release();
-  game.Run(0.5f);
+  // Frame by frame, so that each stage of the swell can be seen to end on its own size.
+  std::vector<float> sizes;
+  const auto watch = [&](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+      game.Frames();
+      sizes.push_back(game.Widget("Home/Well/Score").localScale.x);
+    }
+  };
+  watch(0.5f);
   EXPECT_EQ(TextOf("Home/Well/Score"), "0");
-  game.Run(1.1f);
+  watch(1.1f);
   EXPECT_EQ(TextOf("Home/Well/Score"), "1");
   EXPECT_TRUE(IsShown("Celebration"));
   game.Screenshot("goal");
-  game.Run(2.6f);
+  watch(2.6f);
   EXPECT_FALSE(IsShown("AnnouncementCanvas/Goal"));
   EXPECT_EQ(game.Widget("Home/Well/Score").localScale, Vec3(1));
+  const auto score = Find<ScoreManager>();
+  EXPECT_GE(std::ranges::count(sizes, score->scaleSize), 1);
+  EXPECT_EQ(std::ranges::max(sizes), score->emphasisSize);
 
   Gm().remotePlayer->score = 2;
   GameEventManager::GoalEvent(*Gm().remotePlayer);
