@@ -108,11 +108,13 @@ TEST_F(MatchHud, TheBannerAndItsCuesAnnounceEachOfTheUsersTurns) {
   EXPECT_FALSE(IsShown("TurnBanner/Banner"));
   EXPECT_EQ(pass(), Clips{"yourturn"});
   EXPECT_EQ(TextOf("Banner/Content/Text"), "Your turn");
+  EXPECT_EQ(TextOf("Turns/Count") + " " + TextOf("Turns/Caption"), "2 Turns left");
   game.Screenshot("turn_banner");
   EXPECT_EQ(pass(), Clips{"endturn"});
   EXPECT_EQ(pass(), Clips{"lastturn"});
   EXPECT_EQ(TextOf("Banner/Content/Text"), "Last turn");
   EXPECT_EQ(game.Widget("Scoreboard/Turns").Get<Image>()->color, ScoreManager::criticalColor);
+  EXPECT_EQ(TextOf("Turns/Count") + " " + TextOf("Turns/Caption"), "1 Turn left");
   game.Screenshot("last_turn");
   game.Run(1.5f);
   EXPECT_FALSE(IsShown("TurnBanner/Banner"));
