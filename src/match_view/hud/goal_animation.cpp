@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match_view/match_scene.h"
 #include "platform/base/time.h"
 #include "platform/ui/label.h"

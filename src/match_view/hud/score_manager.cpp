@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/events/game_event_manager.h"
 #include "core/translations/i18n.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match_view/match_scene.h"
 #include "platform/ui/image.h"
