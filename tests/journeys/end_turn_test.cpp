@@ -2,8 +2,8 @@
 // shows that it cannot be pressed.
 #include <gtest/gtest.h>
 
-#include "match/bot/bot_ai.h"
 #include "core/events/game_event_manager.h"
+#include "match/bot/bot_ai.h"
 #include "match_view/hud/end_turn_button.h"
 #include "platform/base/time.h"
 #include "platform/ui/button.h"

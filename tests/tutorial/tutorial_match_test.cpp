@@ -144,7 +144,7 @@ TEST_F(TutorialMatch, CanFinishOnTheGoalAndStoresOneResult) {
   GoTo(AttackPlayer);
   user.Obey();
   user.Obey();
-  game.AcceptOverlay("Great job!");
+  game.AcceptOverlay("what a goal");
   Gm().EndGame();
   game.Run(3);
   EXPECT_EQ(ended.Count(), 1);
