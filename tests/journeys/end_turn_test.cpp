@@ -36,7 +36,7 @@ protected:
   // Presses where the button is, whatever is on top of it, and lets go a frame later.
   void PressTheButton() { game.TapAt(ButtonPlace()); }
 
-  // The rival's turn began exactly once since the recorder started.
+  // Since `ends` began to count, the turn has passed to the rival exactly once.
   void ExpectOneTurnEnd(const TurnEnds& ends, int turnBefore) {
     game.Run(0.5f);
     EXPECT_EQ(ends.count, 1);
@@ -48,8 +48,11 @@ protected:
   MatchDriver match{game};
 };
 
-TEST_F(EndTurnPress, DuringAnAttackOrAGoalEndsTheTurnOnce) {
+// While a fight, a goal, a card, a choice, a banner or the countdown is on show, the button can be
+// pressed, and a press ends the turn at once.
+TEST_F(EndTurnPress, WhilePlayIsShownEndsTheTurnOnce) {
   match.SetUpTable();
+  Gm().maxTurns = Gm().userTurnsLeft = Gm().remoteTurnsLeft = 50;
   struct Moment {
     const char* name;
     std::function<void()> make;
