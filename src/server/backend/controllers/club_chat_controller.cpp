@@ -124,7 +124,7 @@ Json DeleteMatch(Request& request) {
 
 Actions ClubChatActions() {
   return {
-      {"getMessages", GetMessages, Status::NotAMember},
+      {"getMessages", GetMessages, StatusCode::NotAMember},
       {"sendTextMessage", SendTextMessage},
       {"requestCard", RequestCard},
       {"donateCard", DonateCard},
