@@ -8,6 +8,7 @@
 #include "clubs/rows/chat_element_script.h"
 #include "clubs/screen/chat_manager.h"
 #include "core/cards/collection_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/pictures/remote_image_repository.h"
 #include "core/sections/section_manager.h"
 #include "core/social/facebook_facade.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/scroll_view.h"
 #include "server/backend/content/content.h"
 #include "support/club_steps.h"
+#include "support/event_recorder.h"
 #include "support/realtime/scripted_player.h"
 
 namespace kv {
@@ -277,6 +279,18 @@ TEST_F(Clubs, TheChatShowsEveryKindOfRow) {
   game.Screenshot("club_chat_wide");
 }
 
+// Each side sees the stars of the club as it is now, also after someone else has joined it.
+TEST_F(Clubs, TheClubsStarsFollowWhoeverJoinsIt) {
+  JoinMiasClub();
+  const Label& stars = *ChatManager::instance->clubStars;
+  const int before = ParseInt(stars.text);
+  backend.SetBalances(theo.id, {.stars = 45});
+  Call(theo, "joinClub", {{"id_club", club}});
+  game.WaitForText("THEO HAS JOINED THE CLUB");
+  game.Run(kOnePoll);
+  EXPECT_EQ(stars.text, std::to_string(before + 45));
+}
+
 TEST_F(Clubs, APollNeitherMovesTheReaderNorRepeatsRowsNorOverlaps) {
   JoinMiasClub();
   for (int i = 0; i < 20; ++i) Call(mia, "sendTextMessage", {{"msg", std::to_string(i)}});
@@ -422,6 +436,11 @@ TEST_F(Clubs, ThePopUpsRankTheMembersAndTheExpelledAreSentHome) {
     game.Run(0.5f);
     game.Screenshot(name == "Box" ? "club_box" : "club_event");
     EXPECT_TRUE(game.Shows(name == "Box" ? "Total Goals: 132" : "Kwame"));
+    // Robin has scored nothing yet, so there is no prize to speak of.
+    if (name == "Event") {
+      EXPECT_TRUE(FindObject("ClubEventPopUp/Frame/Body/Facts/Score"));
+      EXPECT_FALSE(FindObject("ClubEventPopUp/Frame/Body/Facts/Reward"));
+    }
     game.Tap("Club" + name + "PopUp/Frame/Close");
   }
 
@@ -681,12 +700,20 @@ TEST_F(Clubs, LoggingOutLeavesNothingOfTheClub) {
   JoinMiasClub();
   Invite();
   ClubConnectionManager::SetJoinPending(true);
+  Find<ClubServices>()->RequestCard(1, CardType::Player);
+  game.Widget("Cooldown");
+  MiaDonates(1);
+  const int copies = Copies(1);
+  const EventRecorder gifts(ShopEventManager::CardReceivedDonation);
   game.Network().Hold("Club/getMessages");
   game.Run(kOnePoll);
   Services::instance->Logout();
   game.WaitForScene("Register");
   game.Network().Release("Club/getMessages");
   game.Run(0.1f);
+  // The gift is the old account's, and would go into whichever store the next one fills.
+  EXPECT_TRUE(gifts.Calls().empty());
+  EXPECT_EQ(Copies(1), copies);
   // Else a mate could still pull this device into a match as the account that has gone.
   ExpectNoInvitation();
   EXPECT_FALSE(ClubConnectionManager::checkForJoin);
