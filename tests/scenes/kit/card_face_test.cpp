@@ -46,12 +46,12 @@ protected:
   }
 
   // The whole catalogue, in rows that fill the screen.
-  std::vector<CardFace> LayOutCatalogue(CardLayout layout, int columns, float width) {
+  std::vector<CardView> LayOutCatalogue(CardLayout layout, int columns, float width) {
     const int rows = (static_cast<int>(cards_.size()) + columns - 1) / columns;
     const Vec2 grid(columns, rows);
-    std::vector<CardFace> faces;
+    std::vector<CardView> faces;
     for (int i = 0; i < std::ssize(cards_); ++i) {
-      const CardFace face = AddCardFace(*canvas_, layout, width);
+      const CardView face = AddCardFace(*canvas_, layout, width);
       const Vec2 cell(i % columns, rows - 1 - i / columns);
       face.root->anchorMin = face.root->anchorMax = (cell + 0.5f) / grid;
       ShowCard(face, *cards_[i]);
@@ -79,7 +79,7 @@ TEST_F(CardFaceTest, EveryCardHasItsOwnPictureAndItsTextsFit) {
 TEST_F(CardFaceTest, CompactFacesAndLevelBarsFitTheirLongestTexts) {
   // The last players and the magic cards have the longest names.
   cards_.erase(cards_.begin(), cards_.end() - 24);
-  const std::vector<CardFace> faces = LayOutCatalogue(CardLayout::Compact, 8, 128);
+  const std::vector<CardView> faces = LayOutCatalogue(CardLayout::Compact, 8, 128);
   for (int i = 0; i < std::ssize(faces); ++i) {
     faces[i].root->anchoredPosition.y = 16;
     faces[i].attack->text = faces[i].defense->text = "20";
@@ -100,7 +100,7 @@ TEST_F(CardFaceTest, CompactFacesAndLevelBarsFitTheirLongestTexts) {
 }
 
 TEST_F(CardFaceTest, TheTrimFollowsThePictureThatTheLogicShows) {
-  const CardFace face = AddCardFace(*canvas_, CardLayout::Full);
+  const CardView face = AddCardFace(*canvas_, CardLayout::Full);
   const CardData& player = *cards_.front();
   const CardData& magic = *cards_.back();
 
@@ -108,21 +108,21 @@ TEST_F(CardFaceTest, TheTrimFollowsThePictureThatTheLogicShows) {
   stage_.Frames();
   EXPECT_EQ(face.name->text, player.name);
   EXPECT_TRUE(stage_.Shows(player.team));
-  EXPECT_FALSE(face.magicBorder->sprite);
+  EXPECT_FALSE(face.magicBorderCard->sprite);
 
   face.otherDescription->text = "A skill";
   stage_.Frames();
   EXPECT_FALSE(stage_.Shows(player.team));
 
   face.face->GetObject().SetActive(false);
-  face.magicImage->sprite = CardImageHelper::GetMagicImage(magic.id);
+  face.magicCardBG->sprite = CardImageHelper::GetMagicImage(magic.id);
   stage_.Frames();
   EXPECT_EQ(face.name->text, magic.name);
-  EXPECT_EQ(face.magicBorder->sprite, CardImageHelper::GetRarityMagicBorderImage(magic.rarity));
+  EXPECT_EQ(face.magicBorderCard->sprite, CardImageHelper::GetRarityMagicBorderImage(magic.rarity));
   EXPECT_FALSE(face.attackBg->GetObject().IsActive());
 
   face.face->GetObject().SetActive(true);
-  face.magicImage->GetObject().SetActive(false);
+  face.magicCardBG->GetObject().SetActive(false);
   stage_.Frames();
   EXPECT_EQ(face.name->text, player.name);
   EXPECT_TRUE(face.attackBg->GetObject().IsActive());
