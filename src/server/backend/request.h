@@ -7,6 +7,8 @@
 
 #include "server/backend/form.h"
 #include "server/backend/replies/json.h"
+#include "server/backend/replies/json_text.h"
+#include "server/backend/replies/reply_cache.h"
 #include "server/backend/rules/world.h"
 #include "server/backend/storage/accounts.h"
 #include "server/backend/storage/devices.h"
@@ -33,6 +35,7 @@ struct Request {
   Database& database;
   Accounts& accounts;
   Devices devices;
+  ReplyCache& cache;
   // The owner of the ticket. Null only in actions that are open to anyone.
   Account* sender = nullptr;
 
@@ -49,6 +52,9 @@ struct Action {
   Json (*run)(Request&);
   Status refusal = Status::Refused;
   Access access = Access::User;
+  // For the busiest actions, in place of `run`: writes the members of a reply whose status is Ok,
+  // each as `,"name":value`.
+  void (*write)(Request&, JsonText&) = nullptr;
 };
 
 using Actions = std::vector<Action>;

@@ -15,10 +15,15 @@ Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
 }
 
 // There is no cursor. The game replaces messages by id, so a lost reply heals with the next one.
-Json GetMessages(Request& request) {
+void GetMessages(Request& request, JsonText& reply) {
   ClubDesk desk(request);
-  const Json chat{{"messages", desk.write.RecentMessages(desk.OwnClub())}};
-  return ClubReply(desk.write.WithDonatedCards(chat));
+  const Club club = desk.OwnClub();
+  reply.Raw(R"(,"Club":{"messages":)");
+  desk.write.WriteRecentMessages(club, reply);
+  if (const std::optional<Json> gift = desk.write.TakeDonatedCards()) {
+    reply.Raw(R"(,"received_cards":)").Value(*gift);
+  }
+  reply.Raw('}');
 }
 
 Json SendTextMessage(Request& request) {
@@ -109,7 +114,7 @@ Json DeleteMatch(Request& request) {
 
 Actions ClubChatActions() {
   return {
-      {"getMessages", GetMessages, Status::NotAMember},
+      {.name = "getMessages", .run = nullptr, .refusal = Status::NotAMember, .write = GetMessages},
       {"sendTextMessage", SendTextMessage},
       {"requestCard", RequestCard},
       {"donateCard", DonateCard},

@@ -1,5 +1,7 @@
 #include "server/backend/storage/database.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -42,6 +44,35 @@ Database::Lease Database::Take(const char* sql) {
   std::unique_ptr<SQLite::Statement> statement = std::move(found->second.back());
   found->second.pop_back();
   return {idle_, std::move(text), std::move(statement)};
+}
+
+void Database::Watch(std::string table) {
+  if (watched_.empty()) {
+    sqlite3_update_hook(connection_.getHandle(), &Database::RowChanged, this);
+    sqlite3_rollback_hook(connection_.getHandle(), &Database::RolledBack, this);
+  }
+  watched_.push_back(std::move(table));
+}
+
+std::uint64_t Database::Changes() {
+  // Which changes with every commit of another connection, such as another process's.
+  const auto version = Value<std::int64_t>("PRAGMA data_version").value_or(-1);
+  if (version != othersVersion_) {
+    othersVersion_ = version;
+    ++changes_;
+  }
+  return changes_;
+}
+
+void Database::RowChanged(void* self, int, const char*, const char* table, long long) {
+  auto& database = *static_cast<Database*>(self);
+  if (std::ranges::find(database.watched_, std::string_view(table)) != database.watched_.end()) {
+    ++database.changes_;
+  }
+}
+
+void Database::RolledBack(void* self) {
+  ++static_cast<Database*>(self)->changes_;
 }
 
 void Database::Migrate() {

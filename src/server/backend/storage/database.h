@@ -81,6 +81,13 @@ public:
     return value;
   }
 
+  // From now on, counts the changes to the rows of `table`, for Changes().
+  void Watch(std::string table);
+  // Grows whenever a row of a watched table changes, a transaction is rolled back or another
+  // connection commits, so that what was read from those tables when it had some value is still
+  // what they hold while it has the same one.
+  std::uint64_t Changes();
+
 private:
   using Statements =
       std::unordered_map<std::string, std::vector<std::unique_ptr<SQLite::Statement>>>;
@@ -141,8 +148,14 @@ private:
   }
 
   void Migrate();
+  static void RowChanged(void* self, int operation, const char* schema, const char* table,
+                         long long row);
+  static void RolledBack(void* self);
 
   SQLite::Database connection_;
+  std::vector<std::string> watched_;
+  std::uint64_t changes_ = 0;
+  std::int64_t othersVersion_ = -1;
   Statements idle_;                             // Destroyed before the connection.
   std::unique_ptr<Checkpointer> checkpointer_;  // None in memory.
 };
