@@ -84,14 +84,14 @@ struct Backend::State {
   // Runs `work` as one transaction, in the season that the clock says.
   template <typename Work>
   auto Transact(Work work) {
-    SQLite::Transaction transaction = database.Begin();
+    Database::Transaction transaction = database.Begin();
     const Time now = options.clock();
     const World world{content, random, now, CurrentSeason(now)};
     Accounts accounts(database);
     CloseEndedEvents(database, accounts, world);
     auto result = work(world, accounts);
     accounts.SaveChanges();
-    transaction.commit();
+    transaction.Commit();
     return result;
   }
 

@@ -68,9 +68,9 @@ TEST(DatabaseFile, ItsLogIsCopiedIntoTheFileAndNothingCommittedIsLost) {
     database.Run("CREATE TABLE pages (id INTEGER PRIMARY KEY, text TEXT NOT NULL)");
     const auto before = std::filesystem::file_size(file);
     for (int row = 0; row < kRows; ++row) {
-      SQLite::Transaction transaction = database.Begin();
+      Database::Transaction transaction = database.Begin();
       database.Run("INSERT INTO pages (text) VALUES (?)", std::string(3000, 'a' + row % 26));
-      transaction.commit();
+      transaction.Commit();
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::filesystem::file_size(file) < before + (1 << 20) &&

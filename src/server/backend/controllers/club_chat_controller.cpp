@@ -17,9 +17,9 @@ Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
 // There is no cursor. The game replaces messages by id, so a lost reply heals with the next one.
 void GetMessages(Request& request, JsonText& reply) {
   ClubDesk desk(request);
-  const Club club = desk.OwnClub();
+  const Membership membership = desk.OwnMembership();
   reply.Raw(R"(,"Club":{"messages":)");
-  desk.write.WriteRecentMessages(club, reply);
+  desk.write.WriteRecentMessages(membership, reply);
   if (const std::optional<Json> gift = desk.write.TakeDonatedCards()) {
     reply.Raw(R"(,"received_cards":)").Value(*gift);
   }

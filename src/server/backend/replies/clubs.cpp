@@ -63,7 +63,7 @@ void ClubWriter::WriteNodeWithDonatedCards(JsonText& out) const {
   const auto club = Clubs(request_.database).OfUser(viewer_.id);
   if (club) {
     out.Raw('{').Raw(MembersText(Heading(*club)).substr(1)).Raw(R"(,"messages":)");
-    WriteRecentMessages(*club, out);
+    WriteRecentMessages({.clubId = club->id, .captainId = club->captainId}, out);
   }
   const std::optional<Json> gift = TakeDonatedCards();
   if (gift) out.Raw(club ? "," : "{").Key("received_cards").Value(*gift);
@@ -189,8 +189,8 @@ Json ClubWriter::RecentMessages(const Club& club) const {
   return ArrayOf(messages, [&](const ClubMessage& message) { return Message(message, authors); });
 }
 
-void ClubWriter::WriteRecentMessages(const Club& club, JsonText& out) const {
-  const ClubChatText& text = ChatText(club);
+void ClubWriter::WriteRecentMessages(const Membership& club, JsonText& out) const {
+  const ClubChatText& text = ChatText(club.clubId);
   ClubChat chat(request_.database);
   Authors authors;
   bool first = true;
@@ -213,20 +213,20 @@ void ClubWriter::WriteRecentMessages(const Club& club, JsonText& out) const {
 }
 
 // Kept until a row of the chat changes, or one of its invitations is due to expire.
-const ClubChatText& ClubWriter::ChatText(const Club& club) const {
+const ClubChatText& ClubWriter::ChatText(int clubId) const {
   Database& database = request_.database;
   const Time sentBefore = InvitationsSentBefore(request_.world);
-  const ClubChatText* kept = request_.cache.Chat(club.id, database.Changes());
+  const ClubChatText* kept = request_.cache.Chat(clubId, database.Changes());
   if (kept && !(kept->oldestInvitation && *kept->oldestInvitation < sentBefore)) return *kept;
 
   ClubChat chat(database);
-  chat.ExpireInvitations(club.id, sentBefore);
+  chat.ExpireInvitations(clubId, sentBefore);
   ClubChatText text{.changes = database.Changes(),
-                    .oldestInvitation = chat.OldestInvitation(club.id)};
-  for (const ClubMessage& message : chat.Recent(club.id)) {
+                    .oldestInvitation = chat.OldestInvitation(clubId)};
+  for (const ClubMessage& message : chat.Recent(clubId)) {
     text.lines.push_back(LineOf(message, chat));
   }
-  return request_.cache.KeepChat(club.id, std::move(text));
+  return request_.cache.KeepChat(clubId, std::move(text));
 }
 
 // As Message() writes it, less the author's name and social id, and whether the reader can give.

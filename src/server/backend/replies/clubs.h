@@ -8,6 +8,7 @@
 #include "server/backend/request.h"
 #include "server/backend/rules/clubs.h"
 #include "server/backend/storage/club_chat.h"
+#include "server/backend/storage/clubs.h"
 
 namespace kv::server {
 
@@ -27,7 +28,7 @@ public:
   Json Message(const ClubMessage& message) const;
   Json RecentMessages(const Club& club) const;
   // The same as text, from what the cache keeps of the club's chat until it changes.
-  void WriteRecentMessages(const Club& club, JsonText& out) const;
+  void WriteRecentMessages(const Membership& club, JsonText& out) const;
 
   // Adds one waiting gift as "received_cards", which is then forgotten. Only for the start-up
   // reply and the chat's poll: elsewhere the game drops it.
@@ -41,7 +42,7 @@ private:
   Json Message(const ClubMessage& message, Authors& authors) const;
   // All that the node shows but its messages.
   Json Heading(const Club& club) const;
-  const ClubChatText& ChatText(const Club& club) const;
+  const ClubChatText& ChatText(int clubId) const;
   static ChatLine LineOf(const ClubMessage& message, ClubChat& chat);
 
   Request& request_;

@@ -26,12 +26,19 @@ struct DonatedCards {
   std::vector<std::string> donors;
 };
 
+// Where a user stands, without the club's totals.
+struct Membership {
+  int clubId = 0;
+  int captainId = 0;
+};
+
 class Clubs {
 public:
   explicit Clubs(Database& database) : database_(database) {}
 
   std::optional<Club> Find(int clubId);
   std::optional<Club> OfUser(int userId);
+  std::optional<Membership> MembershipOf(int userId);
   // Those whose name contains `part` in any letter case, the strongest first.
   std::vector<Club> Search(const std::string& part, int most);
 

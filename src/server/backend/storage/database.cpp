@@ -46,6 +46,24 @@ Database::Lease Database::Take(const char* sql) {
   return {idle_, std::move(text), std::move(statement)};
 }
 
+Database::Transaction::Transaction(Database& database) : database_(database) {
+  database_.Run("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+  if (done_) return;
+  try {
+    database_.Run("ROLLBACK");
+  } catch (const SQLite::Exception&) {
+    // A failed commit or statement may have rolled back already.
+  }
+}
+
+void Database::Transaction::Commit() {
+  database_.Run("COMMIT");
+  done_ = true;
+}
+
 void Database::Watch(std::string table) {
   if (watched_.empty()) {
     sqlite3_update_hook(connection_.getHandle(), &Database::RowChanged, this);
@@ -76,7 +94,7 @@ void Database::RolledBack(void* self) {
 }
 
 void Database::Migrate() {
-  SQLite::Transaction transaction = Begin();
+  Transaction transaction = Begin();
   const std::span<const char* const> migrations = Migrations();
   const auto version = Value<std::size_t>("PRAGMA user_version").value();
   if (version > migrations.size()) {
@@ -85,7 +103,7 @@ void Database::Migrate() {
   }
   for (const char* migration : migrations.subspan(version)) connection_.exec(migration);
   connection_.exec(fmt::format("PRAGMA user_version = {}", migrations.size()));
-  transaction.commit();
+  transaction.Commit();
 }
 
 }  // namespace kv::server

@@ -13,7 +13,6 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 
 namespace kv::server {
 
@@ -28,11 +27,25 @@ public:
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // Rolls back unless it is committed. It takes the write lock at once, so another process that
-  // has the file open makes it wait instead of failing half-way.
-  SQLite::Transaction Begin() {
-    return SQLite::Transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
-  }
+  // Rolls back unless it is committed. Its statements are prepared once, as every request runs
+  // one.
+  class Transaction {
+  public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+  private:
+    Database& database_;
+    bool done_ = false;
+  };
+
+  // It takes the write lock at once, so another process that has the file open makes it wait
+  // instead of failing half-way.
+  Transaction Begin() { return Transaction(*this); }
 
   // Gives the number of rows changed.
   template <typename... Values>
