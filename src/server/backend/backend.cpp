@@ -137,9 +137,12 @@ struct Backend::State {
   }
 
   // The game carries on with its start-up under maintenance, and needs its configuration for that.
-  std::string MaintenanceText(const Action& action) const {
-    const bool startsUp = action.access == Access::Anyone;
-    return ReplyText(Status::Maintenance, startsUp ? VisitorReply(content, kEnglish) : Json());
+  std::string MaintenanceText(const Action& action) {
+    if (action.access != Access::Anyone) return ReplyText(Status::Maintenance, Json());
+    std::string text = R"({"status":)" + std::to_string(static_cast<int>(Status::Maintenance));
+    JsonText writer(text);
+    WriteVisitorReply(cache, content, kEnglish, writer);
+    return std::move(text) + '}';
   }
 
   BackendOptions options;

@@ -6,7 +6,7 @@ namespace {
 // Languages come from the game, and chats are only as many as the clubs in use: past these, what
 // is kept starts afresh rather than grow without end.
 constexpr std::size_t kMostLanguages = 32;
-constexpr std::size_t kMostChats = 4096;
+constexpr std::size_t kMostChats = 1024;
 
 }  // namespace
 
