@@ -23,6 +23,9 @@ public:
     return *this;
   }
   JsonText& Int(long long value);
+  // Room for `bytes` more, so that a long reply is not copied as it grows.
+  void Reserve(std::size_t bytes) { out_.reserve(out_.size() + bytes); }
+  std::size_t Size() const { return out_.size(); }
   JsonText& Value(const Json& value);
   // `"name":`, for names that need no escaping.
   JsonText& Key(std::string_view name);

@@ -15,8 +15,8 @@ void ReplyCache::Clear() {
   chats_.clear();
 }
 
-const SharedStartUp& ReplyCache::StartUp(std::string_view language,
-                                         const std::function<SharedStartUp()>& write) {
+SharedStartUp& ReplyCache::StartUp(std::string_view language,
+                                   const std::function<SharedStartUp()>& write) {
   const auto found = startUps_.find(language);
   if (found != startUps_.end()) return found->second;
   if (startUps_.size() >= kMostLanguages) startUps_.clear();

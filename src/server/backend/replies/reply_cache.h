@@ -24,6 +24,10 @@ struct SharedStartUp {
   // Empty without an announcement.
   std::string announcement;
   CardTexts cards;
+  // The shop's boxes and cash packs, by division.
+  std::map<int, std::string> shopPacks;
+  // Of the latest start-up reply in this language, to make room for the next.
+  std::size_t replyBytes = 0;
 };
 
 // A message as text, in pieces around what may change while the chat does not: its author's name
@@ -50,8 +54,7 @@ public:
   // Whenever the content changes.
   void Clear();
 
-  const SharedStartUp& StartUp(std::string_view language,
-                               const std::function<SharedStartUp()>& write);
+  SharedStartUp& StartUp(std::string_view language, const std::function<SharedStartUp()>& write);
   // Null when there is none.
   const ClubChatText* Chat(int clubId, std::uint64_t changes) const;
   const ClubChatText& KeepChat(int clubId, ClubChatText chat);

@@ -58,6 +58,12 @@ struct Showcase {
             {"product", price.product}};
   }
 
+  // The same for every user of a language and division.
+  Json Packs() const {
+    return {{"boxes", ArrayOf(content.shop.boxes, std::bind_front(&Showcase::BoxTile, this))},
+            {"cash", ArrayOf(content.shop.cashPacks, std::bind_front(&Showcase::CashTile, this))}};
+  }
+
   Json OfferBlock(const Offer& offer, int secondsLeft) const {
     Json block{{"title", texts.Get("offer_titles", offer.id)},
                {"value_mult", offer.valueMultiplier},
@@ -78,15 +84,32 @@ Json CurrentShopJson(Account& user, const World& world) {
   const Content& content = world.content;
   const Showcase showcase{content, content.TextsIn(user.language), world.DivisionOf(user).id};
   const int secondsLeft = world.SecondsUntil(user.shop.endsAt);
-  Json shop{
-      {"timer", secondsLeft},
-      {"cards", ArrayOf(user.shop.cards, std::bind_front(&Showcase::CardTile, &showcase))},
-      {"boxes", ArrayOf(content.shop.boxes, std::bind_front(&Showcase::BoxTile, &showcase))},
-      {"cash", ArrayOf(content.shop.cashPacks, std::bind_front(&Showcase::CashTile, &showcase))}};
+  Json shop{{"timer", secondsLeft},
+            {"cards", ArrayOf(user.shop.cards, std::bind_front(&Showcase::CardTile, &showcase))}};
+  shop.update(showcase.Packs());
   if (const Offer* offer = CurrentOffer(user, world)) {
     shop["offer"] = showcase.OfferBlock(*offer, secondsLeft);
   }
   return shop;
+}
+
+void WriteCurrentShop(Account& user, const World& world, std::map<int, std::string>& packs,
+                      JsonText& out) {
+  RestockIfDue(user, world);
+  const Content& content = world.content;
+  const Showcase showcase{content, content.TextsIn(user.language), world.DivisionOf(user).id};
+  const int secondsLeft = world.SecondsUntil(user.shop.endsAt);
+  out.Raw(R"({"timer":)").Int(secondsLeft).Raw(R"(,"cards":)");
+  out.Value(ArrayOf(user.shop.cards, std::bind_front(&Showcase::CardTile, &showcase)));
+  auto kept = packs.find(showcase.division);
+  if (kept == packs.end()) {
+    kept = packs.emplace(showcase.division, MembersText(showcase.Packs())).first;
+  }
+  out.Raw(kept->second);
+  if (const Offer* offer = CurrentOffer(user, world)) {
+    out.Raw(R"(,"offer":)").Value(showcase.OfferBlock(*offer, secondsLeft));
+  }
+  out.Raw('}');
 }
 
 Json PurchaseReply(Account& user, const World& world) {

@@ -72,8 +72,7 @@ SharedStartUp WriteShared(const Content& content, std::string_view language) {
   return shared;
 }
 
-const SharedStartUp& SharedIn(ReplyCache& cache, const Content& content,
-                              std::string_view language) {
+SharedStartUp& SharedIn(ReplyCache& cache, const Content& content, std::string_view language) {
   return cache.StartUp(language, [&] { return WriteShared(content, language); });
 }
 
@@ -84,7 +83,7 @@ void WriteVisitor(const SharedStartUp& shared, std::string_view ticket, JsonText
   out.Raw(R"(,"purchases":)").Raw(shared.purchases);
 }
 
-void WriteUser(Request& request, Account& user, const SharedStartUp& shared, JsonText& out) {
+void WriteUser(Request& request, Account& user, SharedStartUp& shared, JsonText& out) {
   const World& world = request.world;
   out.Raw(R"({"id":)").Int(user.id).Raw(R"(,"nombre":)").Value(user.name);
   out.Raw(R"(,"id_fb":)").Value(user.socialId).Raw(R"(,"goals":)").Int(user.goals);
@@ -93,7 +92,8 @@ void WriteUser(Request& request, Account& user, const SharedStartUp& shared, Jso
   out.Members(HeaderJson(user, world));
   out.Raw(R"(,"ads_capping":)").Value(AdSwitchesJson(user, world.content));
   out.Raw(R"(,"boxes":)").Value(BoxesJson(user, world));
-  out.Raw(R"(,"shop":)").Value(CurrentShopJson(user, world));
+  out.Raw(R"(,"shop":)");
+  WriteCurrentShop(user, world, shared.shopPacks, out);
   out.Raw(R"(,"news":)").Raw(shared.news);
   if (!shared.announcement.empty()) out.Raw(R"(,"server_message":)").Raw(shared.announcement);
   out.Raw('}');
@@ -114,8 +114,10 @@ void WriteVisitorReply(ReplyCache& cache, const Content& content, std::string_vi
 
 void WriteStartUpReply(Request& request, Account& user, const std::string& ticket, JsonText& out) {
   const Content& content = request.world.content;
-  const SharedStartUp& shared = SharedIn(request.cache, content, user.language);
+  SharedStartUp& shared = SharedIn(request.cache, content, user.language);
   const CardWriter cards(content, user.language);
+  const std::size_t start = out.Size();
+  out.Reserve(shared.replyBytes + shared.replyBytes / 8);
   WriteVisitor(shared, ticket, out);
   out.Raw(R"(,"usuario":)");
   WriteUser(request, user, shared, out);
@@ -123,6 +125,7 @@ void WriteStartUpReply(Request& request, Account& user, const std::string& ticke
   cards.WriteCollection(user, CardKind::Player, shared.cards, out);
   out.Raw(R"(,"magic_cards":)");
   cards.WriteCollection(user, CardKind::Magic, shared.cards, out);
+  shared.replyBytes = out.Size() - start;
 }
 
 // Rare enough to be read back from the text: a registration, and the start-up under maintenance.
