@@ -32,18 +32,17 @@ Database::Lease::~Lease() {
   // One that failed is not worth keeping.
   if (!statement_ || statement_->tryReset() != SQLITE_OK) return;
   statement_->clearBindings();
-  idle_[std::move(sql_)].push_back(std::move(statement_));
+  idle_->push_back(std::move(statement_));
 }
 
 Database::Lease Database::Take(const char* sql) {
-  std::string text(sql);
-  const auto found = idle_.find(text);
-  if (found == idle_.end() || found->second.empty()) {
-    return {idle_, std::move(text), std::make_unique<SQLite::Statement>(connection_, sql)};
-  }
-  std::unique_ptr<SQLite::Statement> statement = std::move(found->second.back());
-  found->second.pop_back();
-  return {idle_, std::move(text), std::move(statement)};
+  auto found = idle_.find(std::string_view(sql));
+  if (found == idle_.end()) found = idle_.emplace(sql, Idle()).first;
+  Idle& idle = found->second;
+  if (idle.empty()) return {idle, std::make_unique<SQLite::Statement>(connection_, sql)};
+  std::unique_ptr<SQLite::Statement> statement = std::move(idle.back());
+  idle.pop_back();
+  return {idle, std::move(statement)};
 }
 
 Database::Transaction::Transaction(Database& database) : database_(database) {

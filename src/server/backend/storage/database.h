@@ -102,15 +102,22 @@ public:
   std::uint64_t Changes();
 
 private:
-  using Statements =
-      std::unordered_map<std::string, std::vector<std::unique_ptr<SQLite::Statement>>>;
+  using Idle = std::vector<std::unique_ptr<SQLite::Statement>>;
+  // Looked up by the text alone, without a copy of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using Statements = std::unordered_map<std::string, Idle, TextHash, std::equal_to<>>;
 
-  // A prepared statement, which goes back to the idle ones when it is done with. Preparing takes
-  // longer than running most of the queries.
+  // A prepared statement, which goes back to the idle ones of its text when it is done with.
+  // Preparing takes longer than running most of the queries.
   class Lease {
   public:
-    Lease(Statements& idle, std::string sql, std::unique_ptr<SQLite::Statement> statement)
-        : idle_(idle), sql_(std::move(sql)), statement_(std::move(statement)) {}
+    Lease(Idle& idle, std::unique_ptr<SQLite::Statement> statement)
+        : idle_(&idle), statement_(std::move(statement)) {}
     ~Lease();
     Lease(Lease&&) = default;
     Lease& operator=(Lease&&) = delete;
@@ -119,8 +126,8 @@ private:
     SQLite::Statement* operator->() const { return statement_.get(); }
 
   private:
-    Statements& idle_;
-    std::string sql_;
+    // An element of the map, which stays where it is when the map grows.
+    Idle* idle_;
     std::unique_ptr<SQLite::Statement> statement_;
   };
 
