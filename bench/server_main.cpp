@@ -31,7 +31,7 @@ constexpr int kWarmUps = 200;
 // the machine does touches both.
 constexpr int kRateRounds = 3;
 constexpr double kRateSeconds = 1;
-constexpr int kMostClients = 6;
+constexpr int kMostClients = 12;
 
 std::string Device(int user) {
   return fmt::format("bench-device-{:05}", user);
