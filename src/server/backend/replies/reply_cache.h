@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/backend/replies/boxes.h"
 #include "server/backend/replies/cards.h"
 #include "server/backend/rules/clubs.h"
 
@@ -24,6 +25,7 @@ struct SharedStartUp {
   // Empty without an announcement.
   std::string announcement;
   CardTexts cards;
+  SlotTexts boxSlots;
   // The shop's boxes and cash packs, by division.
   std::map<int, std::string> shopPacks;
   // Of the latest start-up reply in this language, to make room for the next.

@@ -91,7 +91,8 @@ void WriteUser(Request& request, Account& user, SharedStartUp& shared, JsonText&
   ClubWriter(request, user).WriteNodeWithDonatedCards(out);
   out.Members(HeaderJson(user, world));
   out.Raw(R"(,"ads_capping":)").Value(AdSwitchesJson(user, world.content));
-  out.Raw(R"(,"boxes":)").Value(BoxesJson(user, world));
+  out.Raw(R"(,"boxes":)");
+  WriteBoxes(user, world, shared.boxSlots, out);
   out.Raw(R"(,"shop":)");
   WriteCurrentShop(user, world, shared.shopPacks, out);
   out.Raw(R"(,"news":)").Raw(shared.news);
