@@ -31,6 +31,7 @@ constexpr int kWarmUps = 200;
 // the machine does touches both.
 constexpr int kRateRounds = 3;
 constexpr double kRateSeconds = 1;
+// Enough to keep the one core busy: with fewer, libevent alone would wait for requests.
 constexpr int kMostClients = 12;
 
 std::string Device(int user) {
@@ -255,7 +256,8 @@ private:
 // Gives the form of a client's next request.
 using Forms = std::function<std::string(std::mt19937&)>;
 
-// Replies a second, with kept-alive clients that each wait for a reply before they ask again.
+// The replies in kRateSeconds to kept-alive clients, each of which waits for a reply before it asks
+// again.
 long Replies(const std::string& url, const std::string& route, const Forms& forms, bool checked,
              int clients) {
   std::atomic<long> replies = 0;
