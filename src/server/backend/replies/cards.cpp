@@ -62,14 +62,6 @@ Json CardWriter::Lineup(const Account& owner, CardKind kind) const {
   return cards;
 }
 
-Json CardWriter::Collection(const Account& owner, CardKind kind) const {
-  Json cards = Lineup(owner, kind);
-  for (const auto& [id, card] : content_.cards.byId) {
-    if (card.kind == kind && !IsLinedUp(card, owner)) cards.push_back(Held(card, owner));
-  }
-  return cards;
-}
-
 Json CardWriter::WithPreview(const Card& card, Ownership ownership, int level) const {
   Json json = Describe(card, ownership, level);
   json["next_level"] =

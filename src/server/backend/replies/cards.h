@@ -36,10 +36,8 @@ public:
   Json LinedUp(const Card& card, int level) const;
 
   Json Lineup(const Account& owner, CardKind kind) const;
-  // Every card of a kind, owned or not. The lineup comes first, as the game takes its order from
-  // it.
-  Json Collection(const Account& owner, CardKind kind) const;
-  // The same as text, from what `texts` holds for the writer's language.
+  // Every card of a kind, owned or not, as text from what `texts` holds for the writer's language.
+  // The lineup comes first, as the game takes its order from it.
   void WriteCollection(const Account& owner, CardKind kind, const CardTexts& texts,
                        JsonText& out) const;
   // The members of each level after the owner's part, each as `,"name":value...`.

@@ -255,12 +255,6 @@ ChatLine ClubWriter::LineOf(const ClubMessage& message, ClubChat& chat) {
   return line;
 }
 
-Json ClubWriter::WithDonatedCards(Json node) const {
-  std::optional<Json> gift = TakeDonatedCards();
-  if (gift) node["received_cards"] = std::move(*gift);
-  return node;
-}
-
 std::optional<Json> ClubWriter::TakeDonatedCards() const {
   const auto gift = Clubs(request_.database).TakeDonatedCards(viewer_.id);
   if (!gift) return std::nullopt;

@@ -18,7 +18,7 @@ public:
 
   // The viewer's club with its recent messages; empty for a user who is in none.
   Json Node() const;
-  // The same as text, with the waiting gift that WithDonatedCards would add.
+  // The same as text, with the waiting gift as "received_cards".
   void WriteNodeWithDonatedCards(JsonText& out) const;
   Json Info(const Club& club) const;
   Json SearchResults(const std::vector<Club>& clubs) const;
@@ -30,10 +30,8 @@ public:
   // The same as text, from what the cache keeps of the club's chat until it changes.
   void WriteRecentMessages(const Membership& club, JsonText& out) const;
 
-  // Adds one waiting gift as "received_cards", which is then forgotten. Only for the start-up
-  // reply and the chat's poll: elsewhere the game drops it.
-  Json WithDonatedCards(Json node) const;
-  // The gift itself, if one waits; it is then forgotten.
+  // One waiting gift, which is then forgotten. Only for the start-up reply and the chat's poll,
+  // as "received_cards": elsewhere the game drops it.
   std::optional<Json> TakeDonatedCards() const;
 
 private:

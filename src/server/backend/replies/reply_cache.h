@@ -12,6 +12,7 @@
 
 #include "server/backend/replies/boxes.h"
 #include "server/backend/replies/cards.h"
+#include "server/backend/replies/shop.h"
 #include "server/backend/rules/clubs.h"
 
 namespace kv::server {
@@ -26,8 +27,7 @@ struct SharedStartUp {
   std::string announcement;
   CardTexts cards;
   SlotTexts boxSlots;
-  // The shop's boxes and cash packs, by division.
-  std::map<int, std::string> shopPacks;
+  ShopTexts shop;
   // Of the latest start-up reply in this language, to make room for the next.
   std::size_t replyBytes = 0;
 };

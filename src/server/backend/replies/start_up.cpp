@@ -94,7 +94,7 @@ void WriteUser(Request& request, Account& user, SharedStartUp& shared, JsonText&
   out.Raw(R"(,"boxes":)");
   WriteBoxes(user, world, shared.boxSlots, out);
   out.Raw(R"(,"shop":)");
-  WriteCurrentShop(user, world, shared.shopPacks, out);
+  WriteCurrentShop(user, world, shared.shop, out);
   out.Raw(R"(,"news":)").Raw(shared.news);
   if (!shared.announcement.empty()) out.Raw(R"(,"server_message":)").Raw(shared.announcement);
   out.Raw('}');
