@@ -9,6 +9,7 @@
 #include "server/backend/rules/visits.h"
 #include "server/backend/storage/club_event.h"
 #include "server/backend/storage/database.h"
+#include "server/backend/storage/meetings.h"
 #include "server/backend/storage/standings.h"
 #include "server/log.h"
 
@@ -182,6 +183,15 @@ std::string Backend::Handle(std::string_view controller, std::string_view action
 
 bool Backend::TicketBelongsTo(std::string_view ticket, int userId) {
   return Devices(state_->database).UserOfTicket(ticket) == userId;
+}
+
+void Backend::NoteMeeting(int userId, int rivalId) {
+  // Tests seat users whom only their relay knows.
+  state_->Transact([&](const World& world, Accounts& accounts) {
+    const bool known = accounts.Find(userId) && accounts.Find(rivalId);
+    if (known) server::NoteMeeting(state_->database, userId, rivalId, world.now);
+    return known;
+  });
 }
 
 void Backend::SetMaintenance(bool on) {

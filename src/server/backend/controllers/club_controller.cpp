@@ -6,9 +6,9 @@
 namespace kv::server {
 namespace {
 
-constexpr TextLimits kName{3, 20};
+constexpr TextLimits kName{.least = 3, .most = 20, .shown = true};
 constexpr TextLimits kSearchText{0, kName.most};
-constexpr TextLimits kDescription{0, 120};
+constexpr TextLimits kDescription{.most = 120, .shown = true};
 constexpr int kSearchResults = 50;
 
 Club RequireClub(ClubDesk& desk, int clubId) {
