@@ -1,4 +1,4 @@
-// Replies as the game reads them: a session of every action that the game sends, by users in
+// Replies as the game reads them: every action that the game sends, by users in
 // different states, gives the replies that the server gave before its replies were written as
 // text. Each reply is decoded, its tickets and payment references (random) masked, and compared
 // through a digest of its canonical form.
