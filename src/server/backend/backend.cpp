@@ -26,7 +26,7 @@ Time SystemTime() {
 
 // The status comes first, where a body that sets its own status keeps it. The body's members are
 // written after it as they are, not copied into a tree of the whole reply.
-std::string ReplyText(Status status, const Json& body) {
+std::string ReplyText(StatusCode status, const Json& body) {
   std::string text;
   JsonText writer(text);
   writer.Raw('{').Key("status");
@@ -54,7 +54,7 @@ std::string ReplyText(Request& request, const Action& action) {
 }
 
 // The game ignores the reason; it is there for whoever reads the traffic.
-std::string FailureText(Status status, std::string_view reason) {
+std::string FailureText(StatusCode status, std::string_view reason) {
   return ReplyText(status, {{"reason", reason}});
 }
 
@@ -133,14 +133,15 @@ struct Backend::State {
     return Transact([&](const World& world, Accounts& accounts) {
       Request request{Form(fields), world, options, database, accounts, Devices(database), cache};
       IdentifySender(request, action.access);
-      return action.write ? ReplyText(request, action) : ReplyText(Status::Ok, action.run(request));
+      return action.write ? ReplyText(request, action)
+                          : ReplyText(StatusCode::Ok, action.run(request));
     });
   }
 
   // The game carries on with its start-up under maintenance, and needs its configuration for that.
   std::string MaintenanceText(const Action& action) {
-    if (action.access != Access::Anyone) return ReplyText(Status::Maintenance, Json());
-    std::string text = R"({"status":)" + std::to_string(static_cast<int>(Status::Maintenance));
+    if (action.access != Access::Anyone) return ReplyText(StatusCode::Maintenance, Json());
+    std::string text = R"({"status":)" + std::to_string(static_cast<int>(StatusCode::Maintenance));
     JsonText writer(text);
     WriteVisitorReply(cache, content, kEnglish, writer);
     return std::move(text) + '}';
@@ -161,23 +162,23 @@ Backend::~Backend() = default;
 std::string Backend::Handle(std::string_view controller, std::string_view action,
                             const Fields& fields) {
   const Action* found = FindAction(controller, action);
-  if (!found) return FailureText(Status::Error, "there is no such action");
+  if (!found) return FailureText(StatusCode::Database, "there is no such action");
   const auto describe = [&](const std::exception& failure) {
     return fmt::format("{}/{}: {}", controller, action, failure.what());
   };
   try {
     return state_->Run(*found, fields);
   } catch (const UnknownTicket& failure) {
-    return FailureText(Status::UnknownTicket, failure.what());
+    return FailureText(StatusCode::SessionLost, failure.what());
   } catch (const Refusal& failure) {
     LogDetail(describe(failure));
     return FailureText(found->refusal, failure.what());
   } catch (const BadRequest& failure) {
     LogDetail(describe(failure));
-    return FailureText(Status::Error, failure.what());
+    return FailureText(StatusCode::Database, failure.what());
   } catch (const std::exception& failure) {
     LogProblem(describe(failure));
-    return FailureText(Status::Error, "the server failed");
+    return FailureText(StatusCode::Database, "the server failed");
   }
 }
 

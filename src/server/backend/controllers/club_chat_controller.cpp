@@ -16,11 +16,14 @@ Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
 }
 
 // There is no cursor. The game replaces messages by id, so a lost reply heals with the next one.
+// The club's stars come along, since they change with every member's matches, arrivals and
+// departures.
 void GetMessages(Request& request, JsonText& reply) {
   ClubDesk desk(request);
-  const Membership membership = desk.OwnMembership();
+  const Club club = desk.OwnClub();
   reply.Raw(R"(,"Club":{"messages":)");
-  desk.write.WriteRecentMessages(membership, reply);
+  desk.write.WriteRecentMessages({.clubId = club.id, .captainId = club.captainId}, reply);
+  reply.Raw(R"(,"total_stars":)").Int(club.totalStars);
   if (const std::optional<Json> gift = desk.write.TakeDonatedCards()) {
     reply.Raw(R"(,"received_cards":)").Value(*gift);
   }
@@ -129,7 +132,10 @@ Json DeleteMatch(Request& request) {
 
 Actions ClubChatActions() {
   return {
-      {.name = "getMessages", .run = nullptr, .refusal = Status::NotAMember, .write = GetMessages},
+      {.name = "getMessages",
+       .run = nullptr,
+       .refusal = StatusCode::NotAMember,
+       .write = GetMessages},
       {"sendTextMessage", SendTextMessage},
       {"requestCard", RequestCard},
       {"donateCard", DonateCard},

@@ -93,7 +93,7 @@ Json AcceptMember(Request& request) {
   // A request that can no longer be granted is refused, and goes all the same: kept, it would stay
   // in the captain's chat with buttons that could never work.
   if (!HasRoom(club, desk.world.content) || desk.clubs.OfUser(applicantId)) {
-    return {{"status", Status::Refused}};
+    return {{"status", StatusCode::ErrorWithCustomMessage}};
   }
   Admit(desk, club, applicantId);
   return {};

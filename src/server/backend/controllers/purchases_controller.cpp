@@ -115,10 +115,10 @@ Json ConfirmOffer(Request& request) {
 
 Actions PurchasesActions() {
   return {
-      {"insertTemp", ReserveCoins, Status::InvalidPayment},
-      {"insertTempOffer", ReserveOffer, Status::InvalidPayment},
-      {"insertPago", ConfirmCoins, Status::InvalidPayment},
-      {"insertPagoOffer", ConfirmOffer, Status::InvalidPayment},
+      {"insertTemp", ReserveCoins, StatusCode::InvalidPayment},
+      {"insertTempOffer", ReserveOffer, StatusCode::InvalidPayment},
+      {"insertPago", ConfirmCoins, StatusCode::InvalidPayment},
+      {"insertPagoOffer", ConfirmOffer, StatusCode::InvalidPayment},
   };
 }
 

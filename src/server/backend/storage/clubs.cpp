@@ -45,16 +45,6 @@ std::optional<Club> Clubs::OfUser(int userId) {
   return id ? Find(*id) : std::nullopt;
 }
 
-std::optional<Membership> Clubs::MembershipOf(int userId) {
-  Membership membership;
-  const bool found = database_.ReadInto(
-      std::tie(membership.clubId, membership.captainId),
-      "SELECT c.id, captain_id FROM club_members m JOIN clubs c ON c.id = m.club_id"
-      " WHERE m.user_id = ?",
-      userId);
-  return found ? std::optional(membership) : std::nullopt;
-}
-
 std::vector<Club> Clubs::Search(const std::string& part, int most) {
   return ReadClubs(database_, "instr(search_name, ?) > 0", SearchForm(part), most);
 }

@@ -26,7 +26,7 @@ struct DonatedCards {
   std::vector<std::string> donors;
 };
 
-// Where a user stands, without the club's totals.
+// A user's club, as far as its chat is concerned.
 struct Membership {
   int clubId = 0;
   int captainId = 0;
@@ -38,7 +38,6 @@ public:
 
   std::optional<Club> Find(int clubId);
   std::optional<Club> OfUser(int userId);
-  std::optional<Membership> MembershipOf(int userId);
   // Those whose name contains `part` in any letter case, the strongest first.
   std::vector<Club> Search(const std::string& part, int most);
 
