@@ -20,9 +20,9 @@ Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
 // departures.
 void GetMessages(Request& request, JsonText& reply) {
   ClubDesk desk(request);
-  const Club club = desk.OwnClub();
+  const Membership club = desk.OwnMembership();
   reply.Raw(R"(,"Club":{"messages":)");
-  desk.write.WriteRecentMessages({.clubId = club.id, .captainId = club.captainId}, reply);
+  desk.write.WriteRecentMessages(club, reply);
   reply.Raw(R"(,"total_stars":)").Int(club.totalStars);
   if (const std::optional<Json> gift = desk.write.TakeDonatedCards()) {
     reply.Raw(R"(,"received_cards":)").Value(*gift);

@@ -63,7 +63,8 @@ void ClubWriter::WriteNodeWithDonatedCards(JsonText& out) const {
   const auto club = Clubs(request_.database).OfUser(viewer_.id);
   if (club) {
     out.Raw('{').Raw(MembersText(Heading(*club)).substr(1)).Raw(R"(,"messages":)");
-    WriteRecentMessages({.clubId = club->id, .captainId = club->captainId}, out);
+    WriteRecentMessages(
+        {.clubId = club->id, .captainId = club->captainId, .totalStars = club->totalStars}, out);
   }
   const std::optional<Json> gift = TakeDonatedCards();
   if (gift) out.Raw(club ? "," : "{").Key("received_cards").Value(*gift);
