@@ -37,6 +37,7 @@ public:
 
   // Frames from now on count towards `phase` as well; an empty one ends that.
   void SetPhase(std::string phase) { phase_ = std::move(phase); }
+  const std::string& Phase() const { return phase_; }
 
   const std::vector<double>& All() const { return all_; }
   const std::vector<double>& Of(const std::string& phase) const;

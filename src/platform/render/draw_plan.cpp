@@ -23,7 +23,7 @@ constexpr std::size_t kMostPieces = 16;
 constexpr std::size_t kMostOccluders = 48;
 constexpr long long kSmallestOccluder = 16 * 16;
 // Damaged rectangles are merged down to this many.
-constexpr std::size_t kMostDamage = 8;
+constexpr std::size_t kMostDamage = 16;
 // A pixel counts as inside a rectangle only this far in: the driver's arithmetic is not exact.
 constexpr float kSlack = 1.0f / 16;
 // Beyond a texture's edges, which repeat when sampled.
