@@ -5,6 +5,8 @@
 function(kickvale_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS")
   set(include_root ${PROJECT_BINARY_DIR}/include/${name})
+  # Links left from an earlier layout would let a wrong include compile.
+  file(REMOVE_RECURSE ${include_root})
   file(MAKE_DIRECTORY ${include_root})
   add_library(${name} STATIC)
   foreach(folder IN LISTS layer_FOLDERS)
@@ -14,6 +16,15 @@ function(kickvale_layer name)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_root}/${folder} SYMBOLIC)
   endforeach()
   target_include_directories(${name} PUBLIC ${include_root})
+endfunction()
+
+# kickvale_area(NAME ON LOWER FOLDERS ...) builds an area of the game as a layer on the one below it.
+# Every area reuses the headers that core precompiles.
+function(kickvale_area name)
+  cmake_parse_arguments(PARSE_ARGV 1 area "" "ON" "FOLDERS")
+  kickvale_layer(${name} FOLDERS ${area_FOLDERS})
+  target_link_libraries(${name} PUBLIC ${area_ON})
+  target_precompile_headers(${name} REUSE_FROM core)
 endfunction()
 
 # Precompiles the standard headers that nearly every file needs, and any others given.

@@ -5,12 +5,15 @@
 #include "clubs/messages/clan_chat_manager.h"
 #include "clubs/messages/clan_message_factory.h"
 #include "clubs/received_cards_overlay.h"
+#include "core/areas/area_links.h"
+#include "core/events/home_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/sections/section_manager.h"
+#include "core/start_up/start_up_readers.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
-#include "home/home_event_manager.h"
 #include "match/online/photon_manager.h"
+#include "platform/data/json.h"
 #include "platform/data/preferences.h"
 #include "platform/realtime/realtime_client.h"
 #include "platform/scene/scenes.h"
@@ -110,5 +113,20 @@ void ClubConnectionManager::ForgetClub() {
   Preferences::SetInt(kClubIdKey, 0);
   SetJoinPending(false);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsClub = StartUpReaders::Add(
+    StartUpPart::Club,
+    [](const Json& response) { ClubConnectionManager::Init(response["usuario"]["club"]); });
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kForgetClubLinked =
+    AreaLinks::Link(AreaLinks::forgetClub, &ClubConnectionManager::ForgetClub);
+
+}  // namespace
 
 }  // namespace kv

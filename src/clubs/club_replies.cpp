@@ -11,16 +11,16 @@
 #include "clubs/pop_ups/clan_info_pop_up.h"
 #include "clubs/received_cards_overlay.h"
 #include "clubs/screen/chat_manager.h"
+#include "core/areas/area_links.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/services/status_code.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
-#include "economy/shop/shop_event_manager.h"
-#include "home/home_event_manager.h"
-#include "home/home_manager.h"
 #include "match/online/photon_manager.h"
 #include "match/replay/game_recorder.h"
 #include "match/replay/replay_manager.h"
@@ -232,9 +232,8 @@ void ViewReplayCB(const Json& club) {
 void SendMatchCB(const Json& club) {
   AddOwn(club["messages"]);
   FriendlyMatchHomePanel::Init();
-  const auto home = Find<HomeManager>();
-  const bool roomOpens = home && PhotonManager::IsStatusOK();
-  if (home) home->CreatePrivateGame(User::id);
+  const bool realtimeReady = PhotonManager::IsStatusOK();
+  const bool roomOpens = AreaLinks::Call(AreaLinks::createPrivateGame, User::id) && realtimeReady;
   // Nobody could accept an invitation without its room. The home screen, if it is still there,
   // has told the user why.
   if (roomOpens) return;

@@ -1,6 +1,8 @@
 #include "clubs/club_services.h"
 
 #include "clubs/club_replies.h"
+#include "core/areas/area_links.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 namespace {
@@ -107,5 +109,14 @@ void ClubServices::SendMatch() {
 void ClubServices::DeleteMatch(int userId) {
   Post("deleteMatch", Form().AddField("id_user", userId), DeleteMatchCB);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kDeleteMatchLinked =
+    AreaLinks::Link(AreaLinks::deleteClubMatch, [](int inviterId) {
+      if (const auto clubs = Find<ClubServices>()) clubs->DeleteMatch(inviterId);
+    });
+
+}  // namespace
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include "clubs/club_services.h"
 #include "clubs/screen/chat_manager.h"
 #include "clubs/time_texts.h"
+#include "core/areas/area_links.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "match/online/photon_manager.h"
@@ -75,5 +76,19 @@ Routine FriendlyMatchHomePanel::CountUp() {
   holder->SetActive(false);
   isToEnable = false;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kFriendlyLinked =
+    AreaLinks::Link(AreaLinks::abandonFriendlyMatch, &FriendlyMatchHomePanel::Abandon);
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kForgetFriendlyLinked =
+    AreaLinks::Link(AreaLinks::forgetFriendlyMatch, &FriendlyMatchHomePanel::Forget);
+
+}  // namespace
 
 }  // namespace kv

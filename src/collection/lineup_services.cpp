@@ -1,10 +1,10 @@
 #include "collection/lineup_services.h"
 
 #include "collection/level_up/card_level_up_animation.h"
-#include "collection/line_up_event_manager.h"
 #include "collection/lineup/line_up_manager.h"
 #include "collection/progression/progression_carousel.h"
 #include "core/events/event_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/user/user.h"
 #include "platform/base/log.h"

@@ -3,10 +3,17 @@
 #include "clubs/club_connection_manager.h"
 #include "clubs/friendly_match_home_panel.h"
 #include "clubs/screen/chat_manager.h"
+#include "core/ads/ads_config.h"
+#include "core/areas/area_links.h"
 #include "core/cards/collection_manager.h"
+#include "core/crash_reports/crashlytics_kvq.h"
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/services/utils_services.h"
+#include "core/social/facebook_facade.h"
+#include "core/start_up/start_up_readers.h"
 #include "core/transitions/scene_loading_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
@@ -15,18 +22,14 @@
 #include "economy/boxes/boxes_manager.h"
 #include "economy/shop/shop_services.h"
 #include "home/flights/resources_animation_controller.h"
-#include "home/home_event_manager.h"
 #include "home/level_up_animation.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/video_ads_kvq.h"
 #include "integrations/analytics/google_analytics_kvq.h"
-#include "integrations/crash_reports/crashlytics_kvq.h"
 #include "integrations/idle_services.h"
-#include "integrations/social/facebook_facade.h"
-#include "match/game_event_manager.h"
 #include "match/online/network_manager.h"
 #include "match/online/photon_manager.h"
 #include "platform/base/log.h"
+#include "platform/data/json.h"
 #include "platform/data/preferences.h"
 #include "platform/scene/scenes.h"
 
@@ -242,5 +245,37 @@ void HomeManager::CheckClubJoined() {
 void HomeManager::CheckKickedFromClub() {
   ClubConnectionManager::CheckIfKickedFromClan();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsServerMessage =
+    StartUpReaders::Add(StartUpPart::ServerMessage, [](const Json& response) {
+      HomeManager::serverMessageData = response["usuario"]["server_message"];
+    });
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kLineupTutorialDueLinked =
+    AreaLinks::Link(AreaLinks::lineupTutorialDue, [] { return HomeManager::doLineupTutorial; });
+
+}  // namespace
+
+namespace {
+
+// The friendly matches, which the clubs and the match ask of the home screen.
+[[maybe_unused]] const bool kPrivateGamesLinked = [] {
+  AreaLinks::privateMatchOwnerId = [] { return HomeManager::privateMatchOwnerId; };
+  AreaLinks::createPrivateGame = [](int ownerId) {
+    const auto home = Find<HomeManager>();
+    if (home) home->CreatePrivateGame(ownerId);
+    return static_cast<bool>(home);
+  };
+  AreaLinks::joinPrivateGame = [](int ownerId) { Find<HomeManager>()->JoinPrivateGame(ownerId); };
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace kv

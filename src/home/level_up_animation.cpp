@@ -1,9 +1,9 @@
 #include "home/level_up_animation.h"
 
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/user/user.h"
-#include "home/home_event_manager.h"
 #include "home/keepers/keeper_selector_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/time.h"

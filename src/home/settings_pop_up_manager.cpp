@@ -1,15 +1,16 @@
 #include "home/settings_pop_up_manager.h"
 
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/services/services.h"
+#include "core/social/facebook_facade.h"
 #include "core/translations/i18n.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/home_event_manager.h"
 #include "home/sounds/music_manager.h"
-#include "integrations/social/facebook_facade.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/device.h"
 #include "platform/ui/button.h"
@@ -191,5 +192,13 @@ void SettingsPopUpManager::updateSelectedImage(int index) {
   chosen.style.size = kChosenLanguageTextSize;
   LabelOf(*languageButton).text = chosen.text;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kSocialLinked = AreaLinks::Link(AreaLinks::socialAccountLinked, [] {
+  if (const auto settings = Find<SettingsPopUpManager>()) settings->FacebookLogIn();
+});
+
+}  // namespace
 
 }  // namespace kv

@@ -1,15 +1,16 @@
 // From the scene's first frame to the first turn, and the ways out of the scene.
 #include "match/game_manager.h"
 
+#include "core/analytics/analytic_game_event_manager.h"
+#include "core/analytics/analytic_screens_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
+#include "core/social/facebook_facade.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "integrations/ads/video_ads_kvq.h"
-#include "integrations/analytics/analytic_game_event_manager.h"
-#include "integrations/analytics/analytic_screens_event_manager.h"
-#include "integrations/social/facebook_facade.h"
 #include "match/board/keeper.h"
-#include "match/game_event_manager.h"
 #include "match/game_services.h"
 #include "match/mulligan/mulligan_manager.h"
 #include "match/online/network_manager.h"
@@ -20,6 +21,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 namespace {
@@ -233,5 +235,20 @@ Routine GameManager::LeaveRoomRoutine() {
   co_await Seconds(1);
   netManager->LeaveRoom();
 }
+
+namespace {
+
+// The cancel button of the search screen, which core's loading screen serves.
+[[maybe_unused]] const bool kSearchCancelLinked =
+    AreaLinks::Link(AreaLinks::cancelOpponentSearch, [] {
+      Find<LookingOpponentAnim>()->GetObject().Get<Animator>()->SetTrigger("CancelSearch");
+      if (const Handle<GameManager> match = Find<GameManager>()) {
+        match->CancelLookingForOpponent(false);
+      } else {
+        GameEventManager::CancelLookingForOpponentEvent(false);
+      }
+    });
+
+}  // namespace
 
 }  // namespace kv

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/cards/card_ref.h"
-#include "match/game_result.h"
+#include "core/events/game_result.h"
 #include "platform/base/color.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"

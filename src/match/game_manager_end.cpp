@@ -1,11 +1,11 @@
 // Half time, and every way in which a match can end.
+#include "core/analytics/analytic_game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "integrations/ads/video_ads_kvq.h"
-#include "integrations/analytics/analytic_game_event_manager.h"
 #include "match/board/board_manager.h"
 #include "match/bot/bot_ai.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/game_services.h"
 #include "match/hand/hand_manager.h"

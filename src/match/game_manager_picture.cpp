@@ -1,7 +1,7 @@
 // The computer opponent's profile picture.
 #include "core/cards/collection_manager.h"
 #include "core/pictures/card_image_helper.h"
-#include "integrations/social/facebook_facade.h"
+#include "core/social/facebook_facade.h"
 #include "match/game_manager.h"
 #include "match/image_search.h"
 #include "match_view/end/end_game_animation.h"

@@ -1,8 +1,8 @@
 // Booking the user's moves, and carrying out the rival's.
+#include "core/events/game_event_manager.h"
 #include "match/board/board_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/card_magic.h"
 #include "match/hand/hand_manager.h"

@@ -1,9 +1,9 @@
 // Passing the turn, the turn clock, and noticing a side that has gone idle.
 #include <limits>
 
-#include "integrations/analytics/analytic_game_event_manager.h"
+#include "core/analytics/analytic_game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match/board/board_manager.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/hand_manager.h"
 #include "match/mulligan/mulligan_manager.h"

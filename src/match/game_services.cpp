@@ -1,12 +1,12 @@
 #include "match/game_services.h"
 
+#include "core/analytics/analytic_boxes_event_manager.h"
+#include "core/analytics/analytic_game_event_manager.h"
+#include "core/areas/area_links.h"
+#include "core/boxes/box_data.h"
 #include "core/cards/collection_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/user/user.h"
-#include "economy/boxes/boxes_manager.h"
-#include "economy/shop/shop_manager.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
-#include "integrations/analytics/analytic_game_event_manager.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/remote_player.h"
 #include "match/replay/game_recorder.h"
@@ -14,6 +14,7 @@
 #include "match_view/end/end_game_animation.h"
 #include "match_view/interludes/versus_controller.h"
 #include "platform/base/log.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 namespace {
@@ -39,7 +40,7 @@ void ReportFinish(int goals, int stars, int cash, const BoxRef& box) {
 
 void RefreshShop(const Json& shop) {
   try {
-    ShopManager::SetShopData(shop);
+    AreaLinks::Call(AreaLinks::setShopData, shop);
   } catch (const std::exception& failure) {
     LogError("Error refreshing shop data after a match: {}", failure.what());
   }
@@ -89,14 +90,13 @@ void GameServices::StoreMatchResult(GameResult result, int userScore, int rivalS
 
 void GameServices::StoreMatchResultCB(const Json& reply) {
   const Handle<GameManager> gm = GameManager::instance;
-  const Handle<BoxesManager> boxes = BoxesManager::instance;
-  if (!gm || !boxes || !IsUsable(reply)) return;
+  if (!gm || !AreaLinks::Call(AreaLinks::boxesReady) || !IsUsable(reply)) return;
   const Json match = reply["Matches"];
   const int stars = match["rewardStars"].Int();
   const int cash = match["rewardCash"].Int();
-  if (match.Has("userBoxes")) boxes->BuildBoxes(match["userBoxes"]);
+  if (match.Has("userBoxes")) AreaLinks::Call(AreaLinks::buildBoxes, match["userBoxes"]);
   User::UpdateHeaderData(match["userHeader"]);
-  const BoxRef box = boxes->GetBoxById(match["rewardIDBox"].Int());
+  const BoxRef box = AreaLinks::Call(AreaLinks::boxById, match["rewardIDBox"].Int());
   hasResult_ = true;
   const GameResult result = gm->GetGameResult();
   GameEventManager::StoreMatchResultDidCallBackEvent(result, cash, box);
@@ -125,5 +125,14 @@ void GameServices::DoubleRewardVideo() {
 void GameServices::DoubleRewardVideoCB(const Json& reply) {
   User::UpdateHeaderData(reply["ADS"]["userHeader"]);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kMatchVideoLinked =
+    AreaLinks::Link(AreaLinks::doubleMatchRewardWithVideo, [] {
+      if (const auto services = Find<GameServices>()) services->DoubleRewardVideo();
+    });
+
+}  // namespace
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "match/remote_player.h"
 
+#include "core/areas/area_links.h"
 #include "core/cards/collection_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/card.h"
@@ -43,5 +44,12 @@ CardRef RemotePlayer::PlayerCardById(int id) const {
 CardRef RemotePlayer::MagicCardById(int id) const {
   return collectionManager->GetRivalMagicById(id);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kRivalLevelLinked =
+    AreaLinks::Link(AreaLinks::rivalLevel, [] { return &RemotePlayer::lvl; });
+
+}  // namespace
 
 }  // namespace kv

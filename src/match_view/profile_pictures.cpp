@@ -1,6 +1,6 @@
 #include "match_view/profile_pictures.h"
 
-#include "integrations/social/facebook_facade.h"
+#include "core/social/facebook_facade.h"
 #include "match/game_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "collection/lineup/line_up_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/sections/section_manager.h"
 #include "home/home_manager.h"
@@ -79,5 +80,20 @@ void LineupTutorialManager::Finish() {
 void LineupTutorialManager::UnBlockAllCards() {
   Find<LineUpManager>()->SetBlockCards(false);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kLineupTutorialLinked = AreaLinks::Link(
+    AreaLinks::startLineupTutorial, [] { LineupTutorialManager::instance->InitTutorial(); });
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kTutorialInProgressLinked =
+    AreaLinks::Link(AreaLinks::lineupTutorialInProgress,
+                    [] { return LineupTutorialManager::isTutorialInProgress; });
+
+}  // namespace
 
 }  // namespace kv

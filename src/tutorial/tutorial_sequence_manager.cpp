@@ -1,9 +1,9 @@
 #include "tutorial/tutorial_sequence_manager.h"
 
+#include "core/events/game_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
-#include "match/game_event_manager.h"
 #include "match/sides/player.h"
 #include "match_view/hud/end_turn_button.h"
 #include "platform/base/log.h"

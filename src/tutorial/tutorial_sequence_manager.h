@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "core/events/tutorial_event_manager.h"
 #include "platform/scene/component.h"
-#include "tutorial/tutorial_event_manager.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "economy/display.h"
+#include "core/display/display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "collection/line_up_event_manager.h"
+#include "core/events/game_event_manager.h"
+#include "core/events/home_event_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "home/flights/generators.h"
 #include "home/header/header_menu.h"
-#include "home/home_event_manager.h"
 #include "home/home_fixture.h"
 #include "home/level_up_animation.h"
-#include "match/game_event_manager.h"
 #include "support/event_recorder.h"
 
 namespace kv {

@@ -1,11 +1,11 @@
 #include "home/home_manager.h"
 
 #include "core/cards/collection_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/services/services.h"
 #include "core/user/config.h"
 #include "economy/boxes/boxes_manager.h"
 #include "home/header/badge_manager.h"
-#include "home/home_event_manager.h"
 #include "home/home_fixture.h"
 #include "home/sounds/music_manager.h"
 #include "integrations/ads/video_ads_kvq.h"

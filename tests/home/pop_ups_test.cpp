@@ -1,6 +1,6 @@
+#include "core/events/home_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/user/config.h"
-#include "home/home_event_manager.h"
 #include "home/home_fixture.h"
 #include "home/keepers/keeper_grid_item.h"
 #include "home/keepers/keeper_selector_manager.h"

@@ -1,7 +1,7 @@
-#include "collection/line_up_event_manager.h"
 #include "collection/lineup_fixture.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
 #include "collection/progression/progression_carousel.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/events/services_event_manager.h"
 #include "core/user/user.h"
 #include "home/header/header_menu.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/cards/collection_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/user/user.h"
-#include "match/game_event_manager.h"
 #include "match/replay/game_recorder.h"
 #include "support/event_recorder.h"
 #include "support/replay_steps.h"

@@ -1,8 +1,8 @@
+#include "core/analytics/analytic_shop_event_manager.h"
 #include "core/events/event_manager.h"
 #include "core/sections/section_manager.h"
 #include "economy/economy_fixture.h"
 #include "economy/shop/iap_manager.h"
-#include "integrations/analytics/analytic_shop_event_manager.h"
 #include "stand_ins/store/local_store.h"
 #include "support/event_recorder.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/events/event_manager.h"
 #include "core/sections/menu_section.h"
+#include "core/social/facebook_facade.h"
 #include "core/user/user.h"
-#include "integrations/social/facebook_facade.h"
 #include "platform/base/install_folder.h"
 #include "platform/net/http.h"
 #include "platform/outside/social_network.h"

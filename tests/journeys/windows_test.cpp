@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/events/game_event_manager.h"
 #include "match/bot/bot_ai.h"
-#include "match/game_event_manager.h"
 #include "match/skills/skill.h"
 #include "match_view/effects/fx_manager.h"
 #include "platform/input/input_event.h"

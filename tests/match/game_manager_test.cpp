@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events/game_event_manager.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "match/bot/bot_ai.h"
-#include "match/game_event_manager.h"
 #include "match/online/network_manager.h"
 #include "platform/ui/image.h"
 #include "support/event_recorder.h"

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "integrations/social/facebook_facade.h"
+#include "core/social/facebook_facade.h"
 #include "match_view/end/end_game_animation.h"
 #include "platform/base/install_folder.h"
 #include "platform/ui/image.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "support/event_recorder.h"
 #include "support/match_driver.h"
 

@@ -1,4 +1,4 @@
-#include "integrations/analytics/analytic_game_event_manager.h"
+#include "core/analytics/analytic_game_event_manager.h"
 #include "match/replay/game_recorder.h"
 #include "match_view/chat/rival_chat.h"
 #include "match_view/view_test.h"

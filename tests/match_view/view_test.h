@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/game_event_manager.h"
 #include "core/user/config.h"
 #include "match/bot/bot_ai.h"
-#include "match/game_event_manager.h"
 #include "platform/ui/label.h"
 #include "support/event_recorder.h"
 #include "support/heard_sounds.h"

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/translations/division_texts.h"
 #include "core/user/user.h"
 #include "economy/boxes/boxes_manager.h"
-#include "home/divisions/division_texts.h"
 #include "platform/render/draw_list.h"
 #include "scenes/core/loading_screen.h"
 #include "scenes/home/home_scenes.h"

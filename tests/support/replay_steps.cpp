@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/game_event_manager.h"
 #include "core/services/services.h"
 #include "core/user/user.h"
-#include "match/game_event_manager.h"
 #include "match/replay/game_recorder.h"
 #include "match/replay/replay_manager.h"
 #include "platform/data/preferences.h"

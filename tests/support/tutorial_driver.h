@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "core/events/tutorial_event_manager.h"
 #include "support/event_recorder.h"
 #include "support/game_driver.h"
-#include "tutorial/tutorial_event_manager.h"
 
 namespace kv {
 

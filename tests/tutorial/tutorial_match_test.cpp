@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/analytics/onboarding_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/overlays/ui_overlay_kvq.h"
-#include "integrations/analytics/onboarding_event_manager.h"
-#include "match/game_event_manager.h"
 #include "match_view/chat/rival_chat.h"
 #include "platform/ui/label.h"
 #include "support/match_driver.h"

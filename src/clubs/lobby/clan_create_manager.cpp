@@ -1,12 +1,12 @@
 #include "clubs/lobby/clan_create_manager.h"
 
 #include "clubs/club_services.h"
+#include "core/areas/area_links.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/header/header_menu.h"
 #include "platform/base/log.h"
 #include "platform/data/text.h"
 #include "platform/scene/scenes.h"
@@ -76,7 +76,7 @@ void ClanCreateManager::CloseResourcesAndGoShop() {
   CloseResourcesPopUp();
   SectionManager::canSwipeSection = true;
   LogDebug("Enabled swipe");
-  Find<HeaderMenu>()->GoToBuyCash();
+  AreaLinks::Call(AreaLinks::goToBuyCash);
 }
 
 }  // namespace kv

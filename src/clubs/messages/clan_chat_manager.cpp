@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clubs/chat_event_manager.h"
+#include "core/areas/area_links.h"
 
 namespace kv {
 
@@ -39,5 +40,13 @@ int ClanChatManager::GetNumMessagesAboveTimestamp(int timestamp) {
   return static_cast<int>(std::ranges::count_if(
       messageList, [&](const ClanMessageRef& message) { return message->time > timestamp; }));
 }
+
+namespace {
+
+[[maybe_unused]] const bool kMessageCountLinked = AreaLinks::Link(AreaLinks::clubMessageCount, [] {
+  return static_cast<int>(ClanChatManager::messageList.size());
+});
+
+}  // namespace
 
 }  // namespace kv

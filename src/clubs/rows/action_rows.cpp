@@ -8,10 +8,10 @@
 #include "clubs/screen/chat_manager.h"
 #include "clubs/time_texts.h"
 #include "collection/lineup/lineup_card.h"
+#include "core/areas/area_links.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/home_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -108,7 +108,7 @@ void ChatMatchScript::UpdateTimer() {
 
 void ChatMatchScript::PlayMatch() {
   FriendlyMatchHomePanel::Abandon();
-  Find<HomeManager>()->JoinPrivateGame(message->userID);
+  AreaLinks::Call(AreaLinks::joinPrivateGame, message->userID);
 }
 
 void ChatMatchScript::CancelMatch() {

@@ -2,8 +2,8 @@
 
 #include "clubs/time_texts.h"
 #include "core/pictures/remote_image_repository.h"
+#include "core/social/facebook_facade.h"
 #include "core/translations/i18n_dictionary.h"
-#include "integrations/social/facebook_facade.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/data/text.h"

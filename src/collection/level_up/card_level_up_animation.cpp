@@ -1,10 +1,10 @@
 #include "collection/level_up/card_level_up_animation.h"
 
-#include "collection/line_up_event_manager.h"
 #include "core/cards/card_data.h"
+#include "core/events/home_event_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
-#include "home/home_event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"

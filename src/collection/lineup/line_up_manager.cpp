@@ -1,22 +1,21 @@
 #include "collection/lineup/line_up_manager.h"
 
-#include "collection/line_up_event_manager.h"
 #include "collection/lineup/card_order.h"
 #include "collection/lineup/lineup_card.h"
 #include "collection/lineup_services.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
 #include "collection/pop_ups/pop_up_player_shop.h"
+#include "core/analytics/analytic_others_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
+#include "core/events/line_up_event_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/user/user.h"
-#include "economy/shop/shop_event_manager.h"
-#include "home/header/header_menu.h"
-#include "integrations/analytics/analytic_others_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
-#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 namespace {
@@ -65,7 +64,7 @@ void LineUpManager::OnStart() {
 }
 
 void LineUpManager::OnUpdate() {
-  if (LineupTutorialManager::isTutorialInProgress) {
+  if (AreaLinks::Call(AreaLinks::lineupTutorialInProgress)) {
     scroll->SetNormalizedPosition(1);
   } else if (WasPressedOutsidePanel()) {
     LineUpEventManager::UnselectCardEvent();
@@ -207,7 +206,7 @@ void LineUpManager::ClosePopUpResources() {
 
 void LineUpManager::ClosePopUpAndGoShop() {
   ClosePopUpResources();
-  Find<HeaderMenu>()->GoToBuyCash();
+  AreaLinks::Call(AreaLinks::goToBuyCash);
   deactivateLastPanel();
 }
 

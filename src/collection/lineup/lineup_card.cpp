@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "collection/line_up_event_manager.h"
 #include "collection/lineup/line_up_manager.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
-#include "home/divisions/division_section_manager.h"
-#include "home/home_event_manager.h"
+#include "core/areas/area_links.h"
+#include "core/events/home_event_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "platform/base/time.h"
-#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 namespace {
@@ -54,7 +53,7 @@ void LineupCard::improveButtonEvent() {
 }
 
 void LineupCard::ShowInfo() {
-  if (LineupTutorialManager::isTutorialInProgress) return;
+  if (AreaLinks::Call(AreaLinks::lineupTutorialInProgress)) return;
   HomeEventManager::PopupEvent();
   LineUpManager& screen = *LineUpManager::instance;
   screen.CardPressed = GetObject();
@@ -65,7 +64,7 @@ void LineupCard::ShowInfo() {
 
 void LineupCard::ShowInfoDivision() {
   HomeEventManager::PopupEvent();
-  Find<DivisionSectionManager>()->openPlayerInfo(cd);
+  AreaLinks::Call(AreaLinks::openDivisionPlayerInfo, cd);
 }
 
 }  // namespace kv

@@ -1,11 +1,11 @@
 #include "collection/lineup/locked_cards.h"
 
 #include "collection/lineup/line_up_manager.h"
+#include "core/areas/area_links.h"
 #include "core/pictures/card_image_helper.h"
-#include "home/divisions/division_texts.h"
+#include "core/translations/division_texts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 
@@ -32,7 +32,7 @@ void LockedCards::Keep(const CardRef& card) {
 
 void LockedCards::OpenInfo() {
   // The tutorial's cover would lie over the button that closes the card's levels.
-  if (!LineUpManager::instance || LineupTutorialManager::isTutorialInProgress) return;
+  if (!LineUpManager::instance || AreaLinks::Call(AreaLinks::lineupTutorialInProgress)) return;
   LineUpManager::instance->popUpBlackBg->SetActive(true);
   LineUpManager::instance->OpenInfoNotOwned(cd);
 }

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "collection/line_up_event_manager.h"
+#include "core/areas/area_links.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/translations/i18n.h"
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"
-#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 namespace {
@@ -32,7 +32,7 @@ void SortingButton::OnStart() {
 }
 
 void SortingButton::Click() {
-  if (LineupTutorialManager::isTutorialInProgress) return;
+  if (AreaLinks::Call(AreaLinks::lineupTutorialInProgress)) return;
   LineUpEventManager::SortCardEvent(order);
   LineUpEventManager::DeactivatePanelEvent();
   UpdateLabel();

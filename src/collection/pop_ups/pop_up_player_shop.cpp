@@ -3,10 +3,10 @@
 #include "collection/card_captions.h"
 #include "collection/lineup/line_up_manager.h"
 #include "collection/lineup_services.h"
+#include "core/events/home_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n.h"
-#include "home/home_event_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

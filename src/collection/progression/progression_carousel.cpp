@@ -2,8 +2,8 @@
 
 #include "core/cards/card_reader.h"
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/translations/i18n_dictionary.h"
-#include "home/home_event_manager.h"
 #include "match/mulligan/mulligan_card.h"
 #include "match/mulligan/mulligan_magic_card.h"
 #include "platform/base/log.h"

@@ -1,7 +1,7 @@
 #include "core/cards/card_reader.h"
 
+#include "core/areas/area_links.h"
 #include "core/cards/card_data.h"
-#include "match/skills/skill.h"
 #include "platform/data/json.h"
 
 namespace kv {
@@ -18,7 +18,8 @@ CardRef ReadLevel(const Json& object, int id) {
   card->lvl = object["level"].RequiredInt();
   card->name = object["name"].Text();
   card->description = object["desc"].Text();
-  if (object["skills"].Size() > 0) card->skill = std::make_shared<Skill>(object["skills"]);
+  if (object["skills"].Size() > 0)
+    card->skill = AreaLinks::Call(AreaLinks::readSkill, object["skills"]);
   return card;
 }
 
@@ -55,7 +56,7 @@ void ReadUpgrade(CardData& card, const Json& object) {
 
 CardRef CompleteCard(CardRef card, const Json& object) {
   ReadHolding(*card, object);
-  if (card->skill) card->skill->SetHolder(card);
+  if (card->skill) AreaLinks::Call(AreaLinks::setSkillHolder, *card->skill, card);
   return card;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "collection/line_up_event_manager.h"
 #include "core/cards/card_reader.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/transitions/scene_loading_manager.h"
 #include "core/translations/i18n_dictionary.h"

@@ -3,10 +3,11 @@
 #include <array>
 #include <string>
 
+#include "core/areas/area_links.h"
 #include "core/cards/card_data.h"
 #include "core/cards/collection_manager.h"
+#include "core/cards/state_effect_base.h"
 #include "core/events/loading_event_manager.h"
-#include "match/skills/skill.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 
@@ -212,7 +213,9 @@ Sprite CardImageHelper::GetStatBgImage(bool isAttack) {
 }
 
 Sprite CardImageHelper::GetSkillIcon(const Skill& skill) {
-  const auto& effects = skill.effectList;
+  static const std::vector<std::shared_ptr<StateEffectBase>> kNone;
+  const auto* listed = AreaLinks::Call(AreaLinks::skillEffects, skill);
+  const auto& effects = listed ? *listed : kNone;
   if (effects.size() > 1) return instance->skillIcons.at(kSeveralEffects);
   return effects.empty() || !effects.front() ? nullptr : GetEffectIcon(effects.front().get());
 }

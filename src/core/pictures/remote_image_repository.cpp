@@ -1,6 +1,6 @@
 #include "core/pictures/remote_image_repository.h"
 
-#include "integrations/social/facebook_facade.h"
+#include "core/social/facebook_facade.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/net/http.h"

@@ -1,15 +1,14 @@
 #include "core/sections/menu_section.h"
 
+#include "core/analytics/analytic_screens_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/sections/section_manager.h"
+#include "core/social/facebook_facade.h"
 #include "core/user/user.h"
-#include "home/home_manager.h"
-#include "integrations/analytics/analytic_screens_event_manager.h"
-#include "integrations/social/facebook_facade.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
-#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 
@@ -59,7 +58,7 @@ void HomeSection::CheckIfRegisterNeeded() {
 }
 
 void HomeSection::CheckTutorialLineup() {
-  if (!HomeManager::doLineupTutorial) return;
+  if (!AreaLinks::Call(AreaLinks::lineupTutorialDue)) return;
   lineupTutorialPopUp->SetActive(true);
   SectionManager::canSwipeSection = false;
   LogDebug("Disabled swipe");
@@ -67,7 +66,7 @@ void HomeSection::CheckTutorialLineup() {
 
 void LineupSection::MoveIn() {
   MenuSection::MoveIn();
-  LineupTutorialManager::instance->InitTutorial();
+  AreaLinks::Call(AreaLinks::startLineupTutorial);
 }
 
 }  // namespace kv

@@ -30,6 +30,9 @@ public:
   virtual void MoveOut();
 
   void SetPanelActive(bool active);
+  // The division browser, which the home area adds, answers true and plays its own way home.
+  virtual bool BrowsesDivisions() const { return false; }
+  virtual void GoHome() {}
   void SwitchAnimationState() { isAnimationInProgress = !isAnimationInProgress; }
 };
 

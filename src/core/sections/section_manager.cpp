@@ -1,17 +1,15 @@
 #include "core/sections/section_manager.h"
 
-#include "clubs/friendly_match_home_panel.h"
-#include "clubs/messages/clan_chat_manager.h"
+#include "core/analytics/analytic_screens_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/sections/swipe_lock.h"
 #include "core/transitions/scene_loading_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/divisions/division_section.h"
-#include "home/home_event_manager.h"
-#include "integrations/analytics/analytic_screens_event_manager.h"
 #include "platform/data/preferences.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
@@ -54,8 +52,7 @@ void SectionManager::LoadSection(Handle<MenuSection> sectionToLoad) {
     return;
   }
   if (currentSection.As<ChatSection>()) {
-    Preferences::SetInt("num_social_messages",
-                        static_cast<int>(ClanChatManager::messageList.size()));
+    Preferences::SetInt("num_social_messages", AreaLinks::Call(AreaLinks::clubMessageCount));
   }
   if (sectionToLoad.As<ShopSection>() && std::exchange(firstTimeSesionShop, false)) {
     HomeEventManager::ClockEvent();
@@ -76,19 +73,21 @@ void SectionManager::LogSectionEvent() {
   if (currentSection.As<HomeSection>()) AnalyticScreensEventManager::HomeEvent();
   if (currentSection.As<LineupSection>()) AnalyticScreensEventManager::LineupEvent();
   if (currentSection.As<ChatSection>()) AnalyticScreensEventManager::ChatEvent();
-  if (currentSection.As<DivisionSection>()) AnalyticScreensEventManager::DivisionEvent();
+  if (currentSection && currentSection->BrowsesDivisions()) {
+    AnalyticScreensEventManager::DivisionEvent();
+  }
 }
 
 void SectionManager::GoHome() {
-  if (const auto browser = currentSection.As<DivisionSection>()) {
-    browser->GoHome();
+  if (currentSection && currentSection->BrowsesDivisions()) {
+    currentSection->GoHome();
   } else {
     LoadSection(home);
   }
 }
 
 void SectionManager::LoadTutorial() {
-  FriendlyMatchHomePanel::Abandon();
+  AreaLinks::Call(AreaLinks::abandonFriendlyMatch);
   EventManager::SceneLoadingStartedEvent();
   Scenes::Load("Tutorial");
 }

@@ -1,18 +1,17 @@
 // The calls of Services that create, name, link, recover and leave an account.
-#include "clubs/club_connection_manager.h"
+#include "core/analytics/onboarding_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/services/services.h"
+#include "core/social/facebook_facade.h"
 #include "core/start_up/register_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/home_event_manager.h"
-#include "home/settings_pop_up_manager.h"
-#include "integrations/analytics/onboarding_event_manager.h"
-#include "integrations/social/facebook_facade.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 
@@ -97,7 +96,7 @@ void Services::VincularFBCB(const Json& response) {
   LogInfo("cheking facebook");
   if (HasStatus(response, StatusCode::ErrorWithCustomMessage)) return OnLinkRefused();
   if (!Accepted(response)) return;
-  if (const auto settings = Find<SettingsPopUpManager>()) settings->FacebookLogIn();
+  AreaLinks::Call(AreaLinks::socialAccountLinked);
   RefreshHeader(response);
   User::idFB = FacebookFacade::userFBId;
   OnboardingEventManager::FBConnectEvent();
@@ -137,7 +136,7 @@ void Services::LogoutCB(const Json& response) {
   if (!Accepted(response)) return;
   userTicket.clear();
   User::idFB.clear();  // Or only that social account could sign in next.
-  ClubConnectionManager::ForgetClub();
+  AreaLinks::Call(AreaLinks::forgetClub);
   EventManager::SceneLoadingStartedEvent();
   Scenes::Load("Register");
 }

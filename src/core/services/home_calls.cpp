@@ -1,17 +1,17 @@
 // The calls of Services that the home screen makes: its videos and the season's leaderboard.
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/services/services.h"
 #include "core/user/user.h"
-#include "home/seasons/season_user_ranking_manager.h"
-#include "integrations/ads/home_ads_controller.h"
-#include "integrations/ads/rewarded_video_pop_up_controller.h"
 
 namespace kv {
 
 void Services::ClaimRewardedVideo(int /*amount*/, bool close) {
   hasToCloseRewardedVideo = close;
-  GetService("ADS", HomeAdsController::PaysCash() ? "CashVideoWatched" : "CoinsVideoWatched", {},
-             Bind(this, &Services::ClaimRewardedVideoCB));
+  GetService(
+      "ADS",
+      AreaLinks::Call(AreaLinks::rewardedVideoPaysCash) ? "CashVideoWatched" : "CoinsVideoWatched",
+      {}, Bind(this, &Services::ClaimRewardedVideoCB));
 }
 
 void Services::ClaimRewardedVideoCB(const Json& response) {
@@ -22,8 +22,7 @@ void Services::ClaimRewardedVideoCB(const Json& response) {
 void Services::FinishRewardedVideos() {
   // A claim that is still under way then applies its header on arrival.
   hasToCloseRewardedVideo = true;
-  HomeAdsController::sumReward = 0;
-  if (RewardedVideoPopUpController::instance) RewardedVideoPopUpController::instance->Close();
+  AreaLinks::Call(AreaLinks::closeRewardedVideos);
   User::UpdateHeaderData(std::exchange(lastClaimHeader_, {}));
   EventManager::UserInfoUpdatedEvent();
 }
@@ -37,8 +36,7 @@ void Services::GetSeasonData() {
 }
 
 void Services::GetSeasonDataCB(const Json& response) {
-  const Handle<SeasonUserRankingManager> ranking = SeasonUserRankingManager::instance;
-  if (ranking && Succeeded(response)) ranking->Init(response["Ranking"]);
+  if (Succeeded(response)) AreaLinks::Call(AreaLinks::readSeasonRanking, response["Ranking"]);
 }
 
 }  // namespace kv

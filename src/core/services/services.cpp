@@ -2,11 +2,11 @@
 
 #include <typeinfo>
 
+#include "core/ads/ads_config.h"
+#include "core/crash_reports/crashlytics_kvq.h"
 #include "core/events/services_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/services/mask_ticket.h"
-#include "integrations/ads/ads_config.h"
-#include "integrations/crash_reports/crashlytics_kvq.h"
 #include "platform/base/log.h"
 #include "platform/data/preferences.h"
 #include "platform/data/text.h"

@@ -1,20 +1,12 @@
 // The calls of Services that start the game, and the hand-out of their reply.
-#include "clubs/club_connection_manager.h"
+#include "core/analytics/onboarding_event_manager.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/services/services.h"
-#include "core/translations/i18n_dictionary.h"
-#include "core/user/config.h"
+#include "core/social/facebook_facade.h"
+#include "core/start_up/start_up_readers.h"
 #include "core/user/user.h"
-#include "economy/boxes/boxes_manager.h"
-#include "economy/shop/iap_manager.h"
-#include "economy/shop/shop_manager.h"
-#include "home/home_manager.h"
-#include "home/keepers/keeper_selector_manager.h"
-#include "home/news/news_manager.h"
-#include "integrations/analytics/onboarding_event_manager.h"
-#include "integrations/social/facebook_facade.h"
 #include "platform/base/log.h"
 #include "platform/data/preferences.h"
 #include "platform/scene/scenes.h"
@@ -28,19 +20,6 @@ void WarnOfStatus(const Json& response) {
   } else if (HasStatus(response, StatusCode::Maintenance)) {
     Services::ShowMaintenance();
   }
-}
-
-void FillStores(const Json& response) {
-  const Json user = response["usuario"];
-  Config::Init(response["KVQConfig"]);
-  ShopManager::SetShopData(user["shop"]);
-  I18NDictionary::InitServer(response["KVQConfig"]["textos"]);
-  Find<BoxesManager>()->BuildBoxes(user["boxes"]);
-  KeeperSelectorManager::Init(response["keepers"]);
-  NewsManager::Init(user["news"]);
-  ClubConnectionManager::Init(user["club"]);
-  Find<IAPManager>()->SetProducts(response["purchases"], user["shop"]["offer"]["payment"]);
-  HomeManager::serverMessageData = user["server_message"];
 }
 
 // False when the device has no user.
@@ -107,7 +86,7 @@ void Services::WaitForEntrada(const Json& response) {
   }
   WarnOfStatus(response);
   Preferences::SetInt("server_message_read", 0);
-  FillStores(response);
+  StartUpReaders::ReadAll(response);
   const bool hasUser = RestoreUser(response);
   const bool isLinked = FacebookFacade::IsSocialId(response["usuario"]["id_fb"].Text());
 

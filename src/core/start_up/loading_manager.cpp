@@ -1,12 +1,12 @@
 #include "core/start_up/loading_manager.h"
 
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/services/services.h"
+#include "core/social/facebook_facade.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "integrations/social/facebook_facade.h"
-#include "match/online/photon_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/data/preferences.h"
@@ -58,7 +58,7 @@ void LoadingManager::OnGetDataDidFinish(bool hasUser) {
   loadHome = hasUser && !isNewcomer;
   // The game is playable without the real-time service, so start-up does not wait for it.
   isPhotonReady = true;
-  if (!Config::isOfflineMode) PhotonManager::instance->Init();
+  if (!Config::isOfflineMode) AreaLinks::Call(AreaLinks::startRealtime);
 }
 
 void LoadingManager::OnRegisterDidFinish() {

@@ -1,10 +1,10 @@
 #include "core/transitions/scene_loading_manager.h"
 
+#include "core/events/game_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/transitions/fade_sprite.h"
 #include "core/transitions/loading_screen_singleton.h"
 #include "core/translations/i18n_dictionary.h"
-#include "match/game_event_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/base/time.h"
 #include "platform/engine.h"

@@ -1,7 +1,6 @@
 #include "core/translations/translater.h"
 
 #include "core/user/config.h"
-#include "economy/boxes/box_data.h"
 #include "platform/data/text.h"
 
 namespace kv {
@@ -15,10 +14,6 @@ std::string Translater::Translate(std::string_view text) {
     reversed += ReverseCodePoints(line);
   }
   return reversed;
-}
-
-void Translater::TranslateBox(BoxData& box) {
-  box.name = Translate(box.name);
 }
 
 }  // namespace kv

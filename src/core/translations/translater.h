@@ -6,15 +6,17 @@
 
 namespace kv {
 
-struct BoxData;
-
 class Translater {
 public:
   // What a JSON null reads as. It marks a text that the server has no translation for.
   static constexpr std::string_view kNullText = "null";
 
   static std::string Translate(std::string_view text);
-  static void TranslateBox(BoxData& box);
+  // A box record of the economy, which core does not know: only its name is read.
+  template <typename Box>
+  static void TranslateBox(Box& box) {
+    box.name = Translate(box.name);
+  }
 };
 
 }  // namespace kv

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "core/areas/area_links.h"
 #include "core/user/user.h"
-#include "home/divisions/division_section_manager.h"
 #include "platform/data/json.h"
 #include "platform/data/preferences.h"
 #include "platform/scene/camera.h"
@@ -44,7 +44,7 @@ void Config::Init(const Json& data) {
   ReadPointTable(levelPoints, data["config_levelPoints"], "points");
   ReadPointTable(starPoints, data["config_starPoints"], "max_points");
   InitCustomConfig(data["config_dynamic"]);
-  DivisionSectionManager::InitDivisionData(data["config_boxesDivision"]);
+  AreaLinks::Call(AreaLinks::readDivisions, data["config_boxesDivision"]);
   LoadPlayerPrefs();
   configCargada = true;
 }

@@ -1,9 +1,8 @@
 #include "core/user/keeper_data.h"
 
+#include "core/areas/area_links.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/keepers/keeper_selector_manager.h"
-#include "match/remote_player.h"
 
 namespace kv {
 namespace {
@@ -20,13 +19,16 @@ KeeperData KeeperAtLevel(int id, int level) {
 }  // namespace
 
 KeeperData KeeperData::ForUser() {
-  return KeeperAtLevel(KeeperSelectorManager::GetSelectedKeeper(), User::userLevel);
+  return KeeperAtLevel(AreaLinks::Call(AreaLinks::selectedKeeper), User::userLevel);
 }
 
 KeeperData KeeperData::ForComputer() {
-  if (RemotePlayer::lvl <= 0) RemotePlayer::lvl = User::userLevel;
+  int unlinked = 0;
+  int* rivalLevel = AreaLinks::Call(AreaLinks::rivalLevel);
+  int& level = rivalLevel ? *rivalLevel : unlinked;
+  if (level <= 0) level = User::userLevel;
   if (Config::keeperIncrementHealth <= 0) Config::keeperIncrementHealth = 1;
-  return KeeperAtLevel(kComputerKeeperId, RemotePlayer::lvl);
+  return KeeperAtLevel(kComputerKeeperId, level);
 }
 
 }  // namespace kv

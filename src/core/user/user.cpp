@@ -2,12 +2,11 @@
 
 #include <optional>
 
+#include "core/ads/ads_config.h"
+#include "core/analytics/analytic_others_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/user/config.h"
-#include "home/seasons/reward_overlay_manager.h"
-#include "home/seasons/season_end_reward_manager.h"
-#include "integrations/ads/ads_config.h"
-#include "integrations/analytics/analytic_others_event_manager.h"
 #include "platform/base/time.h"
 #include "platform/data/json.h"
 
@@ -39,10 +38,7 @@ std::optional<int> PointsToLeave(int level) {
 }
 
 void ShowRewards(const Json& header) {
-  if (RewardOverlayManager::instance) RewardOverlayManager::instance->Init(header["reward"]);
-  if (SeasonEndRewardManager::instance) {
-    SeasonEndRewardManager::instance->Init(header["seasonReward"]);
-  }
+  AreaLinks::Call(AreaLinks::showHeaderRewards, header);
 }
 
 void AddToHeader(int& counter, int amount) {

@@ -1,11 +1,11 @@
 #include "economy/boxes/box_controller.h"
 
+#include "core/display/display.h"
+#include "core/events/home_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "economy/boxes/box_pop_up_controller.h"
 #include "economy/boxes/box_services.h"
 #include "economy/boxes/boxes_manager.h"
-#include "economy/display.h"
-#include "home/home_event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"

@@ -1,15 +1,15 @@
 #include "economy/boxes/box_pop_up_controller.h"
 
+#include "core/ads/ads_config.h"
+#include "core/analytics/analytic_boxes_event_manager.h"
+#include "core/areas/area_links.h"
+#include "core/display/display.h"
 #include "core/events/event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/user/user.h"
 #include "economy/boxes/box_services.h"
 #include "economy/boxes/boxes_manager.h"
-#include "economy/display.h"
-#include "home/header/header_menu.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/video_ads_kvq.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -127,7 +127,7 @@ void BoxPopUpController::CloseNotEnoughCoins() {
 }
 
 void BoxPopUpController::CloseAndGoShop() {
-  Find<HeaderMenu>()->GoToBuyCash();
+  AreaLinks::Call(AreaLinks::goToBuyCash);
   CloseAll();
 }
 

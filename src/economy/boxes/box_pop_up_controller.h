@@ -1,7 +1,7 @@
 // The pop-up of a match box that is not ready: what it holds, and the ways to unlock it.
 #pragma once
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 #include "platform/base/color.h"
 #include "platform/scene/component.h"
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/user/user.h"
 #include "economy/boxes/box_pop_up_controller.h"
 #include "economy/boxes/boxes_manager.h"
 #include "economy/rewards/opening_steps.h"
-#include "home/seasons/season_end_reward_manager.h"
 #include "platform/data/preferences.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 namespace {
@@ -161,7 +162,7 @@ void BoxServices::OpenSeasonBoxCB(const Json& response) {
   User::UpdateHeaderData(reply["userHeader"]);
   ReportOpening("Season_Box", rewards, BoxType::SeasonEnd);
   RefreshLineupScreen();
-  if (SeasonEndRewardManager::instance) SeasonEndRewardManager::instance->Close();
+  AreaLinks::Call(AreaLinks::closeSeasonReward);
 }
 
 // The pop-up stays for another try, but has no way out of its own: it must go when the box was in
@@ -169,7 +170,19 @@ void BoxServices::OpenSeasonBoxCB(const Json& response) {
 void BoxServices::CloseSeasonEndUnlessOwed(const Json& response) {
   RefreshBoxesCB(response);
   if (response["Boxes"]["userHeader"].Has("seasonReward")) return;
-  if (SeasonEndRewardManager::instance) SeasonEndRewardManager::instance->Close();
+  AreaLinks::Call(AreaLinks::closeSeasonReward);
 }
+
+namespace {
+
+// A video outlasts the scene that asked for it, as when a friendly match begins meanwhile.
+[[maybe_unused]] const bool kBoxVideoLinked =
+    AreaLinks::Link(AreaLinks::reduceBoxTimeWithVideo, [] {
+      const auto services = Find<BoxServices>();
+      const auto popUp = BoxPopUpController::instance;
+      if (services && popUp && popUp->bd) services->ReduceTimeWithVideo(popUp->bd->id);
+    });
+
+}  // namespace
 
 }  // namespace kv

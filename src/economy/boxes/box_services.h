@@ -1,8 +1,8 @@
 // The backend calls of the boxes. Their outcome shows only in the store, the header and the events.
 #pragma once
 
+#include "core/boxes/box_data.h"
 #include "core/services/services.h"
-#include "economy/boxes/box_data.h"
 
 namespace kv {
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/analytics/analytic_boxes_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
+#include "core/start_up/start_up_readers.h"
 #include "core/user/config.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/data/json.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 
@@ -76,5 +79,29 @@ int BoxesManager::GetTimeoutPrice(const BoxData& item) {
       static_cast<float>(seconds) / static_cast<float>(Config::secondsPerCoinBoxTimeout);
   return std::max(1, static_cast<int>(std::ceil(coins)));
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsBoxes = StartUpReaders::Add(
+    StartUpPart::Boxes,
+    [](const Json& response) { Find<BoxesManager>()->BuildBoxes(response["usuario"]["boxes"]); });
+
+}  // namespace
+
+namespace {
+
+// For the reminders of the outside services, and for the result of a match.
+[[maybe_unused]] const bool kBoxesLinked = [] {
+  AreaLinks::boxWaitsForUnlock = [] {
+    const Handle<BoxesManager> boxes = BoxesManager::instance;
+    return boxes && !boxes->IsAnyBoxInProgress() && boxes->IsAnyBoxAvailableToStartUnlock();
+  };
+  AreaLinks::boxesReady = [] { return static_cast<bool>(BoxesManager::instance); };
+  AreaLinks::buildBoxes = [](const Json& boxes) { BoxesManager::instance->BuildBoxes(boxes); };
+  AreaLinks::boxById = [](int id) { return BoxesManager::instance->GetBoxById(id); };
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 #include "economy/boxes/special_box_data.h"
 #include "platform/scene/component.h"
 

@@ -1,8 +1,8 @@
 #include "economy/boxes/free_box_controller.h"
 
+#include "core/display/display.h"
 #include "core/translations/i18n_dictionary.h"
 #include "economy/boxes/box_services.h"
-#include "economy/display.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

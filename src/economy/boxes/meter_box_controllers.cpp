@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "core/ads/ads_config.h"
+#include "core/display/display.h"
+#include "core/events/home_event_manager.h"
 #include "economy/boxes/box_services.h"
-#include "economy/display.h"
-#include "home/home_event_manager.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/video_ads_kvq.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scenes.h"

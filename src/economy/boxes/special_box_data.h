@@ -1,7 +1,7 @@
 // The records of the three boxes that fill by themselves: with time, with goals and with videos.
 #pragma once
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include "economy/opening/balance_reward_panels.h"
 
+#include "core/display/display.h"
 #include "core/user/user.h"
-#include "economy/display.h"
 #include "platform/ui/label.h"
 
 namespace kv {

@@ -1,10 +1,10 @@
 #include "economy/opening/box_open_animation.h"
 
+#include "core/display/display.h"
 #include "core/events/event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n_dictionary.h"
-#include "economy/display.h"
 #include "economy/opening/balance_reward_panels.h"
 #include "economy/opening/card_reward_panels.h"
 #include "platform/animation/animator.h"

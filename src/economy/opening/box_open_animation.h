@@ -5,7 +5,7 @@
 #include <deque>
 #include <utility>
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 #include "economy/rewards/reward.h"
 #include "platform/scene/component.h"
 

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "collection/card_captions.h"
+#include "core/display/display.h"
+#include "core/events/home_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
-#include "economy/display.h"
 #include "economy/opening/box_open_animation.h"
-#include "home/home_event_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

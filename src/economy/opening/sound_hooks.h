@@ -1,7 +1,7 @@
 // Animation states raise the opening's sound cues through these.
 #pragma once
 
-#include "home/home_event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/time.h"
 

@@ -1,10 +1,10 @@
 #include "economy/rewards/opening_steps.h"
 
 #include "collection/lineup/line_up_manager.h"
+#include "core/analytics/analytic_boxes_event_manager.h"
 #include "core/events/event_manager.h"
 #include "core/user/user.h"
 #include "economy/rewards/reward_helper.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
 
 namespace kv {
 

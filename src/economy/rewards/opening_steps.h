@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 #include "economy/rewards/reward.h"
 
 namespace kv {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "collection/line_up_event_manager.h"
 #include "core/cards/collection_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "platform/data/json.h"
 
 namespace kv {

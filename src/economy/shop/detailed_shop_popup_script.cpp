@@ -1,10 +1,10 @@
 #include "economy/shop/detailed_shop_popup_script.h"
 
 #include "collection/card_captions.h"
+#include "core/display/display.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
-#include "economy/display.h"
 #include "economy/shop/shop_item.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/image.h"

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/events/event_manager.h"
+#include "core/start_up/start_up_readers.h"
 #include "core/user/user.h"
 #include "economy/shop/shop_items.h"
 #include "economy/shop/shop_services.h"
 #include "platform/base/log.h"
+#include "platform/data/json.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/device.h"
 
@@ -158,5 +160,15 @@ void IAPManager::RestorePurchases() {
         result);
   });
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsProducts =
+    StartUpReaders::Add(StartUpPart::Products, [](const Json& response) {
+      Find<IAPManager>()->SetProducts(response["purchases"],
+                                      response["usuario"]["shop"]["offer"]["payment"]);
+    });
+
+}  // namespace
 
 }  // namespace kv

@@ -1,9 +1,9 @@
 #include "economy/shop/offer_item.h"
 
+#include "core/display/display.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/translations/translater.h"
-#include "economy/display.h"
 #include "economy/shop/shop_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"

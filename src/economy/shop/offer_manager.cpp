@@ -1,7 +1,7 @@
 #include "economy/shop/offer_manager.h"
 
+#include "core/display/display.h"
 #include "core/user/user.h"
-#include "economy/display.h"
 #include "economy/shop/iap_manager.h"
 #include "economy/shop/offer_item.h"
 #include "economy/shop/shop_manager.h"

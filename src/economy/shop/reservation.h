@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 
 namespace kv {
 

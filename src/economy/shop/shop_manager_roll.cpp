@@ -1,10 +1,13 @@
 // The process-wide half of ShopManager: the roll and its countdown.
+#include "core/areas/area_links.h"
+#include "core/events/shop_event_manager.h"
+#include "core/start_up/start_up_readers.h"
 #include "core/translations/translater.h"
 #include "core/user/user.h"
-#include "economy/shop/shop_event_manager.h"
 #include "economy/shop/shop_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/data/json.h"
 #include "platform/data/preferences.h"
 #include "platform/data/text.h"
 
@@ -92,5 +95,20 @@ int ShopManager::SecondsSinceRoll() {
 void ShopManager::SubstractOneSecondToShopTimer() {
   timeLeft = timeLeftWhenCreated - SecondsSinceRoll();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsShop = StartUpReaders::Add(
+    StartUpPart::Shop,
+    [](const Json& response) { ShopManager::SetShopData(response["usuario"]["shop"]); });
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kShopDataLinked =
+    AreaLinks::Link(AreaLinks::setShopData, &ShopManager::SetShopData);
+
+}  // namespace
 
 }  // namespace kv

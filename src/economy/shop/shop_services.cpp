@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/areas/area_links.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/user/user.h"
 #include "economy/rewards/opening_steps.h"
-#include "economy/shop/shop_event_manager.h"
 #include "economy/shop/shop_manager.h"
 #include "platform/scene/scenes.h"
 
@@ -132,5 +133,13 @@ void ShopServices::RefreshShopVideo() {
 void ShopServices::RefreshShopCB(const Json& response) {
   if (ShowRoll(response["ADS"])) ShopEventManager::ShopDidRefreshEvent();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kShopVideoLinked = AreaLinks::Link(AreaLinks::refreshShopWithVideo, [] {
+  if (const auto services = Find<ShopServices>()) services->RefreshShopVideo();
+});
+
+}  // namespace
 
 }  // namespace kv

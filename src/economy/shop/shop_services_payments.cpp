@@ -1,4 +1,6 @@
 // The half of ShopServices that deals in real money.
+#include "core/analytics/analytic_shop_event_manager.h"
+#include "core/crash_reports/crashlytics_kvq.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
@@ -6,9 +8,7 @@
 #include "economy/shop/iap_manager.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_services.h"
-#include "integrations/analytics/analytic_shop_event_manager.h"
 #include "integrations/analytics/google_analytics_kvq.h"
-#include "integrations/crash_reports/crashlytics_kvq.h"
 #include "integrations/social/facebook_analytics_kvq.h"
 #include "platform/base/log.h"
 #include "platform/data/text.h"

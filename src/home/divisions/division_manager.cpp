@@ -1,8 +1,8 @@
 #include "home/divisions/division_manager.h"
 
 #include "core/events/event_manager.h"
+#include "core/translations/division_texts.h"
 #include "core/user/user.h"
-#include "home/divisions/division_texts.h"
 #include "home/seasons/season_countdown.h"
 #include "home/seasons/season_rank_manager.h"
 #include "integrations/notifications/push_notifications_manager.h"

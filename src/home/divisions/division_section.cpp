@@ -1,10 +1,10 @@
 #include "home/divisions/division_section.h"
 
+#include "core/events/home_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "core/sections/swipe_lock.h"
 #include "core/user/user.h"
 #include "home/divisions/division_section_manager.h"
-#include "home/home_event_manager.h"
 #include "platform/animation/animator.h"
 
 namespace kv {

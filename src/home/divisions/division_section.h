@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/sections/menu_section.h"
-#include "home/divisions/division_texts.h"
+#include "core/translations/division_texts.h"
 
 namespace kv {
 
@@ -21,7 +21,8 @@ public:
   void MoveIn() override;
   void MoveOut() override;
   // Plays its way out, and returns to the home section.
-  void GoHome();
+  void GoHome() override;
+  bool BrowsesDivisions() const override { return true; }
   void CanMoveOut();
 
   // To the next lower division, and to the next better one.

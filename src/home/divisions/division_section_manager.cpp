@@ -1,13 +1,15 @@
 #include "home/divisions/division_section_manager.h"
 
 #include "collection/pop_ups/pop_up_player_shop.h"
+#include "core/analytics/analytic_screens_event_manager.h"
+#include "core/areas/area_links.h"
+#include "core/events/home_event_manager.h"
 #include "core/user/user.h"
 #include "home/divisions/division_object_script.h"
 #include "home/divisions/division_section.h"
 #include "home/divisions/popup_division_script.h"
-#include "home/home_event_manager.h"
-#include "integrations/analytics/analytic_screens_event_manager.h"
 #include "platform/data/json.h"
+#include "platform/scene/scenes.h"
 
 namespace kv {
 
@@ -136,5 +138,20 @@ void DivisionSectionManager::closePopUp() {
   (popUpPlayerInfo->IsActive() ? popUpPlayerInfo : popUpDivisionInfo)->SetActive(false);
   popUpPlayerInfoParent->SetActive(false);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kDivisionsLinked =
+    AreaLinks::Link(AreaLinks::readDivisions, &DivisionSectionManager::InitDivisionData);
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kPlayerInfoLinked = AreaLinks::Link(
+    AreaLinks::openDivisionPlayerInfo,
+    [](const CardRef& card) { Find<DivisionSectionManager>()->openPlayerInfo(card); });
+
+}  // namespace
 
 }  // namespace kv

@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "core/boxes/box_data.h"
 #include "core/cards/card_ref.h"
-#include "economy/boxes/box_data.h"
-#include "home/divisions/division_texts.h"
+#include "core/translations/division_texts.h"
 #include "platform/data/ordered_map.h"
 #include "platform/scene/object.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/events/home_event_manager.h"
 #include "core/user/user.h"
 #include "home/flights/resource_movement.h"
-#include "home/home_event_manager.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
 

@@ -2,10 +2,10 @@
 // survives scene changes.
 #pragma once
 
+#include "core/boxes/box_data.h"
 #include "core/cards/card_ref.h"
-#include "economy/boxes/box_data.h"
+#include "core/events/game_result.h"
 #include "economy/rewards/reward.h"
-#include "match/game_result.h"
 #include "platform/scene/component.h"
 
 namespace kv {

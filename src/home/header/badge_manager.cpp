@@ -2,11 +2,11 @@
 
 #include "core/cards/collection_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/events/services_event_manager.h"
 #include "core/sections/menu_section.h"
 #include "economy/shop/offer_manager.h"
 #include "economy/shop/shop_manager.h"
-#include "home/home_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/data/preferences.h"
 #include "platform/scene/object.h"

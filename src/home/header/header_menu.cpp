@@ -1,19 +1,21 @@
 #include "home/header/header_menu.h"
 
+#include "core/analytics/onboarding_event_manager.h"
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/sections/section_manager.h"
+#include "core/social/facebook_facade.h"
+#include "core/translations/division_texts.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/divisions/division_texts.h"
-#include "home/home_event_manager.h"
 #include "home/settings_pop_up_manager.h"
-#include "integrations/analytics/onboarding_event_manager.h"
-#include "integrations/social/facebook_facade.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/data/text.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -97,5 +99,12 @@ void HeaderMenu::SetKeeperPopUpShown(bool shown) {
 void HeaderMenu::GoToBuyCash() {
   EventManager::BuyCashEvent();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kBuyCashLinked =
+    AreaLinks::Link(AreaLinks::goToBuyCash, [] { Find<HeaderMenu>()->GoToBuyCash(); });
+
+}  // namespace
 
 }  // namespace kv

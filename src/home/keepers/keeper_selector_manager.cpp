@@ -1,10 +1,12 @@
 #include "home/keepers/keeper_selector_manager.h"
 
+#include "core/areas/area_links.h"
+#include "core/start_up/start_up_readers.h"
 #include "core/user/user.h"
 #include "home/keepers/keeper_grid_item.h"
+#include "platform/data/json.h"
 #include "platform/data/preferences.h"
 #include "platform/ui/label.h"
-#include "tutorial/lineup_tutorial_manager.h"
 
 namespace kv {
 namespace {
@@ -31,7 +33,7 @@ void KeeperSelectorManager::SetSelectedKeeper(int id) {
 }
 
 void KeeperSelectorManager::OpenSelector() {
-  if (LineupTutorialManager::isTutorialInProgress) return;
+  if (AreaLinks::Call(AreaLinks::lineupTutorialInProgress)) return;
   panelHolder->SetActive(true);
   selectedId = GetSelectedKeeper();
   BuildKeepers();
@@ -64,5 +66,20 @@ void KeeperSelectorManager::UpdateKeepersInterface(int id) {
     item->UpdateInterface();
   }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsKeepers = StartUpReaders::Add(
+    StartUpPart::Keepers,
+    [](const Json& response) { KeeperSelectorManager::Init(response["keepers"]); });
+
+}  // namespace
+
+namespace {
+
+[[maybe_unused]] const bool kKeeperLinked =
+    AreaLinks::Link(AreaLinks::selectedKeeper, &KeeperSelectorManager::GetSelectedKeeper);
+
+}  // namespace
 
 }  // namespace kv

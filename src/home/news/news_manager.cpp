@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/sections/section_manager.h"
+#include "core/start_up/start_up_readers.h"
 #include "home/news/news_element.h"
 #include "platform/data/json.h"
 #include "platform/data/preferences.h"
@@ -67,5 +68,13 @@ void NewsManager::Close() {
   SectionManager::canSwipeSection = true;
   holder->SetActive(false);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsNews = StartUpReaders::Add(
+    StartUpPart::News,
+    [](const Json& response) { NewsManager::Init(response["usuario"]["news"]); });
+
+}  // namespace
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "home/seasons/season_end_reward_manager.h"
 
 #include "clubs/club_connection_manager.h"
+#include "core/areas/area_links.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/user/user.h"
 #include "economy/boxes/box_services.h"
@@ -45,5 +46,13 @@ void SeasonEndRewardManager::SetShown(bool shown) {
   holder->SetActive(shown);
   bg->SetActive(shown);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kCloseSeasonLinked = AreaLinks::Link(AreaLinks::closeSeasonReward, [] {
+  if (SeasonEndRewardManager::instance) SeasonEndRewardManager::instance->Close();
+});
+
+}  // namespace
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The screen that shows the rank reached in a season that has ended, and the box that it earned.
 #pragma once
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 #include "platform/scene/component.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 #include "platform/render/picture.h"
 #include "platform/scene/scenes.h"
 

@@ -1,10 +1,12 @@
 #include "home/seasons/season_user_ranking_manager.h"
 
+#include "core/areas/area_links.h"
 #include "core/services/services.h"
 #include "core/user/user.h"
 #include "home/seasons/season_countdown.h"
 #include "home/seasons/season_rank_manager.h"
 #include "integrations/analytics/google_analytics_kvq.h"
+#include "platform/data/json.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -74,5 +76,16 @@ void SeasonUserRankingManager::SetShown(bool shown) {
   holder->SetActive(shown);
   darkBg->SetActive(shown);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kRankingLinked =
+    AreaLinks::Link(AreaLinks::readSeasonRanking, [](const Json& ranking) {
+      if (const Handle<SeasonUserRankingManager> manager = SeasonUserRankingManager::instance) {
+        manager->Init(ranking);
+      }
+    });
+
+}  // namespace
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 #include "home/sounds/add_click_sound.h"
 
-#include "home/home_event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"

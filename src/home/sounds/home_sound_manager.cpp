@@ -1,11 +1,11 @@
 #include "home/sounds/home_sound_manager.h"
 
-#include "collection/line_up_event_manager.h"
 #include "collection/lineup/lineup_card.h"
 #include "core/cards/card_data.h"
+#include "core/events/home_event_manager.h"
+#include "core/events/line_up_event_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/user/config.h"
-#include "economy/shop/shop_event_manager.h"
-#include "home/home_event_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/object.h"
 

@@ -1,9 +1,9 @@
 #include "home/sounds/music_manager.h"
 
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/sections/menu_section.h"
 #include "core/user/config.h"
-#include "match/game_event_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/base/time.h"
 #include "platform/scene/scene_events.h"

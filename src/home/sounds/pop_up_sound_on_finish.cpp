@@ -1,6 +1,6 @@
 #include "home/sounds/pop_up_sound_on_finish.h"
 
-#include "home/home_event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "platform/base/time.h"
 
 namespace kv {

@@ -1,8 +1,8 @@
 #include "integrations/ads/chartboost_kvq.h"
 
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/sections/menu_section.h"
-#include "match/game_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/data/preferences.h"
 #include "platform/outside/ad_clients.h"

@@ -1,8 +1,9 @@
 #include "integrations/ads/home_ads_controller.h"
 
+#include "core/ads/ads_config.h"
+#include "core/areas/area_links.h"
+#include "core/events/home_event_manager.h"
 #include "core/events/services_event_manager.h"
-#include "home/home_event_manager.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/video_ads_kvq.h"
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"
@@ -61,5 +62,12 @@ bool HomeAdsController::PaysCash() {
 void HomeAdsController::OpenOfferWall() {
   HomeEventManager::RewardedVideoStartedEvent();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kPaysCashLinked =
+    AreaLinks::Link(AreaLinks::rewardedVideoPaysCash, &HomeAdsController::PaysCash);
+
+}  // namespace
 
 }  // namespace kv

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "core/ads/ads_config.h"
+#include "core/areas/area_links.h"
 #include "core/services/services.h"
-#include "integrations/ads/ads_config.h"
 #include "integrations/ads/home_ads_controller.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
@@ -45,5 +46,15 @@ void RewardedVideoPopUpController::ClaimAndViewNext() {
     HomeAdsController::instance->ViewCoinsVideo();
   }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kCloseVideosLinked =
+    AreaLinks::Link(AreaLinks::closeRewardedVideos, [] {
+      HomeAdsController::sumReward = 0;
+      if (RewardedVideoPopUpController::instance) RewardedVideoPopUpController::instance->Close();
+    });
+
+}  // namespace
 
 }  // namespace kv

@@ -1,14 +1,11 @@
 #include "integrations/ads/video_ads_kvq.h"
 
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/services/services.h"
-#include "economy/boxes/box_pop_up_controller.h"
-#include "economy/boxes/box_services.h"
-#include "economy/shop/shop_services.h"
 #include "integrations/ads/home_ads_controller.h"
 #include "integrations/ads/rewarded_video_pop_up_controller.h"
 #include "integrations/analytics/google_analytics_kvq.h"
-#include "match/game_services.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 
@@ -22,9 +19,7 @@ void AddHomeReward() {
 
 // A video outlasts the scene that asked for it, as when a friendly match begins meanwhile.
 void ReduceBoxTime() {
-  const auto services = Find<BoxServices>();
-  const auto popUp = BoxPopUpController::instance;
-  if (services && popUp && popUp->bd) services->ReduceTimeWithVideo(popUp->bd->id);
+  AreaLinks::Call(AreaLinks::reduceBoxTimeWithVideo);
 }
 
 void ReportInterstitial() {
@@ -43,7 +38,7 @@ std::string_view Reward(VideoAdType type) {
     case VideoAdType::BUY_PLAYER_SHOP:
       return "BUY_PLAYER_SHOP";  // The shop claimed the card as it asked for the video.
     case VideoAdType::REFRESH_SHOP:
-      if (const auto services = Find<ShopServices>()) services->RefreshShopVideo();
+      AreaLinks::Call(AreaLinks::refreshShopWithVideo);
       return "REFRESH_SHOP";
     case VideoAdType::VIDEO_BOX:
       EventManager::VideoSeenEvent();
@@ -52,7 +47,7 @@ std::string_view Reward(VideoAdType type) {
       ReportInterstitial();
       return "INTERSTITIAL";
     case VideoAdType::DOUBLE_MATCH_REWARD:
-      if (const auto services = Find<GameServices>()) services->DoubleRewardVideo();
+      AreaLinks::Call(AreaLinks::doubleMatchRewardWithVideo);
       return "DOUBLE_MATCH_REWARD";
   }
   throw std::logic_error("A video finished that nobody asked for");

@@ -1,18 +1,18 @@
 #include "integrations/analytics/google_analytics_kvq.h"
 
+#include "core/analytics/analytic_boxes_event_manager.h"
+#include "core/analytics/analytic_game_event_manager.h"
+#include "core/analytics/analytic_others_event_manager.h"
+#include "core/analytics/analytic_screens_event_manager.h"
+#include "core/analytics/analytic_shop_event_manager.h"
+#include "core/analytics/onboarding_event_manager.h"
+#include "core/events/tutorial_event_manager.h"
 #include "core/user/user.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
-#include "integrations/analytics/analytic_game_event_manager.h"
-#include "integrations/analytics/analytic_others_event_manager.h"
-#include "integrations/analytics/analytic_screens_event_manager.h"
-#include "integrations/analytics/analytic_shop_event_manager.h"
-#include "integrations/analytics/onboarding_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/data/preferences.h"
 #include "platform/outside/reporting.h"
 #include "platform/scene/scenes.h"
-#include "tutorial/tutorial_event_manager.h"
 
 namespace kv {
 namespace {

@@ -1,11 +1,11 @@
 #include "integrations/notifications/push_notifications_manager.h"
 
+#include "core/analytics/analytic_boxes_event_manager.h"
+#include "core/areas/area_links.h"
+#include "core/events/shop_event_manager.h"
 #include "core/services/services.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
-#include "economy/boxes/boxes_manager.h"
-#include "economy/shop/shop_event_manager.h"
-#include "integrations/analytics/analytic_boxes_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/data/preferences.h"
@@ -121,10 +121,7 @@ void PushNotificationsManager::OnShopDataSet(int time) {
 }
 
 void PushNotificationsManager::RemindOfLockedBox() {
-  const Handle<BoxesManager> boxes = BoxesManager::instance;
-  if (boxes && !boxes->IsAnyBoxInProgress() && boxes->IsAnyBoxAvailableToStartUnlock()) {
-    NoBoxUnlockingPush();
-  }
+  if (AreaLinks::Call(AreaLinks::boxWaitsForUnlock)) NoBoxUnlockingPush();
 }
 
 void PushNotificationsManager::NoBoxUnlockingPush() {

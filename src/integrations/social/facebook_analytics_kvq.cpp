@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "integrations/analytics/analytic_others_event_manager.h"
-#include "integrations/analytics/onboarding_event_manager.h"
+#include "core/analytics/analytic_others_event_manager.h"
+#include "core/analytics/onboarding_event_manager.h"
+#include "core/events/tutorial_event_manager.h"
 #include "platform/outside/social_network.h"
-#include "tutorial/tutorial_event_manager.h"
 
 namespace kv {
 namespace {

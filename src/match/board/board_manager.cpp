@@ -1,9 +1,9 @@
 // Putting cards on the board, and the skills of the user's new tokens.
 #include "match/board/board_manager.h"
 
+#include "core/events/game_event_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/card_magic.h"
 #include "match/hand/hand_manager.h"

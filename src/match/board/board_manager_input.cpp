@@ -1,8 +1,8 @@
 // Turning touches into attacks: pressing a token, aiming, letting go.
+#include "core/events/game_event_manager.h"
 #include "match/board/board_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/hand_manager.h"
 #include "match/match_pointer.h"

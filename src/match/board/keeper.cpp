@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/events/game_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/user/user.h"
 #include "match/board/digits.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/remote_player.h"
 #include "match_view/stage/camera_ratio.h"

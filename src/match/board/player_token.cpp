@@ -1,8 +1,8 @@
 // A token's rules: its right to attack, damage, effects over time and death.
 #include "match/board/player_token.h"
 
+#include "core/events/game_event_manager.h"
 #include "match/board/cell.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/sides/player.h"
 #include "match/skills/effects.h"

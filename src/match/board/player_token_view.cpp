@@ -1,10 +1,10 @@
 // How a token looks and moves.
 #include <fmt/core.h>
 
+#include "core/events/game_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "match/board/digits.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match_view/stage/camera_shake.h"
 #include "platform/base/time.h"
 #include "platform/scene/scenes.h"

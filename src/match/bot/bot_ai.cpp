@@ -2,10 +2,10 @@
 #include "match/bot/bot_ai.h"
 
 #include "core/cards/collection_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/user/user.h"
 #include "match/board/board_manager.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/hand_manager.h"
 #include "match/online/network_manager.h"

@@ -1,10 +1,10 @@
 // The computer opponent's hand. Its lineup is a deck with replacement.
 #include "core/cards/collection_manager.h"
+#include "core/crash_reports/crashlytics_kvq.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/transitions/scene_loading_manager.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "integrations/crash_reports/crashlytics_kvq.h"
 #include "match/board/board_manager.h"
 #include "match/bot/bot_ai.h"
 #include "match/game_manager.h"

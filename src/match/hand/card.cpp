@@ -1,11 +1,11 @@
 #include "match/hand/card.h"
 
 #include "core/cards/collection_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "match/board/board_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/sides/player.h"
 #include "match/skills/skill.h"

@@ -1,10 +1,10 @@
 #include "match/hand/card_magic.h"
 
+#include "core/events/game_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "match/board/board_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/hand_manager.h"
 #include "match/remote_player.h"

@@ -1,6 +1,6 @@
 // The enlarged copy of a card that is held still.
 #include "core/cards/collection_manager.h"
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match/hand/card.h"
 #include "match/mulligan/mulligan_card.h"
 #include "match/mulligan/mulligan_magic_card.h"

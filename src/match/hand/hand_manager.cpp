@@ -2,8 +2,8 @@
 #include "match/hand/hand_manager.h"
 
 #include "core/cards/collection_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match/board/board_manager.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/card_magic.h"
 #include "match/hand/slot.h"

@@ -1,6 +1,6 @@
 #include "match/mulligan/mulligan_display.h"
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "platform/base/time.h"
 #include "platform/scene/object.h"
 

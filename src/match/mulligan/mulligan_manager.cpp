@@ -1,7 +1,7 @@
 #include "match/mulligan/mulligan_manager.h"
 
+#include "core/events/game_event_manager.h"
 #include "core/translations/i18n_dictionary.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/card_magic.h"
 #include "match/hand/hand_manager.h"

@@ -3,16 +3,14 @@
 
 #include <algorithm>
 
-#include "clubs/club_services.h"
-#include "clubs/friendly_match_home_panel.h"
+#include "core/areas/area_links.h"
+#include "core/events/game_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/start_up/loading_manager.h"
 #include "core/transitions/scene_loading_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/home_manager.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/online/photon_manager.h"
 #include "platform/base/log.h"
@@ -206,7 +204,7 @@ void NetworkManager::CancelInvalidRoom() {
 }
 
 void NetworkManager::WithdrawInvitation(int inviterId) {
-  if (const auto clubs = Find<ClubServices>()) clubs->DeleteMatch(inviterId);
+  AreaLinks::Call(AreaLinks::deleteClubMatch, inviterId);
 }
 
 void NetworkManager::OnConnected() {
@@ -233,7 +231,7 @@ void NetworkManager::OnCreateRoomFailed() {
     // Nobody could accept an invitation without its room.
     isPrivate = false;
     WithdrawInvitation(User::id);
-    FriendlyMatchHomePanel::Forget();
+    AreaLinks::Call(AreaLinks::forgetFriendlyMatch);
   }
 }
 
@@ -242,7 +240,7 @@ void NetworkManager::OnJoinRoomFailed() {
       "chat", "friendly_match_not_available",
       "Oops! It seems like this request has already been accepted by another user."));
   isPrivate = false;
-  WithdrawInvitation(HomeManager::privateMatchOwnerId);
+  WithdrawInvitation(AreaLinks::Call(AreaLinks::privateMatchOwnerId));
 }
 
 void NetworkManager::OnRoomJoined() {
@@ -311,7 +309,7 @@ void NetworkManager::OnDisconnected() {
   LogWarning("Disconnected from the relay");
   if (isPrivate) {
     WithdrawInvitation(User::id);
-    FriendlyMatchHomePanel::Forget();  // The relay has dropped its room.
+    AreaLinks::Call(AreaLinks::forgetFriendlyMatch);  // The relay has dropped its room.
   }
   if (Time::RealNow() > lastReconnectAttempt + kSecondsBetweenReconnects) {
     lastReconnectAttempt = Time::RealNow();

@@ -1,11 +1,12 @@
 #include "match/online/photon_manager.h"
 
+#include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/services/services.h"
+#include "core/social/facebook_facade.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "integrations/social/facebook_facade.h"
 #include "match/game_manager.h"
 #include "match/online/network_manager.h"
 #include "platform/base/log.h"
@@ -142,5 +143,12 @@ void PhotonManager::ReturnFromBackground() {
   const auto limit = static_cast<float>(Config::maxBackgroundSecondsWithBot);
   if (!gm->gameEnded && leftAt != 0 && Time::RealNow() > leftAt + limit) gm->ReceivedAFKSignal();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kRealtimeLinked =
+    AreaLinks::Link(AreaLinks::startRealtime, [] { PhotonManager::instance->Init(); });
+
+}  // namespace
 
 }  // namespace kv

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/cards/collection_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/user/user.h"
 #include "match/board/keeper.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/card.h"
 #include "match/online/network_manager.h"

@@ -1,10 +1,10 @@
 #include "match/replay/replay_manager.h"
 
 #include "core/cards/collection_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "match/board/board_manager.h"
 #include "match/board/keeper.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/hand_manager.h"
 #include "match/online/match_event.h"

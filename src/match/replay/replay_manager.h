@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "match/game_result.h"
+#include "core/events/game_result.h"
 #include "platform/data/json.h"
 #include "platform/scene/component.h"
 

@@ -2,14 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "core/analytics/onboarding_event_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "integrations/analytics/onboarding_event_manager.h"
 #include "match/board/board_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/hand/hand_manager.h"
 #include "match/remote_player.h"
 

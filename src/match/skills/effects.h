@@ -1,7 +1,7 @@
 // The eleven effects that skills are made of.
 #pragma once
 
-#include "match/skills/state_effect_base.h"
+#include "core/cards/state_effect_base.h"
 
 namespace kv {
 

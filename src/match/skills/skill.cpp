@@ -1,6 +1,8 @@
 #include "match/skills/skill.h"
 
+#include "core/areas/area_links.h"
 #include "match/skills/effects.h"
+#include "platform/data/json.h"
 
 namespace kv {
 
@@ -38,5 +40,17 @@ void Skill::AddEffect(std::string_view key) {
     effectList.push_back(std::make_shared<Effect>());
   }
 }
+
+namespace {
+
+// Cards are read in core, which leaves their skills to the match.
+[[maybe_unused]] const bool kSkillsLinked = [] {
+  AreaLinks::readSkill = [](const Json& skills) { return std::make_shared<Skill>(skills); };
+  AreaLinks::setSkillHolder = [](Skill& skill, const CardRef& holder) { skill.SetHolder(holder); };
+  AreaLinks::skillEffects = [](const Skill& skill) { return &skill.effectList; };
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace kv

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/cards/card_ref.h"
-#include "match/skills/state_effect_base.h"
+#include "core/cards/state_effect_base.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
 #include "platform/data/json.h"

@@ -1,8 +1,8 @@
 // What a skill can be aimed at, and applying it.
+#include "core/events/game_event_manager.h"
 #include "match/board/board_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/replay/game_recorder.h"
 #include "match/skills/skill.h"

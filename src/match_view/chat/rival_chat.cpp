@@ -1,9 +1,9 @@
 #include "match_view/chat/rival_chat.h"
 
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
+#include "core/social/facebook_facade.h"
 #include "core/translations/i18n_dictionary.h"
-#include "integrations/social/facebook_facade.h"
-#include "match/game_event_manager.h"
 #include "match/online/network_manager.h"
 #include "match/remote_player.h"
 #include "match_view/chat/chat_animation_controller.h"

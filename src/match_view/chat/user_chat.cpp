@@ -1,9 +1,9 @@
 #include "match_view/chat/user_chat.h"
 
+#include "core/analytics/analytic_game_event_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/user/user.h"
-#include "integrations/analytics/analytic_game_event_manager.h"
-#include "match/game_event_manager.h"
 #include "match/online/network_manager.h"
 #include "match_view/profile_pictures.h"
 #include "platform/base/time.h"

@@ -1,10 +1,10 @@
 #include "match_view/effects/fx_manager.h"
 
+#include "core/cards/state_effect_base.h"
+#include "core/events/game_event_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/sides/player.h"
-#include "match/skills/state_effect_base.h"
 #include "match_view/effects/fx_sequences.h"
 #include "match_view/effects/throw_skill_particle.h"
 #include "platform/base/log.h"

@@ -1,9 +1,9 @@
 #include "match_view/effects/fx_sequences.h"
 
+#include "core/events/game_event_manager.h"
 #include "match/board/board_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match_view/effects/hit_fx.h"
 #include "match_view/stage/camera_shake.h"

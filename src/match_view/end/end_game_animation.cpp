@@ -1,9 +1,9 @@
 #include "match_view/end/end_game_animation.h"
 
+#include "core/ads/ads_config.h"
+#include "core/boxes/box_data.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
-#include "economy/boxes/box_data.h"
-#include "integrations/ads/ads_config.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -1,7 +1,7 @@
 #include "match_view/hud/alert_messages_ingame.h"
 
+#include "core/events/game_event_manager.h"
 #include "core/translations/i18n_dictionary.h"
-#include "match/game_event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/object.h"
 #include "platform/ui/label.h"

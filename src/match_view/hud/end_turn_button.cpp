@@ -1,8 +1,8 @@
 #include "match_view/hud/end_turn_button.h"
 
+#include "core/events/game_event_manager.h"
 #include "core/translations/i18n.h"
 #include "match/board/board_manager.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/hand_manager.h"
 #include "match/remote_player.h"

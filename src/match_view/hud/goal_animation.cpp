@@ -1,6 +1,6 @@
 #include "match_view/hud/goal_animation.h"
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match_view/match_scene.h"
 #include "platform/base/time.h"
 #include "platform/ui/label.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/hand/card.h"
 #include "match_view/match_scene.h"

@@ -1,11 +1,11 @@
 #include "match_view/hud/preview_magic_card.h"
 
 #include "core/cards/card_data.h"
+#include "core/events/game_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
 #include "match/board/board_manager.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/hand/card_magic.h"
 #include "match/skills/skill.h"
 #include "platform/base/time.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match_view/match_scene.h"
 #include "platform/ui/image.h"

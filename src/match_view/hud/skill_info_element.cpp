@@ -1,8 +1,8 @@
 #include "match_view/hud/skill_info_element.h"
 
+#include "core/cards/state_effect_base.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
-#include "match/skills/state_effect_base.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

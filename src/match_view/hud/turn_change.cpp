@@ -1,8 +1,8 @@
 #include "match_view/hud/turn_change.h"
 
 #include "core/events/event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "core/translations/i18n.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/sides/player.h"
 #include "match_view/profile_pictures.h"

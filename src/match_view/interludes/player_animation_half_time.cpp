@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/events/game_event_manager.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match_view/match_scene.h"
 #include "platform/base/time.h"
 

@@ -1,10 +1,10 @@
 #include "match_view/stage/game_sound_manager.h"
 
 #include "core/cards/card_data.h"
+#include "core/events/game_event_manager.h"
 #include "core/user/config.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/game_manager.h"
 #include "match/skills/skill.h"
 #include "match_view/match_scene.h"

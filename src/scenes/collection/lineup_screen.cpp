@@ -4,7 +4,7 @@
 #include "collection/lineup/sorting_button.h"
 #include "collection/lineup_services.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
-#include "home/home_event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "home/keepers/keeper_selector_manager.h"
 #include "home/keepers/keeper_summary.h"
 #include "scenes/collection/card_pop_ups.h"

@@ -1,6 +1,6 @@
 // The pop-up of a match box.
+#include "core/display/display.h"
 #include "economy/boxes/box_pop_up_controller.h"
-#include "economy/display.h"
 #include "scenes/economy/economy_parts.h"
 #include "scenes/kit/shortage.h"
 

@@ -1,5 +1,5 @@
 // The pop-ups of the shop's cards, boxes and cash packs.
-#include "economy/display.h"
+#include "core/display/display.h"
 #include "economy/shop/detailed_shop_popup_script.h"
 #include "economy/shop/shop_manager.h"
 #include "scenes/collection/card_pop_ups.h"

@@ -1,9 +1,9 @@
 // The local store's dialog.
 #include "stand_ins/store/store_dialog.h"
 
+#include "core/display/display.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n_dictionary.h"
-#include "economy/display.h"
 #include "economy/shop/iap_manager.h"
 #include "economy/shop/offer_manager.h"
 #include "platform/ui/modal.h"

@@ -1,9 +1,9 @@
 // The middle of the home section: the user's stadium under its name plate.
+#include "core/events/home_event_manager.h"
 #include "core/user/user.h"
 #include "home/divisions/division_manager.h"
 #include "home/divisions/division_section.h"
 #include "home/divisions/promotion_scripts.h"
-#include "home/home_event_manager.h"
 #include "home/seasons/season_user_ranking_manager.h"
 #include "platform/effects/particle_system.h"
 #include "scenes/home/home_parts.h"

@@ -1,10 +1,10 @@
 // The bar along the top of the home screen, and the activity spinner.
+#include "core/social/facebook_facade.h"
 #include "home/header/footer_spinner.h"
 #include "home/header/header_menu.h"
 #include "home/keepers/keeper_summary.h"
 #include "home/news/news_button_manager.h"
 #include "home/sounds/pop_up_sound_on_finish.h"
-#include "integrations/social/facebook_facade.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kit/kit.h"
 

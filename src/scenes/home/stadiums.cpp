@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "core/translations/division_texts.h"
 #include "home/decor/background_anim.h"
 #include "home/decor/rabbit_animation_controller.h"
-#include "home/divisions/division_texts.h"
 #include "platform/scene/scenes.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/kit/kit.h"

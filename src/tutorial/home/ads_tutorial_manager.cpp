@@ -1,7 +1,7 @@
 #include "tutorial/home/ads_tutorial_manager.h"
 
+#include "core/events/home_event_manager.h"
 #include "core/sections/section_manager.h"
-#include "home/home_event_manager.h"
 #include "platform/scene/object.h"
 
 namespace kv {

@@ -1,9 +1,9 @@
 #include "tutorial/home/box_tutorial_manager.h"
 
+#include "core/events/home_event_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "economy/boxes/boxes_manager.h"
-#include "home/home_event_manager.h"
 #include "platform/base/log.h"
 #include "platform/data/preferences.h"
 #include "platform/scene/object.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "collection/line_up_event_manager.h"
 #include "collection/lineup/line_up_manager.h"
 #include "collection/lineup/lineup_card.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "platform/ui/button.h"

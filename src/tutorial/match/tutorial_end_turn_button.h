@@ -1,8 +1,8 @@
 // The tutorial's end-turn button, which is out of use during every step but its own.
 #pragma once
 
+#include "core/events/tutorial_event_manager.h"
 #include "match_view/hud/end_turn_button.h"
-#include "tutorial/tutorial_event_manager.h"
 
 namespace kv {
 

@@ -1,10 +1,10 @@
 #include "tutorial/match/tutorial_game_manager.h"
 
+#include "core/analytics/onboarding_event_manager.h"
 #include "core/cards/collection_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "integrations/analytics/onboarding_event_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
 #include "match/hand/hand_manager.h"

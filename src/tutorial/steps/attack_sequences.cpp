@@ -1,8 +1,8 @@
 #include "tutorial/steps/attack_sequences.h"
 
+#include "core/events/game_event_manager.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/sides/player.h"
 #include "tutorial/match/tutorial_board_manager.h"
 #include "tutorial/match/tutorial_game_manager.h"

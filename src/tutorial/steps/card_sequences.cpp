@@ -1,7 +1,7 @@
 #include "tutorial/steps/card_sequences.h"
 
+#include "core/events/game_event_manager.h"
 #include "match/board/player_token.h"
-#include "match/game_event_manager.h"
 #include "match/hand/card.h"
 #include "tutorial/match/tutorial_board_manager.h"
 #include "tutorial/match/tutorial_hand_manager.h"

@@ -1,8 +1,8 @@
 // One step of the tutorial match. It hears the match from its activation until it ends.
 #pragma once
 
+#include "core/events/tutorial_event_manager.h"
 #include "platform/scene/component.h"
-#include "tutorial/tutorial_event_manager.h"
 
 namespace kv {
 

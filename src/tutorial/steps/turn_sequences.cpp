@@ -1,6 +1,6 @@
 #include "tutorial/steps/turn_sequences.h"
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match_view/hud/end_turn_button.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "collection/line_up_event_manager.h"
 #include "core/cards/card_objects.h"
+#include "core/events/line_up_event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "platform/data/text.h"
 #include "platform/ui/canvas.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/boxes/box_data.h"
 #include "core/cards/card_objects.h"
 #include "core/cards/collection_manager.h"
 #include "core/events/loading_event_manager.h"
-#include "economy/boxes/box_data.h"
 #include "match/skills/skill.h"
 #include "support/stage.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/events/event_manager.h"
+#include "core/events/home_event_manager.h"
 #include "core/overlays/ui_overlay_kvq.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
-#include "home/home_event_manager.h"
 #include "support/event_recorder.h"
 #include "support/game_driver.h"
 

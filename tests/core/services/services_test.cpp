@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/ads/ads_config.h"
 #include "core/overlays/ui_overlay_kvq.h"
 #include "core/services/mask_ticket.h"
-#include "integrations/ads/ads_config.h"
 #include "platform/data/preferences.h"
 #include "platform/ui/label.h"
 #include "support/game_driver.h"

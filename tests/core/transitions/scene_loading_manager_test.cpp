@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/game_event_manager.h"
 #include "core/transitions/fade_sprite.h"
 #include "core/transitions/loading_screen_singleton.h"
-#include "match/game_event_manager.h"
 #include "platform/ui/image.h"
 #include "support/game_driver.h"
 

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/boxes/box_data.h"
 #include "core/services/services.h"
 #include "core/translations/i18n.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/translations/translater.h"
 #include "core/user/config.h"
-#include "economy/boxes/box_data.h"
 #include "platform/ui/label.h"
 #include "support/stage.h"
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/analytics/analytic_others_event_manager.h"
 #include "core/events/event_manager.h"
 #include "core/user/config.h"
-#include "integrations/analytics/analytic_others_event_manager.h"
 #include "match/remote_player.h"
 #include "platform/data/json.h"
 #include "platform/data/text.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "collection/line_up_event_manager.h"
 #include "core/cards/card_objects.h"
 #include "core/cards/collection_manager.h"
+#include "core/events/line_up_event_manager.h"
 #include "support/event_recorder.h"
 #include "support/stage.h"
 

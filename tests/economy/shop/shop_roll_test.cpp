@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "economy/shop/shop_event_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "economy/shop/shop_manager.h"
 #include "platform/data/text.h"
 #include "support/event_recorder.h"

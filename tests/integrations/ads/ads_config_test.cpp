@@ -1,4 +1,4 @@
-#include "integrations/ads/ads_config.h"
+#include "core/ads/ads_config.h"
 
 #include <gmock/gmock.h>
 

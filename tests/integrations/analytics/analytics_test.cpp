@@ -1,20 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "integrations/analytics/analytic_boxes_event_manager.h"
-#include "integrations/analytics/analytic_game_event_manager.h"
-#include "integrations/analytics/analytic_others_event_manager.h"
-#include "integrations/analytics/analytic_screens_event_manager.h"
-#include "integrations/analytics/analytic_shop_event_manager.h"
+#include "core/analytics/analytic_boxes_event_manager.h"
+#include "core/analytics/analytic_game_event_manager.h"
+#include "core/analytics/analytic_others_event_manager.h"
+#include "core/analytics/analytic_screens_event_manager.h"
+#include "core/analytics/analytic_shop_event_manager.h"
+#include "core/analytics/onboarding_event_manager.h"
+#include "core/events/tutorial_event_manager.h"
 #include "integrations/analytics/google_analytics_kvq.h"
-#include "integrations/analytics/onboarding_event_manager.h"
 #include "integrations/social/facebook_analytics_kvq.h"
 #include "platform/data/preferences.h"
 #include "stand_ins/report_sinks.h"
 #include "stand_ins/social/local_social_network.h"
 #include "stand_ins/stand_ins.h"
 #include "support/stage.h"
-#include "tutorial/tutorial_event_manager.h"
 
 namespace kv {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/crash_reports/crashlytics_kvq.h"
 #include "core/events/loading_event_manager.h"
 #include "core/events/services_event_manager.h"
 #include "core/services/services.h"
 #include "core/user/user.h"
-#include "integrations/crash_reports/crashlytics_kvq.h"
 #include "platform/system/device.h"
 #include "stand_ins/report_sinks.h"
 #include "stand_ins/stand_ins.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events/shop_event_manager.h"
 #include "core/services/services.h"
 #include "core/user/user.h"
 #include "economy/boxes/boxes_manager.h"
-#include "economy/shop/shop_event_manager.h"
 #include "integrations/notifications/push_notifications_manager.h"
 #include "stand_ins/notifications/local_notifications.h"
 #include "stand_ins/stand_ins.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match/hand/slot.h"
 #include "match/mulligan/mulligan_manager.h"
 #include "support/event_recorder.h"

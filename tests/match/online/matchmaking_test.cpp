@@ -1,6 +1,6 @@
+#include "core/events/game_event_manager.h"
 #include "core/user/config.h"
 #include "home/home_manager.h"
-#include "match/game_event_manager.h"
 #include "match/online/online_fixture.h"
 #include "support/event_recorder.h"
 

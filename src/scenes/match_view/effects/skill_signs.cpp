@@ -1,7 +1,7 @@
 #include "scenes/match_view/effects/skill_signs.h"
 
-#include "match/game_event_manager.h"
-#include "match/skills/state_effect_base.h"
+#include "core/cards/state_effect_base.h"
+#include "core/events/game_event_manager.h"
 #include "platform/base/time.h"
 #include "platform/scene/scenes.h"
 #include "scenes/match_view/effects/effect_pieces.h"

@@ -1,6 +1,6 @@
 #include "scenes/match_view/hud/announcements.h"
 
-#include "match/game_event_manager.h"
+#include "core/events/game_event_manager.h"
 #include "match_view/hud/alert_messages_ingame.h"
 #include "match_view/match_scene.h"
 #include "scenes/match_view/effects/effect_pieces.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "match/game_result.h"
+#include "core/events/game_result.h"
 #include "platform/base/color.h"
 #include "platform/base/event.h"
 #include "platform/base/handle.h"

@@ -1,4 +1,4 @@
-// How boxes and the shop write times, prices and counts, and show and hide their widgets.
+// How the areas write times, prices and counts, and show and hide their widgets.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "integrations/crash_reports/crashlytics_kvq.h"
+#include "core/crash_reports/crashlytics_kvq.h"
 
 #include "core/cards/collection_manager.h"
 #include "core/events/loading_event_manager.h"

@@ -1,4 +1,4 @@
-#include "home/divisions/division_texts.h"
+#include "core/translations/division_texts.h"
 
 #include "core/translations/i18n_dictionary.h"
 

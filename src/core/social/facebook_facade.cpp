@@ -1,4 +1,4 @@
-#include "integrations/social/facebook_facade.h"
+#include "core/social/facebook_facade.h"
 
 #include <algorithm>
 

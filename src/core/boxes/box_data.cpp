@@ -1,4 +1,4 @@
-#include "economy/boxes/box_data.h"
+#include "core/boxes/box_data.h"
 
 #include <algorithm>
 

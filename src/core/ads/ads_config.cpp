@@ -1,4 +1,4 @@
-#include "integrations/ads/ads_config.h"
+#include "core/ads/ads_config.h"
 
 #include "core/events/services_event_manager.h"
 #include "core/services/services.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "integrations/social/facebook_friend_data.h"
+#include "core/social/facebook_friend_data.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
 
