@@ -26,6 +26,8 @@ constexpr long long kSmallestOccluder = 16 * 16;
 constexpr std::size_t kMostDamage = 16;
 // A pixel counts as inside a rectangle only this far in: the driver's arithmetic is not exact.
 constexpr float kSlack = 1.0f / 16;
+// Corners further out than this are held there, so that they stay whole numbers of pixels.
+constexpr float kFarthestPixel = 1 << 30;
 // Beyond a texture's edges, which repeat when sampled.
 constexpr float kBeyondLow = -1;
 constexpr float kBeyondHigh = 2;
@@ -163,7 +165,7 @@ void AddDamageOf(std::vector<PixelRect>& damage, std::span<const Vertex> vertice
                               vertices[i + 2].position);
     const Vec2 high = glm::max(glm::max(vertices[i].position, vertices[i + 1].position),
                                vertices[i + 2].position);
-    const Vec2 far(std::numeric_limits<int>::max() / 2);
+    const Vec2 far(kFarthestPixel);
     const PixelRect reach{glm::ivec2(glm::clamp(glm::floor(low), -far, far)),
                           glm::ivec2(glm::clamp(glm::ceil(high), -far, far))};
     AddDamage(damage, reach.Intersection(bounds));
