@@ -108,7 +108,10 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
   const bool whole = area.size() == 1 && area.front() == PixelRect{{0, 0}, list.PixelSize()};
   if (whole) SDL_RenderClear(renderer_.get());
   SDL_RenderSetViewport(renderer_.get(), &viewport);
-  if (!whole) {
+  // A picture that covers the screen opaquely, first, leaves nothing of what was there before.
+  const bool covered =
+      first < batches.size() && batches[first].coversScreen && IsOpaque(batches[first]);
+  if (!whole && !covered) {
     // As a clear would leave it, where nothing may be drawn now.
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     for (const PixelRect& part : area) {
