@@ -2,6 +2,8 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [PACKAGE...]: those of scripts/packages.txt, and those that one script
+# alone needs.
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "Not a Debian system: install the equivalents of scripts/packages.txt yourself." >&2
@@ -11,7 +13,7 @@ install_missing_packages() {
   while read -r package; do
     [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) =~ ^installed ]] ||
       missing+=("$package")
-  done <"$root/scripts/packages.txt"
+  done < <(cat "$root/scripts/packages.txt" && (($#)) && printf '%s\n' "$@")
   ((${#missing[@]})) || return 0
 
   echo "Installing: ${missing[*]}"

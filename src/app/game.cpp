@@ -39,7 +39,7 @@ void Game::Start(Engine& engine) const {
 }
 
 server::BackendOptions EmbeddedBackendOptions() {
-  return {.contentFolder = InstallFolder() / "content", .acceptStandInReceipts = true};
+  return {.contentFolder = ContentFolder(), .acceptStandInReceipts = true};
 }
 
 }  // namespace kv

@@ -23,14 +23,17 @@ ServerAddress ServerAddress::Parse(const std::string& text) {
   const std::regex form(R"((https?://)?([\w.-]{1,253})(:(\d{1,5}))?/?)");
   std::smatch parts;
   const bool isWellFormed = std::regex_match(text, parts, form);
-  const int port = isWellFormed && parts[4].matched ? std::stoi(parts[4]) : kDefaultPort;
-  if (!isWellFormed || port == 0 || port > kHighestPort) {
+  const bool isWeb = isWellFormed && parts[1].matched;
+  // Only a web address may leave its port out: a bare word is more likely a slip than a host.
+  const bool hasPort = isWellFormed && parts[4].matched;
+  const int port = hasPort ? std::stoi(parts[4]) : kDefaultPort;
+  if (!isWellFormed || !(hasPort || isWeb) || port == 0 || port > kHighestPort) {
     throw std::invalid_argument(fmt::format("--server takes HOST:PORT, not {}", text));
   }
   const std::string host = parts[2];
   // A web address without a port means its scheme's; the relay still has its own.
-  return {.backendUrl = parts[1].matched ? parts.str(1) + host + parts.str(3)
-                                         : fmt::format("http://{}:{}", host, port),
+  return {.backendUrl =
+              isWeb ? parts.str(1) + host + parts.str(3) : fmt::format("http://{}:{}", host, port),
           .relayHost = host,
           .relayPort = static_cast<std::uint16_t>(port)};
 }

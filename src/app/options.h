@@ -9,7 +9,7 @@
 namespace kv {
 
 struct ServerAddress {
-  // Takes "[http[s]://]HOST[:PORT]". Throws std::invalid_argument for anything else.
+  // Takes "HOST:PORT" or "http[s]://HOST[:PORT]". Throws std::invalid_argument for anything else.
   static ServerAddress Parse(const std::string& text);
 
   std::string backendUrl;

@@ -32,7 +32,7 @@ void Serve(const kv::server::ServerOptions& options) {
 
 int main(int argc, char** argv) try {
   kv::server::ServerOptions options;
-  options.backend.contentFolder = kv::InstallFolder() / "content";
+  options.backend.contentFolder = kv::ContentFolder();
   std::filesystem::path dataFolder;
   std::string address = "127.0.0.1:7460";
 

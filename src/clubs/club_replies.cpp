@@ -190,7 +190,7 @@ void GetMessagesCB(const Json& response) {
   if (HasStatus(response, kNotAMember)) LoseMembership();
   if (!HasStatus(response, StatusCode::Ok)) return;
   ReceiveCards(response["Club"]["received_cards"]);
-  // A reply that comes after logging out must not fill the next account's chat.
+  // The club may have been left while the poll was on its way.
   if (Connection::clanData) Connection::OnGetMessages(response["Club"]["messages"]);
 }
 

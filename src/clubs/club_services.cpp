@@ -2,6 +2,7 @@
 
 #include "clubs/club_replies.h"
 #include "core/areas/area_links.h"
+#include "core/user/user.h"
 #include "platform/scene/scenes.h"
 
 namespace kv {
@@ -77,7 +78,13 @@ void ClubServices::GetClanBoxInfo() {
 
 void ClubServices::GetMessages() {
   if (std::exchange(isRequestInProgress, true)) return;
-  GetService(kController, "getMessages", {}, GetMessagesCB, [self = Handle(this)] {
+  // A reply that comes after a log-out, or after another account has signed in, is the old
+  // account's: its gift is in that account on the server all the same, and its chat and its notices
+  // would be shown to the wrong player.
+  const auto ofThisSession = [account = User::id](const Json& response) {
+    if (!userTicket.empty() && User::id == account) GetMessagesCB(response);
+  };
+  GetService(kController, "getMessages", {}, ofThisSession, [self = Handle(this)] {
     if (self) self->isRequestInProgress = false;
   });
 }

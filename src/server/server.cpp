@@ -56,9 +56,12 @@ struct Server::State {
     const auto checkTicket = [this](int userId, std::string_view ticket) {
       return backend.TicketBelongsTo(ticket, userId);
     };
+    const auto noteMeeting = [this](int userId, int rivalId) {
+      backend.NoteMeeting(userId, rivalId);
+    };
     for (int attemptsLeft = port == 0 ? kPortAttempts : 1; attemptsLeft > 0; --attemptsLeft) {
       http.emplace(*loop, backend, host, port);
-      relay = RelayHost::Listen(*loop, host, http->Port(), checkTicket);
+      relay = RelayHost::Listen(*loop, host, http->Port(), checkTicket, noteMeeting);
       if (relay) return;
     }
     throw std::runtime_error(fmt::format("Cannot listen on {}:{} for UDP", host, http->Port()));

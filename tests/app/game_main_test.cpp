@@ -21,6 +21,7 @@ TEST(GameProgram, RefusesToStartWithOneClearLine) {
   };
   // The last names a compositor that cannot be reached, for want of a runtime folder.
   const Case cases[] = {{"", "--fast", "--fast"},
+                        {"", "--server nonsense", "HOST:PORT"},
                         {"", "--profile taken", "in use"},
                         {"", "--profile /dev/null/saves", "/dev/null"},
                         {"", "--profile free", "display"},

@@ -15,11 +15,14 @@ namespace kv {
 namespace {
 
 constexpr int kHour = 3600;
+constexpr int kMatchSeconds = 40;
 
 class Boxes : public EconomyTest {
 protected:
   void WinMatch(int goals = 1) {
     game.CallAs(Services::userTicket, "Matches", "startMatch");
+    // Played unseen, but for as long as a whole match takes.
+    game.GetClock().Advance(kMatchSeconds);
     const Json reply = game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
                                    {{"result", "1"},
                                     {"userScore", std::to_string(goals)},

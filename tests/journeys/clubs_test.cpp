@@ -8,6 +8,7 @@
 #include "clubs/rows/chat_element_script.h"
 #include "clubs/screen/chat_manager.h"
 #include "core/cards/collection_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/pictures/remote_image_repository.h"
 #include "core/sections/section_manager.h"
 #include "core/social/facebook_facade.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/scroll_view.h"
 #include "server/backend/content/content.h"
 #include "support/club_steps.h"
+#include "support/event_recorder.h"
 #include "support/realtime/scripted_player.h"
 
 namespace kv {
@@ -681,12 +683,20 @@ TEST_F(Clubs, LoggingOutLeavesNothingOfTheClub) {
   JoinMiasClub();
   Invite();
   ClubConnectionManager::SetJoinPending(true);
+  Find<ClubServices>()->RequestCard(1, CardType::Player);
+  game.Widget("Cooldown");
+  MiaDonates(1);
+  const int copies = Copies(1);
+  const EventRecorder gifts(ShopEventManager::CardReceivedDonation);
   game.Network().Hold("Club/getMessages");
   game.Run(kOnePoll);
   Services::instance->Logout();
   game.WaitForScene("Register");
   game.Network().Release("Club/getMessages");
   game.Run(0.1f);
+  // The gift is the old account's, and would go into whichever store the next one fills.
+  EXPECT_TRUE(gifts.Calls().empty());
+  EXPECT_EQ(Copies(1), copies);
   // Else a mate could still pull this device into a match as the account that has gone.
   ExpectNoInvitation();
   EXPECT_FALSE(ClubConnectionManager::checkForJoin);

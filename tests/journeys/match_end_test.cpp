@@ -120,6 +120,8 @@ TEST_F(MatchEnd, OnceTheDaysCashIsEarnedAWinOffersNoVideo) {
   const auto winUnseen = [&] {
     game.CallAs(Services::userTicket, "Matches", "initializeMatch", {{"rivalID", "-1"}});
     game.CallAs(Services::userTicket, "Matches", "startMatch", {});
+    // Played unseen, but for as long as a whole match takes.
+    game.GetClock().Advance(40);
     const Json reply =
         game.CallAs(Services::userTicket, "Matches", "storeMatchResult",
                     {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}});

@@ -194,6 +194,7 @@ protected:
   void SetUp() override {
     user = game.CreateUser();
     match.SetUpTable();
+    match.LetAMatchsTimePass();
     match.Gm().RivalSurrendered();
     game.Run(3);
     reward = game.Network().Last("Matches/storeMatchResult").reply["Matches"]["rewardCash"].Int();

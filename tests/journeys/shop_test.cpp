@@ -2,6 +2,7 @@
 #include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/display/display.h"
 #include "core/events/event_manager.h"
+#include "core/events/shop_event_manager.h"
 #include "core/sections/section_manager.h"
 #include "economy/economy_fixture.h"
 #include "economy/shop/offer_manager.h"
@@ -260,6 +261,51 @@ TEST_F(Shop, ABadOfferItemIsSkipped) {
   EXPECT_TRUE(game.HasLogged("Error parsing offers on shop: "));
   EXPECT_EQ(game.Widget("Offer/Items").ChildCount(), 2);
   EXPECT_TRUE(game.Shows("MVP Box"));
+}
+
+// The backend has done its part all the same; the next roll and header that come put the game in
+// step with it.
+TEST_F(Shop, AReplyWhoseRollCannotBeReadChangesNothing) {
+  VisitShop(200, 50);
+  const CardRef card = CardOn("Cards/Tile1");
+  const int copies = card->repeatedCount;
+  const int onSale = ShopManager::players.at(0).max_cards;
+  const EventRecorder cards(ShopEventManager::CardBought);
+  const EventRecorder boxes(ShopEventManager::BoxBought);
+  const EventRecorder cash(ShopEventManager::CashBought);
+  const EventRecorder rolls(ShopEventManager::ShopDataSet);
+  const EventRecorder openings(EventManager::OpenBox);
+  // Purchases answer with the roll in "Shop", refreshes with the roll alone in "ADS".
+  const auto breakRoll = [this](const std::string& action, const char* member) {
+    game.Network().RewriteNext(action, [member](const Json& reply) {
+      const bool isRefresh = std::string_view(member) == "ADS";
+      const Json shop = isRefresh ? reply["ADS"] : reply["Shop"]["shop"];
+      const Json broken = shop.With({"timer", "soon"});
+      return isRefresh ? reply.With({"ADS", broken})
+                       : reply.With({"Shop", reply["Shop"].With({"shop", broken})});
+    });
+  };
+  game.ExpectFailure(R"("timer" must be an integer)");
+  ShopServices& services = *Find<ShopServices>();
+  breakRoll("Shop/buyCard", "Shop");
+  services.BuyCard(card->id, card->rarity, card->Type());
+  breakRoll("Shop/buyCash", "Shop");
+  services.BuyCash(1, 500);
+  breakRoll("Shop/buyBox", "Shop");
+  services.BuyBox(BoxType::MVP);
+  breakRoll("Shop/getUserShop", "ADS");
+  services.RefreshShop();
+  game.Run(0.5f);
+
+  EXPECT_EQ(card->repeatedCount, copies);
+  EXPECT_EQ(ShopManager::players.at(0).max_cards, onSale);
+  EXPECT_EQ(std::pair(User::coins, User::cash), std::pair(200, 50));
+  EXPECT_EQ(std::ranges::count_if(game.LogLines(),
+                                  [](const std::string& line) {
+                                    return line.find("\"timer\"") != std::string::npos;
+                                  }),
+            4);
+  EXPECT_EQ(cards.Count() + boxes.Count() + cash.Count() + rolls.Count() + openings.Count(), 0);
 }
 
 TEST_F(Shop, PurchasesAreBookedEvenWhenTheScreensAreGone) {

@@ -198,8 +198,25 @@ TEST_F(MatchFlow, AResultThatCannotBeStoredIsStillAnnounced) {
   game.WaitForScene("Home");
 }
 
+// No real match against the computer is won this soon, so the backend refuses the result, and the
+// game takes that as it takes any failed reply.
+TEST_F(MatchFlow, AWinThatComesTooSoonIsRefusedAndAnnouncedWithoutRewards) {
+  match.SetUpTable();
+  const server::Balances before = game.GetBackend().BalancesOf(User::id);
+  EventRecorder wins(GameEventManager::GameWin);
+  Gm().userPlayer->score = 2;
+  Gm().EndGame();
+  game.Run(3);
+  EXPECT_EQ(game.Network().Last(kStore).reply["status"].Int(), 1);
+  EXPECT_THAT(wins.Calls(), ElementsAre(std::tuple(2, 0, 0)));
+  EXPECT_EQ(game.GetBackend().BalancesOf(User::id), before);
+  game.Tap("GoHome/Button");
+  game.WaitForScene("Home");
+}
+
 TEST_F(MatchFlow, AResultThatIsNotAnsweredIsAnnouncedAndItsRewardsMayFollow) {
   match.SetUpTable();
+  match.LetAMatchsTimePass();
   game.Network().Hold(kStore);
   Gm().RivalSurrendered();
   game.AcceptOverlay("Service unavailable");

@@ -56,9 +56,11 @@ GameDriver::GameDriver(std::uint64_t seed, std::optional<server::BackendOptions>
       profile_(std::in_place, folder_ / "profile"),
       backend_(backend.value_or(BackendOn(GetClock(), seed))),
       network_(std::make_shared<DirectTransport>(backend_)),
-      relay_([this](int userId, std::string_view ticket) {
-        return backend_.TicketBelongsTo(ticket, userId) || IsTestTicket(userId, ticket);
-      }) {
+      relay_(
+          [this](int userId, std::string_view ticket) {
+            return backend_.TicketBelongsTo(ticket, userId) || IsTestTicket(userId, ticket);
+          },
+          [this](int userId, int rivalId) { backend_.NoteMeeting(userId, rivalId); }) {
   Preferences::Open(profile_->PreferencesFile());
 }
 

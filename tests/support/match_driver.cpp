@@ -11,6 +11,8 @@ namespace {
 
 // A fight's dead have gone and their rows have closed ranks.
 constexpr float kSettleSeconds = 1.5f;
+// Longer than the shortest whole match against the computer.
+constexpr float kWholeMatchSeconds = 40;
 constexpr float kLongestWait = 120;
 
 // A sensible player's order of preference.
@@ -101,6 +103,10 @@ void MatchDriver::WaitForUserTurn() {
 
 void MatchDriver::Settle() {
   game_.Run(kSettleSeconds);
+}
+
+void MatchDriver::LetAMatchsTimePass() {
+  game_.Run(kWholeMatchSeconds);
 }
 
 void MatchDriver::Hold(const Component& from, Vec2 to) {

@@ -81,6 +81,9 @@ public:
   // Ends the turn of whichever side has it.
   void PassTurn();
   void Settle();
+  // Lets as much time pass as the shortest whole match against the computer takes, since the
+  // backend credits no win that is reported sooner. For tables that end the match early.
+  void LetAMatchsTimePass();
 
 private:
   struct Move {

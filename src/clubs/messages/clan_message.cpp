@@ -80,13 +80,13 @@ std::string ClanJoinRequest::Encode() {
 }
 
 ClanReplayMessage::ClanReplayMessage(const Json& node)
-    : ClanMessage(ChatMessageType::ReplayMessage, node),
-      idReplay(node["id"].RequiredInt()),
-      division(node["division"].RequiredInt()),
-      views(node["views"].RequiredInt()),
-      localName(node["local_name"].Text()),
-      visitorName(node["visitor_name"].Text()),
-      localClub(node["local_club"].Text()),
-      visitorClub(node["visitor_club"].Text()) {}
+    : ClanMessage(ChatMessageType::ReplayMessage, node), idReplay(node["id"].RequiredInt()) {
+  division = node["division"].RequiredInt();
+  views = node["views"].RequiredInt();
+  localName = node["local_name"].Text();
+  visitorName = node["visitor_name"].Text();
+  localClub = node["local_club"].Text();
+  visitorClub = node["visitor_club"].Text();
+}
 
 }  // namespace kv

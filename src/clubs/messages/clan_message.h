@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "protocol/replay_heading.h"
+
 namespace kv {
 
 class Json;
@@ -90,17 +92,12 @@ public:
   explicit ClanLeaveMessage(const Json& node) : ClanMessage(ChatMessageType::LeaveMessage, node) {}
 };
 
-class ClanReplayMessage : public ClanMessage {
+// Its heading is the record that the server keeps.
+class ClanReplayMessage : public ClanMessage, public ReplayHeading {
 public:
   explicit ClanReplayMessage(const Json& node);
 
   int idReplay = 0;
-  int division = 0;
-  int views = 0;
-  std::string localName;
-  std::string visitorName;
-  std::string localClub;
-  std::string visitorClub;
 };
 
 // An invitation to a friendly match.

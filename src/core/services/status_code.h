@@ -1,24 +1,11 @@
-// The "status" of a backend reply, and the one test of whether a reply is a success.
+// The one test of whether a backend reply is a success, and of its status.
 #pragma once
+
+#include "protocol/status_code.h"
 
 namespace kv {
 
 class Json;
-
-enum class StatusCode {
-  InvalidPayment = -6001,
-  Database = -100,
-  SoftUpdateGame = -8,
-  HardUpdateGame = -7,
-  SessionLost = -5,
-  Maintenance = -1,
-  Ok = 0,
-  ErrorWithCustomMessage = 1,
-  ErrorOpenPack = 51,
-  ErrorBuyPack = 52,
-  OkWithMessage = 99,
-  EmptyTournament = 501,
-};
 
 // False for a reply whose status is absent or not a number.
 bool HasStatus(const Json& reply, StatusCode status);

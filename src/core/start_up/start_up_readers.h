@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace kv {
@@ -34,7 +35,10 @@ public:
   static int ReaderCount(StartUpPart part);
 
 private:
-  static std::array<std::vector<Reader>, static_cast<size_t>(StartUpPart::Count)>& Table();
+  using Table = std::array<std::vector<Reader>, static_cast<std::size_t>(StartUpPart::Count)>;
+
+  static Table& Parts();
+  static std::vector<Reader>& ReadersOf(StartUpPart part);
 };
 
 }  // namespace kv

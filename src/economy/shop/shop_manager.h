@@ -31,9 +31,22 @@ public:
   static inline float timeWhenCreated = 0;  // The real time of that arrival.
   static inline bool refreshing = false;    // The next roll has been asked for.
 
+  // A shop object, read whole.
+  struct Roll {
+    Json data;
+    std::vector<BoxPurchasable> boxes;
+    std::vector<PlayerPurchasable> players;
+    std::vector<CashPurchasable> cash;
+    int timer = 0;
+  };
+
   // Applies a shop object, if it is there. A bad card entry is skipped; any other bad number
-  // throws ParseError.
+  // throws ParseError and leaves the shop as it was. So does each of the three below for its list.
   static void SetShopData(const Json& node);
+  // The two halves of that, for a reply that must read all it holds before it changes anything.
+  // Reading gives nothing for an absent node.
+  static std::optional<Roll> ReadShopData(const Json& node);
+  static void KeepShopData(Roll roll);
   static void SetBoxes(const Json& entries);
   static void SetPlayers(const Json& entries);
   static void SetCash(const Json& entries);

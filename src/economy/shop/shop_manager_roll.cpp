@@ -27,57 +27,89 @@ PlayerPurchasable ReadCard(const Json& entry) {
           .isVideo = entry["videoAD"].Int() != 0};
 }
 
+// A bad card is left out of the roll; the others are still for sale.
+std::vector<PlayerPurchasable> ReadCards(const Json& entries) {
+  std::vector<PlayerPurchasable> cards;
+  for (const Json& entry : entries) {
+    try {
+      cards.push_back(ReadCard(entry));
+    } catch (const ParseError& error) {
+      LogError("Error parsing players on shop: {}", error.what());
+    }
+  }
+  return cards;
+}
+
+std::vector<BoxPurchasable> ReadBoxes(const Json& entries) {
+  std::vector<BoxPurchasable> boxes;
+  for (const Json& entry : entries) {
+    BoxData box = BoxData::ReadDisplayBox(entry, User::userDivision, entry["cost"].RequiredInt());
+    Translater::TranslateBox(box);
+    boxes.push_back(std::move(box));
+  }
+  return boxes;
+}
+
+std::vector<CashPurchasable> ReadCashPacks(const Json& entries) {
+  std::vector<CashPurchasable> packs;
+  for (const Json& entry : entries) {
+    packs.push_back({.id = entry["id"].RequiredInt(),
+                     .name = entry["name"].Text(),
+                     .amount = entry["cash"].RequiredInt(),
+                     .price = entry["cost"].RequiredInt()});
+  }
+  return packs;
+}
+
 std::string ListIds(const std::vector<PlayerPurchasable>& cards) {
   std::string ids;
   for (const PlayerPurchasable& card : cards) ids += fmt::format("{},", card.id);
   return ids;
 }
 
+void PutOnSale(std::vector<PlayerPurchasable> cards) {
+  ShopManager::players = std::move(cards);
+  Preferences::SetString(kCardsOnSaleKey, ListIds(ShopManager::players));
+}
+
 }  // namespace
 
+// Everything is read before anything is kept, so that a roll that cannot be read leaves the last
+// one whole, with its countdown, rather than a shop that is half the one and half the other.
 void ShopManager::SetShopData(const Json& node) {
-  if (!node) return;
+  if (auto roll = ReadShopData(node)) KeepShopData(std::move(*roll));
+}
+
+std::optional<ShopManager::Roll> ShopManager::ReadShopData(const Json& node) {
+  if (!node) return std::nullopt;
+  return Roll{.data = node,
+              .boxes = ReadBoxes(node["boxes"]),
+              .players = ReadCards(node["cards"]),
+              .cash = ReadCashPacks(node["cash"]),
+              .timer = node["timer"].RequiredInt()};
+}
+
+void ShopManager::KeepShopData(Roll roll) {
   refreshing = false;
-  data = node;
-  SetBoxes(node["boxes"]);
-  SetPlayers(node["cards"]);
-  SetCash(node["cash"]);
-  timeLeft = timeLeftWhenCreated = node["timer"].RequiredInt();
+  data = std::move(roll.data);
+  boxes = std::move(roll.boxes);
+  PutOnSale(std::move(roll.players));
+  cash = std::move(roll.cash);
+  timeLeft = timeLeftWhenCreated = roll.timer;
   timeWhenCreated = Time::RealNow();
   ShopEventManager::ShopDataSetEvent(timeLeft);
 }
 
 void ShopManager::SetBoxes(const Json& entries) {
-  boxes.clear();
-  for (const Json& entry : entries) {
-    BoxData box = BoxData::ReadDisplayBox(entry, User::userDivision, entry["cost"].RequiredInt());
-    Translater::TranslateBox(box);
-    boxes.push_back(std::move(box));
-  }
+  boxes = ReadBoxes(entries);
 }
 
 void ShopManager::SetPlayers(const Json& entries) {
-  players.clear();
-  for (const Json& entry : entries) {
-    try {
-      players.push_back(ReadCard(entry));
-    } catch (const ParseError& error) {
-      LogError("Error parsing players on shop: {}", error.what());
-    }
-  }
-  Preferences::SetString(kCardsOnSaleKey, ListIds(players));
+  PutOnSale(ReadCards(entries));
 }
 
 void ShopManager::SetCash(const Json& entries) {
-  cash.clear();
-  for (const Json& entry : entries) {
-    CashPurchasable pack;
-    pack.id = entry["id"].RequiredInt();
-    pack.name = entry["name"].Text();
-    pack.amount = entry["cash"].RequiredInt();
-    pack.price = entry["cost"].RequiredInt();
-    cash.push_back(std::move(pack));
-  }
+  cash = ReadCashPacks(entries);
 }
 
 void ShopManager::SetSeenCards() {

@@ -21,9 +21,12 @@ Form CardForm(int id, CardRarity rarity, CardType type) {
       .AddField("type", static_cast<int>(type));
 }
 
+// A roll that cannot be read fails its reply, so each reply reads it before it changes anything.
+using MaybeRoll = std::optional<ShopManager::Roll>;
+
 // Returns the shop screen, if there is one.
-Handle<ShopManager> ShowRoll(const Json& shop) {
-  ShopManager::SetShopData(shop);
+Handle<ShopManager> ShowRoll(MaybeRoll roll) {
+  if (roll) ShopManager::KeepShopData(std::move(*roll));
   const auto screen = Find<ShopManager>();
   if (screen) screen->InitItems();
   return screen;
@@ -69,6 +72,7 @@ void ShopServices::BuyCardVideo(int cardID, CardRarity rarity, CardType type) {
 }
 
 void ShopServices::BuyCardCB(CardOrder order, const Json& response) {
+  MaybeRoll roll = ShopManager::ReadShopData(response["Shop"]["shop"]);
   CardRef card;
   if (Succeeded(response)) {
     const int copies =
@@ -77,7 +81,7 @@ void ShopServices::BuyCardCB(CardOrder order, const Json& response) {
     RefreshLineupScreen();
     ShopEventManager::CardBoughtEvent(card);
   }
-  const auto screen = ShowRoll(response["Shop"]["shop"]);
+  const auto screen = ShowRoll(std::move(roll));
   ShowUserHeader(response["Shop"]["userHeader"]);
   if (card && screen && !order.wasVideo) screen->ShowCardAsBought(*card);
   RefreshShop();
@@ -101,8 +105,9 @@ void ShopServices::OpenBoughtBox(const RewardList& rewards, BoxType type) {
 // The header is drawn again only when the rewards fly into it.
 void ShopServices::BuyBoxCB(BoxType type, const Json& response) {
   const Json reply = response["Shop"];
+  MaybeRoll roll = ShopManager::ReadShopData(reply["shop"]);
   if (Succeeded(response)) OpenBoughtBox(ReceiveRewards(reply["content"]), type);
-  ShowRoll(reply["shop"]);
+  ShowRoll(std::move(roll));
   User::UpdateHeaderData(reply["userHeader"]);
   RefreshLineupScreen();
   RefreshShop();
@@ -115,9 +120,10 @@ void ShopServices::BuyCash(int id, int amount) {
 
 void ShopServices::BuyCashCB(int amount, const Json& response) {
   if (!HasStatus(response, StatusCode::Ok)) return;
+  MaybeRoll roll = ShopManager::ReadShopData(response["Shop"]["shop"]);
   ShopEventManager::CashBoughtEvent(amount);
   EventManager::UserInfoUpdatedEvent();
-  ShowRoll(response["Shop"]["shop"]);
+  ShowRoll(std::move(roll));
   ShowUserHeader(response["Shop"]["userHeader"]);
   RefreshShop();
 }
@@ -131,7 +137,7 @@ void ShopServices::RefreshShopVideo() {
 }
 
 void ShopServices::RefreshShopCB(const Json& response) {
-  if (ShowRoll(response["ADS"])) ShopEventManager::ShopDidRefreshEvent();
+  if (ShowRoll(ShopManager::ReadShopData(response["ADS"]))) ShopEventManager::ShopDidRefreshEvent();
 }
 
 namespace {

@@ -7,4 +7,15 @@ std::filesystem::path InstallFolder() {
   return folder;
 }
 
+// The build tree is tried first, so that a build never plays with the files of an older install.
+std::filesystem::path DataFolder() {
+  static const auto folder = [] {
+    const std::filesystem::path programs = InstallFolder();
+    const std::filesystem::path installed = programs.parent_path() / "share" / "kickvale";
+    const bool isBuildTree = std::filesystem::exists(programs / "assets");
+    return isBuildTree || !std::filesystem::exists(installed) ? programs : installed;
+  }();
+  return folder;
+}
+
 }  // namespace kv

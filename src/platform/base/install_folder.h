@@ -8,8 +8,16 @@ namespace kv {
 // The folder of the running program, whatever the working directory.
 std::filesystem::path InstallFolder();
 
+// The folder that holds assets/ and content/: beside the program in the build tree, and
+// share/kickvale beside its bin/ once installed.
+std::filesystem::path DataFolder();
+
 inline std::filesystem::path AssetFolder() {
-  return InstallFolder() / "assets";
+  return DataFolder() / "assets";
+}
+
+inline std::filesystem::path ContentFolder() {
+  return DataFolder() / "content";
 }
 
 }  // namespace kv

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
@@ -30,7 +33,24 @@ int MixerVolume(float volume) {
 constexpr std::size_t kLongestSoundLibraryLine = 512;
 
 // The sound library that SDL falls back on prints every step of a failed search for a card on the
-// console. Those lines go to the log instead, beside the one that says the game is silent.
+// console. Those lines go to the log instead, beside the one that says the game is silent, but each
+// of them only once: with no device SDL searches again every five seconds, on a thread of its own,
+// and the same few dozen lines each time would bury the rest of the log.
+class SoundLibraryComplaints {
+public:
+  // Whether the line is new.
+  bool Note(std::string line) {
+    const std::scoped_lock lock(mutex_);
+    return heard_.insert(std::move(line)).second;
+  }
+
+private:
+  std::mutex mutex_;
+  std::set<std::string> heard_;
+};
+
+SoundLibraryComplaints complaints;
+
 void LogSoundLibraryLine(const char* file, int line, const char* function, int error,
                          const char* format, ...) {
   std::array<char, kLongestSoundLibraryLine> text{};
@@ -38,8 +58,9 @@ void LogSoundLibraryLine(const char* file, int line, const char* function, int e
   va_start(arguments, format);
   std::vsnprintf(text.data(), text.size(), format, arguments);
   va_end(arguments);
-  LogDebug("Sound library, {}:{} ({}): {}{}", file, line, function, text.data(),
-           error == 0 ? "" : fmt::format(": {}", snd_strerror(error)));
+  std::string said = fmt::format("{}:{} ({}): {}{}", file, line, function, text.data(),
+                                 error == 0 ? "" : fmt::format(": {}", snd_strerror(error)));
+  if (complaints.Note(said)) LogDebug("Sound library, {}", said);
 }
 
 bool StartSoundSystem() {

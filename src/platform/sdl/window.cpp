@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 
@@ -14,6 +16,10 @@ namespace kv {
 namespace {
 
 constexpr glm::ivec2 kSmallestSize{640, 360};
+// What a window manager's frame and title bar may take, which the usable bounds leave in.
+constexpr glm::ivec2 kFrameAllowance{32, 64};
+constexpr std::array<glm::ivec2, 6> kFirstSizes{
+    {kFirstWindowSize, {1152, 648}, {1024, 576}, {960, 540}, {854, 480}, kSmallestSize}};
 // A frame that has taken less than this gets ready for the frames to come until then, or a little
 // past: half a frame at 30 a second.
 constexpr std::chrono::duration<double> kPreparingUntil = std::chrono::milliseconds(16);
@@ -76,10 +82,15 @@ void SetIcon(SDL_Window& window, const Picture& picture) {
 }
 
 // Without a window manager nothing would enlarge a full-screen window, and it would show a corner.
+// A window wider than a small display would have both its sides cut off.
 glm::ivec2 FirstSize(const WindowOptions& options) {
   SDL_DisplayMode desktop{};
-  const bool fillsDesktop = options.fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
-  return fillsDesktop ? glm::ivec2(desktop.w, desktop.h) : kFirstWindowSize;
+  if (options.fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    return {desktop.w, desktop.h};
+  }
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kFirstWindowSize;
+  return FirstWindowSizeWithin({usable.w, usable.h});
 }
 
 SdlPointer<SDL_Window> OpenWindow(const WindowOptions& options) {
@@ -93,6 +104,13 @@ SdlPointer<SDL_Window> OpenWindow(const WindowOptions& options) {
 }
 
 }  // namespace
+
+glm::ivec2 FirstWindowSizeWithin(glm::ivec2 usable) {
+  const glm::ivec2 room = usable - kFrameAllowance;
+  const auto fits = std::ranges::find_if(
+      kFirstSizes, [room](glm::ivec2 size) { return size.x <= room.x && size.y <= room.y; });
+  return fits == kFirstSizes.end() ? kSmallestSize : *fits;
+}
 
 struct Window::State {
   explicit State(const WindowOptions& options) : window(OpenWindow(options)), presenter(*window) {}

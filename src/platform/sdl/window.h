@@ -11,8 +11,12 @@ namespace kv {
 
 class DrawList;
 
-// The nominal size a window opens at when it does not fill the screen.
+// The nominal size a window opens at when it does not fill the screen, on a display that has room.
 inline constexpr glm::ivec2 kFirstWindowSize{1280, 720};
+
+// The largest of the usual sizes, 16:9 from kFirstWindowSize down, that leaves room in `usable`
+// (the display less its panels) for the window's frame and title bar.
+glm::ivec2 FirstWindowSizeWithin(glm::ivec2 usable);
 
 struct WindowOptions {
   std::string title;

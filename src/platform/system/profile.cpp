@@ -9,6 +9,7 @@
 #include <sodium.h>
 #include <sys/file.h>
 
+#include "platform/base/install_folder.h"
 #include "platform/data/text.h"
 
 namespace kv {
@@ -22,6 +23,14 @@ constexpr const char* kDeviceIdFile = "device_id";
 fs::path FolderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   return value && fs::path(value).is_absolute() ? value : fs::path();
+}
+
+// An install for one user, under ~/.local, puts the game's own files in the folder that is its
+// profile by default.
+bool HoldsThisInstall(const fs::path& folder) {
+  if (DataFolder() == InstallFolder()) return false;
+  std::error_code error;
+  return fs::equivalent(folder, DataFolder(), error);
 }
 
 std::string NewDeviceId() {
@@ -67,7 +76,8 @@ void Profile::MakePrivateFolder() const {
   constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
   if ((permissions & kOthers) == fs::perms::none) return;
   // Nor may a mistyped folder, such as the home folder or /usr, be closed along with all it holds.
-  if (!isNew && !fs::is_empty(folder_) && !fs::exists(folder_ / kDeviceIdFile)) {
+  const bool isOurs = fs::exists(folder_ / kDeviceIdFile) || HoldsThisInstall(folder_);
+  if (!isNew && !fs::is_empty(folder_) && !isOurs) {
     throw ProfileError(
         fmt::format("The folder {} holds other files and is open to other users; name a new one "
                     "for the profile",

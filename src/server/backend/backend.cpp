@@ -8,6 +8,7 @@
 #include "server/backend/rules/visits.h"
 #include "server/backend/storage/club_event.h"
 #include "server/backend/storage/database.h"
+#include "server/backend/storage/meetings.h"
 #include "server/backend/storage/standings.h"
 #include "server/log.h"
 
@@ -22,14 +23,14 @@ Time SystemTime() {
   return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
-std::string ReplyText(Status status, const Json& body) {
+std::string ReplyText(StatusCode status, const Json& body) {
   Json reply{{"status", status}};
   if (body.is_object()) reply.update(body);
   return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // The game ignores the reason; it is there for whoever reads the traffic.
-std::string FailureText(Status status, std::string_view reason) {
+std::string FailureText(StatusCode status, std::string_view reason) {
   return ReplyText(status, {{"reason", reason}});
 }
 
@@ -105,14 +106,14 @@ struct Backend::State {
     return Transact([&](const World& world, Accounts& accounts) {
       Request request{Form(fields), world, options, database, accounts, Devices(database)};
       IdentifySender(request, action.access);
-      return ReplyText(Status::Ok, action.run(request));
+      return ReplyText(StatusCode::Ok, action.run(request));
     });
   }
 
   // The game carries on with its start-up under maintenance, and needs its configuration for that.
   std::string MaintenanceText(const Action& action) const {
     const bool startsUp = action.access == Access::Anyone;
-    return ReplyText(Status::Maintenance, startsUp ? VisitorReply(content, kEnglish) : Json());
+    return ReplyText(StatusCode::Maintenance, startsUp ? VisitorReply(content, kEnglish) : Json());
   }
 
   BackendOptions options;
@@ -128,28 +129,37 @@ Backend::~Backend() = default;
 std::string Backend::Handle(std::string_view controller, std::string_view action,
                             const Fields& fields) {
   const Action* found = FindAction(controller, action);
-  if (!found) return FailureText(Status::Error, "there is no such action");
+  if (!found) return FailureText(StatusCode::Database, "there is no such action");
   const auto describe = [&](const std::exception& failure) {
     return fmt::format("{}/{}: {}", controller, action, failure.what());
   };
   try {
     return state_->Run(*found, fields);
   } catch (const UnknownTicket& failure) {
-    return FailureText(Status::UnknownTicket, failure.what());
+    return FailureText(StatusCode::SessionLost, failure.what());
   } catch (const Refusal& failure) {
     LogDetail(describe(failure));
     return FailureText(found->refusal, failure.what());
   } catch (const BadRequest& failure) {
     LogDetail(describe(failure));
-    return FailureText(Status::Error, failure.what());
+    return FailureText(StatusCode::Database, failure.what());
   } catch (const std::exception& failure) {
     LogProblem(describe(failure));
-    return FailureText(Status::Error, "the server failed");
+    return FailureText(StatusCode::Database, "the server failed");
   }
 }
 
 bool Backend::TicketBelongsTo(std::string_view ticket, int userId) {
   return Devices(state_->database).UserOfTicket(ticket) == userId;
+}
+
+void Backend::NoteMeeting(int userId, int rivalId) {
+  // Tests seat users whom only their relay knows.
+  state_->Transact([&](const World& world, Accounts& accounts) {
+    const bool known = accounts.Find(userId) && accounts.Find(rivalId);
+    if (known) server::NoteMeeting(state_->database, userId, rivalId, world.now);
+    return known;
+  });
 }
 
 void Backend::SetMaintenance(bool on) {

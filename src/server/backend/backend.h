@@ -58,6 +58,9 @@ public:
   std::string Handle(std::string_view controller, std::string_view action, const Fields& fields);
 
   bool TicketBelongsTo(std::string_view ticket, int userId);
+  // The relay seated these two users, whose tickets it checked, in one room. A result that the
+  // rival ended early needs such a meeting.
+  void NoteMeeting(int userId, int rivalId);
 
   // Administration: what an operator or a test may do behind the players' backs.
 

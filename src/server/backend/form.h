@@ -21,9 +21,15 @@ struct TextLimits {
   int least = 0;
   int most = 0;
   bool multiline = false;  // Allows line breaks and tabs. Other control characters never pass.
+  // For what other players see: refuses the invisible characters that reorder text or hide it,
+  // such as the bidirectional controls, and keeps those that emoji sequences are made of.
+  bool shown = false;
 };
 
 inline constexpr TextLimits kIdentifier{1, 128};
+
+// Whether the text is within the limits, as a form's field must be.
+bool WithinLimits(std::string_view text, TextLimits limits);
 
 // Every read throws BadRequest for a field that is missing, malformed or out of bounds.
 class Form {

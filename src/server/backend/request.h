@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/status_code.h"
 #include "server/backend/form.h"
 #include "server/backend/replies/json.h"
 #include "server/backend/rules/world.h"
@@ -12,18 +13,6 @@
 #include "server/backend/storage/devices.h"
 
 namespace kv::server {
-
-enum class Status {
-  InvalidPayment = -6001,
-  Error = -100,
-  UnknownTicket = -5,
-  Maintenance = -1,
-  Ok = 0,
-  Refused = 1,
-  CannotOpen = 51,
-  CannotBuy = 52,
-  NotAMember = 711,
-};
 
 // Lives inside one transaction. Changed accounts are saved when the action returns.
 struct Request {
@@ -47,7 +36,7 @@ struct Action {
   std::string_view name;
   // Gives the reply, whose status is Ok unless it sets one, or throws Refusal or BadRequest.
   Json (*run)(Request&);
-  Status refusal = Status::Refused;
+  StatusCode refusal = StatusCode::ErrorWithCustomMessage;
   Access access = Access::User;
 };
 

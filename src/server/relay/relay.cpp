@@ -11,10 +11,17 @@ using What = protocol::Refused::What;
 
 constexpr std::string_view kUserIdKey = "userId";
 
+const std::int32_t* UserIdIn(const protocol::Properties& properties) {
+  const auto property = properties.find(kUserIdKey);
+  return property == properties.end() ? nullptr : std::get_if<std::int32_t>(&property->second);
+}
+
 }  // namespace
 
-Relay::Relay(RelayTransport& transport, TicketCheck checkTicket)
-    : transport_(transport), checkTicket_(std::move(checkTicket)) {}
+Relay::Relay(RelayTransport& transport, TicketCheck checkTicket, MeetingNote noteMeeting)
+    : transport_(transport),
+      checkTicket_(std::move(checkTicket)),
+      noteMeeting_(std::move(noteMeeting)) {}
 
 void Relay::Receive(PeerId peer, protocol::PacketView packet) {
   const auto request = protocol::DecodeRequest(packet);
@@ -106,9 +113,7 @@ void Relay::ChangeRoom(Client& client, std::string_view ticket, What what,
 }
 
 bool Relay::OwnsTicket(const Client& client, std::string_view ticket) const {
-  const auto property = client.properties.find(kUserIdKey);
-  if (property == client.properties.end()) return false;
-  const auto* userId = std::get_if<std::int32_t>(&property->second);
+  const std::int32_t* userId = UserIdIn(client.properties);
   try {
     return userId && checkTicket_(*userId, ticket);
   } catch (const std::exception& failure) {
@@ -126,11 +131,27 @@ void Relay::Seat(Client& client, Room& room) {
                           .roomName = room.name,
                           .access = room.access};
   for (const auto& [peer, other] : room.members) seated.others.push_back(other);
+  NoteMeetings(client, room);
 
   room.members[client.peer] = player;
   client.room = &room;
   Tell(client.peer, seated);
   TellOthers(client, protocol::PlayerEntered{player});
+}
+
+// Every member was seated on a ticket of the user id that the room sees.
+void Relay::NoteMeetings(const Client& client, const Room& room) const {
+  const std::int32_t* userId = UserIdIn(client.properties);
+  if (!noteMeeting_ || !userId) return;
+  for (const auto& [peer, other] : room.members) {
+    const std::int32_t* otherId = UserIdIn(other.properties);
+    if (!otherId || *otherId == *userId) continue;
+    try {
+      noteMeeting_(*userId, *otherId);
+    } catch (const std::exception& failure) {
+      LogProblem(fmt::format("The relay could not note a meeting: {}", failure.what()));
+    }
+  }
 }
 
 void Relay::Unseat(Client& client) {

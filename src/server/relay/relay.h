@@ -13,6 +13,8 @@ namespace kv::server {
 
 // Whether `ticket` is a live session ticket of that user.
 using TicketCheck = std::function<bool(int userId, std::string_view ticket)>;
+// Told when two users, whose tickets were checked, are seated in one room.
+using MeetingNote = std::function<void(int userId, int otherUserId)>;
 
 // Carries the relay's packets, reliably and in order. It never calls back from inside a call.
 class RelayTransport {
@@ -26,7 +28,7 @@ public:
 
 class Relay {
 public:
-  Relay(RelayTransport& transport, TicketCheck checkTicket);
+  Relay(RelayTransport& transport, TicketCheck checkTicket, MeetingNote noteMeeting = {});
 
   // Any bytes may be given: a peer that breaks the protocol is dropped.
   void Receive(PeerId peer, protocol::PacketView packet);
@@ -60,6 +62,7 @@ private:
                   const std::function<Room*()>& findRoom);
   bool OwnsTicket(const Client& client, std::string_view ticket) const;
   void Seat(Client& client, Room& room);
+  void NoteMeetings(const Client& client, const Room& room) const;
   void Unseat(Client& client);
   void Drop(PeerId peer);
   void Tell(PeerId peer, const protocol::Notice& notice);
@@ -67,6 +70,7 @@ private:
 
   RelayTransport& transport_;
   TicketCheck checkTicket_;
+  MeetingNote noteMeeting_;
   RoomDirectory rooms_;
   std::map<PeerId, Client> clients_;
   std::uint32_t seatsGiven_ = 0;

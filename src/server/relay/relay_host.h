@@ -16,7 +16,8 @@ public:
   // Null when the port cannot be had. `address` is IPv4, and port 0 lets the system choose. The
   // loop must outlive the host.
   static std::unique_ptr<RelayHost> Listen(event_base& loop, const std::string& address,
-                                           std::uint16_t port, TicketCheck checkTicket);
+                                           std::uint16_t port, TicketCheck checkTicket,
+                                           MeetingNote noteMeeting = {});
 
   // Tells every peer that its connection is over.
   virtual ~RelayHost() = default;

@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_audio_output.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -62,6 +65,20 @@ TEST_F(SdlAudioOutputTest, TheSoundLibraryPrintsNothingOnTheConsole) {
   testing::internal::CaptureStderr();
   { const SdlAudioOutput output = Open("alsa"); }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// SDL looks for a device again every five seconds, and each failed look used to add dozens of the
+// sound library's lines to the log.
+TEST_F(SdlAudioOutputTest, WithoutADeviceTheSearchForOneStaysOutOfTheLog) {
+  const SdlAudioOutput output = Open("alsa");
+  if (std::ranges::none_of(log, [](const std::string& line) {
+        return line.find("No audio device") != std::string::npos;
+      })) {
+    GTEST_SKIP() << "this machine has a sound device";
+  }
+  const std::size_t said = log.size();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5500));
+  EXPECT_EQ(log.size(), said) << log.back();
 }
 
 }  // namespace

@@ -38,10 +38,21 @@ TEST(Window, WithoutADisplayItSaysSoRatherThanRunUnseen) {
   EXPECT_THAT([] { Window({}); }, refuses);
 }
 
+TEST(Window, TheFirstOneFitsTheDisplayItOpensOn) {
+  const std::pair<glm::ivec2, glm::ivec2> cases[] = {
+      {{2560, 1440}, {1280, 720}}, {{1920, 1080}, {1280, 720}}, {{1366, 740}, {1152, 648}},
+      {{1024, 768}, {960, 540}},   {{1024, 600}, {854, 480}},   {{640, 480}, {640, 360}}};
+  for (const auto& [usable, size] : cases) {
+    EXPECT_EQ(FirstWindowSizeWithin(usable), size) << usable.x << "x" << usable.y;
+  }
+  // The display that shows nothing is 1024x768.
+  EXPECT_EQ(OpenUnseenWindow().PixelSize(), Vec2(960, 540));
+}
+
 TEST(Window, InputArrivesInLogicalPixelsAndKeys) {
   Window window = OpenUnseenWindow();
   DrawList list;
-  list.Begin({600, 360}, 2);  // Leaves 40 pixels at either side.
+  list.Begin({450, 270}, 2);  // Leaves 30 pixels at either side of a window 960 wide.
   window.Present(list);
   window.PollInput();
 
@@ -56,7 +67,7 @@ TEST(Window, InputArrivesInLogicalPixelsAndKeys) {
   const std::vector<InputEvent> input = window.PollInput();
   ASSERT_EQ(input.size(), 4u);
   EXPECT_EQ(std::pair(input[0].kind, input[0].position),
-            std::pair(Kind::PointerDown, Vec2(100, 350)));
+            std::pair(Kind::PointerDown, Vec2(105, 260)));
   EXPECT_EQ(std::pair(input[1].kind, input[1].key), std::pair(Kind::KeyDown, Key::Back));
   EXPECT_EQ(input[2].text, "Zoë");
   EXPECT_EQ(input[3].kind, Kind::PointerCancel) << "losing the focus lets go of the pointer";

@@ -71,7 +71,8 @@ Reply BackendFixture::StartUp(TestUser& user) {
 }
 
 Reply BackendFixture::Play(const TestUser& user, int result, int goals) {
-  Succeeds(user, "Matches/startMatch");
+  Succeeds(user, "Matches/initializeMatch", {{"rivalID", "-1"}});
+  now += kMatchSeconds;
   const Fields fields{{"result", Field(result)},
                       {"userScore", Field(goals)},
                       {"rivalScore", "1"},

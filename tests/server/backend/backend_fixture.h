@@ -17,6 +17,8 @@ using Reply = nlohmann::json;
 
 inline constexpr int kHour = 3600;
 inline constexpr int kDay = 24 * kHour;
+// Longer than the shortest match against the computer.
+inline constexpr int kMatchSeconds = 40;
 
 inline constexpr int kRefused = 1;
 inline constexpr int kCannotOpen = 51;
@@ -47,7 +49,7 @@ protected:
   TestUser Register(const std::string& name);
   // A later launch, which replaces the user's ticket.
   Reply StartUp(TestUser& user);
-  // Gives the "Matches" object of a match against the computer.
+  // Gives the "Matches" object of a match against the computer, which takes kMatchSeconds.
   Reply Play(const TestUser& user, int result, int goals = 0);
 
   // Every row of every table.

@@ -136,5 +136,54 @@ TEST_F(BackendBadInput, ValuesOutOfBoundsAreErrors) {
   Succeeds(ann, "Users/setName", {{"name", "ñññññññññaaaaaaaaa🏆"}});
 }
 
+// What others see must not read reversed or hide anything, but emoji sequences stay whole.
+TEST_F(BackendBadInput, TextsThatOthersSeeTakeNoCharacterThatReordersOrHidesText) {
+  const auto founding = [&](const std::string& name, const std::string& description) {
+    return Fields{{"name", name}, {"desc", description}, {"is_open", "1"}, {"stars", "0"}};
+  };
+  const TestUser eve = Register("Eve");
+  for (const TestUser& founder : {ann, eve}) backend->SetBalances(founder.id, {.cash = 1000});
+  Succeeds(ann, "Club/createClub", founding("Vale", "d"));
+  for (const std::string hidden : {
+           "Ann\u202Eevil",                   // right-to-left override
+           "\u2067Ann\u2069",                 // right-to-left isolate
+           "An\u200Fn",                       // right-to-left mark
+           "An\u061Cn",                       // Arabic letter mark
+           "A\u200Bnn",                       // zero width space
+           "A\u2060nn",                       // word joiner
+           "\uFEFFAnn",                       // byte order mark
+           "A\u00ADnn",                       // soft hyphen
+           "Ann\u3164",                       // Hangul filler
+           "A\U000E0041nn",                   // a tag outside a flag
+           "\U0001F3F4\U000E0067\U000E0062",  // a flag that never ends
+           "\U0001F3F4\U000E0041\U000E007F",  // a flag of a capital
+       }) {
+    SCOPED_TRACE(hidden);
+    Fails(kError, ann, "Users/setName", {{"name", hidden}});
+    Fails(kError, ann, "Club/sendTextMessage", {{"msg", hidden}});
+    Fails(kError, {}, "Users/register",
+          {{"nombre", hidden}, {"deviceuid", "e"}, {"idioma", "en"}, {"tipo_login", "1"}});
+    Fails(kError, eve, "Club/createClub", founding(hidden, "d"));
+    Fails(kError, eve, "Club/createClub", founding("Elsewhere", hidden));
+  }
+
+  for (const std::string kept : {
+           "\U0001F469\u200D\U0001F469\u200D\U0001F467",  // joined by zero width joiners
+           "\u2764\uFE0F\u26BD\uFE0F",                    // variation selectors
+           "\U0001F44D\U0001F3FD",                        // a skin tone
+           "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",  // a flag
+           "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",  // Persian needs a non-joiner
+       }) {
+    SCOPED_TRACE(kept);
+    const Reply sent = Succeeds(ann, "Club/sendTextMessage", {{"msg", kept}})["Club"];
+    EXPECT_EQ(sent["messages"]["message"], kept);
+    EXPECT_EQ(Succeeds(ann, "Users/setName", {{"name", kept}})["Users"]["userHeader"]["name"],
+              kept);
+  }
+  Succeeds(eve, "Club/createClub",
+           founding("\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F FC",
+                    "\u2764\uFE0F"));
+}
+
 }  // namespace
 }  // namespace kv::server

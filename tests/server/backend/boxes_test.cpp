@@ -96,9 +96,9 @@ TEST_F(BackendBoxes, TheGoalBoxCountsNothingWhileItRests) {
   Play(ann, 0, 3);
   Succeeds(ann, "Boxes/openBox", goalBox);
   Play(ann, 0, box.needed);
-  EXPECT_EQ(
-      Boxes()["goal_box_info"],
-      (Reply{{"counter", 0}, {"counter_max", box.needed}, {"timeLeft", box.coolDownSeconds}}));
+  const int rest = box.coolDownSeconds - kMatchSeconds;
+  EXPECT_EQ(Boxes()["goal_box_info"],
+            (Reply{{"counter", 0}, {"counter_max", box.needed}, {"timeLeft", rest}}));
   now += box.coolDownSeconds;
   EXPECT_EQ(Play(ann, 0, 2)["userBoxes"]["goal_box_info"]["counter"], 2);
 }

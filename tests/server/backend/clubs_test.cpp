@@ -167,16 +167,15 @@ TEST_F(BackendClubs, TextsAreStoredAndSearchedLiterally) {
   founding.emplace_back("desc", text);
   const int id = Found(eve, founding);
   Call(eve, "sendTextMessage", {{"msg", text}});
+  Succeeds(eve, "Users/setName", {{"name", name}});
 
   const Reply info = Call(eve, "getClubInfo", {{"id_club", Field(id)}});
   EXPECT_EQ(info.at("nombre"), name);
   EXPECT_EQ(info.at("desc"), text);
   EXPECT_EQ(Chat(eve, "Text").at(0).at("message"), text);
   EXPECT_TRUE(Chat(ann, "Text").empty());
-  const Reply replay =
-      Call(eve, "sendReplay", {{"data", LogAgainst(rex, name, text)}}).at("messages");
+  const Reply replay = Call(eve, "sendReplay", {{"data", LogAgainst(rex, name)}}).at("messages");
   EXPECT_EQ(replay.at("local_name"), name);
-  EXPECT_EQ(replay.at("visitor_name"), text);
   EXPECT_EQ(replay.at("local_club"), name);
   for (const auto& [part, count] : std::map<std::string, std::size_t>{
            {"", 3}, {"%", 1}, {"_", 1}, {"éLAN", 1}, {"' OR 1=1 --", 0}}) {
@@ -225,6 +224,18 @@ TEST_F(BackendClubs, AFullClubTakesNobody) {
   EXPECT_TRUE(Chat(rex, "JoinRequest").empty());
   EXPECT_EQ(Chat(rex, "DeleteMessage").back().at("type_to_delete"), "JoinRequest");
   Fails(kRefused, rex, "Club/rejectMember", Of(eve));
+}
+
+// A donation is free to the donor, so at the cap it still goes, and says what it earned.
+TEST_F(BackendClubs, ADonationAtTheCashCapEarnsOnlyTheExperience) {
+  backend->SetHolding(bob.id, kRare, {1, 5});
+  backend->SetBalances(bob.id, {.cash = 9'999'998});
+  Call(ann, "requestCard", Wish(kRare));
+  const Reply earned = Call(bob, "donateCard", Donation(kRare, ann));
+  EXPECT_EQ(earned.at("cash"), 0);
+  EXPECT_EQ(earned.at("experience"), 10);
+  EXPECT_EQ(backend->BalancesOf(bob.id), (Balances{.cash = 9'999'998, .experience = 10}));
+  EXPECT_EQ(backend->HoldingOf(ann.id, kRare)->copies, 1);
 }
 
 TEST_F(BackendClubs, DonationsMoveCopiesUntilTheRequestIsFullAndAreAnnouncedOnce) {
@@ -318,6 +329,40 @@ TEST_F(BackendClubs, AReplayNamesBothClubsAndCountsItsViews) {
   const Reply log = Call(bob, "viewReplay", {{"id", Field(row.at("id"))}}).at("replay_data");
   EXPECT_TRUE(log.at("rivalPlayers").at(0).contains("defense"));
   EXPECT_EQ(Chat(ann, "ReplayMessage").at(0).at("views"), 1);
+}
+
+// A club mate shares the log of a match, but the heading must not call its players anything.
+TEST_F(BackendClubs, AReplayNamesThePlayersAsTheServerKnowsThem) {
+  const TestUser stranger{.id = 999};
+  struct Case {
+    const char* what;
+    TestUser rival;
+    std::string userName, rivalName;
+    std::string local, visitor;
+  };
+  for (const Case& test : {
+           Case{"as the game writes it", rex, "Ann", "REX", "Ann", "REX"},
+           {"made-up names", rex, "The Winner", "Loser", "Ann", "Rex"},
+           {"the computer", {.id = -1}, "Ann", "NUTMEGGER", "Ann", "NUTMEGGER"},
+           {"no computer", {.id = -1}, "Ann", "BOB", "Ann", ""},
+           {"nobody", stranger, "Ann", "Rex", "Ann", ""},
+       }) {
+    SCOPED_TRACE(test.what);
+    const Reply row =
+        Call(ann, "sendReplay", {{"data", LogAgainst(test.rival, test.userName, test.rivalName)}})
+            .at("messages");
+    EXPECT_EQ(row.at("local_name"), test.local);
+    EXPECT_EQ(row.at("visitor_name"), test.visitor);
+    const Reply log = Call(bob, "viewReplay", {{"id", Field(row.at("id"))}}).at("replay_data");
+    EXPECT_EQ(log.at("userName"), test.local);
+    EXPECT_EQ(log.at("rivalName"), test.visitor);
+  }
+
+  // A rival who left before the end is named by no id; the relay knows whom it seated Ann with.
+  backend->NoteMeeting(ann.id, bob.id);
+  const Reply row =
+      Call(ann, "sendReplay", {{"data", LogAgainst({.id = -1}, "Ann", "BOB")}}).at("messages");
+  EXPECT_EQ(row.at("visitor_name"), "BOB");
 }
 
 TEST_F(BackendClubs, TheWeeksTopScorersArePaidOnce) {

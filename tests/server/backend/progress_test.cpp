@@ -48,7 +48,83 @@ TEST_F(BackendMatches, AResultIsCreditedOncePerMatch) {
   EXPECT_EQ(Succeeds(ann, "Matches/storeMatchResult", win), first);
 
   Succeeds(ann, "Matches/initializeMatch", {{"rivalID", "-1"}});
+  now += kMatchSeconds;
   EXPECT_EQ(Succeeds(ann, "Matches/storeMatchResult", win)["Matches"]["userHeader"]["stars"], 60);
+}
+
+// The game plays the match, but no real match ends a few seconds after it started, nor gives a
+// second result.
+TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) {
+  Play(ann, kLoss);  // The tutorial's result, which needs no start.
+  const TestUser bob = Register("Bob");
+  const TestUser cy = Register("Cy");
+  backend->SetBalances(ann.id, {.stars = 300});
+  constexpr int kNone = -1;
+  struct Case {
+    const char* what;
+    int result;
+    int seconds;  // From the start of the match to its result.
+    int metSecondsBefore;
+    int rivalId;
+    bool credited;
+  };
+  for (const Case& test : {
+           Case{"a win at once", kWin, 0, kNone, -1, false},
+           {"a win long before the last turn", kWin, 15, kNone, -1, false},
+           {"a draw long before the last turn", kDraw, 15, kNone, -1, false},
+           {"a loss before the mulligan", kLoss, 2, kNone, -1, false},
+           {"a loss in the first mulligan", kLoss, 6, kNone, -1, true},
+           {"a win after the last turn", kWin, kMatchSeconds, kNone, -1, true},
+           {"a rival's surrender in the first mulligan", kWin, 6, 3, bob.id, true},
+           {"the same meeting a second time", kWin, 6, kNone, bob.id, false},
+           {"a rival who left", kWin, 6, 3, -1, true},
+           {"a rival whom the relay never seated", kWin, 6, 3, cy.id, false},
+           {"a meeting from an earlier match", kWin, 6, 600, bob.id, false},
+       }) {
+    SCOPED_TRACE(test.what);
+    if (test.metSecondsBefore != kNone) {
+      backend->NoteMeeting(ann.id, bob.id);
+      now += test.metSecondsBefore;
+    }
+    Succeeds(ann, "Matches/initializeMatch", {{"rivalID", Field(test.rivalId)}});
+    now += test.seconds;
+    const Fields result{{"result", Field(test.result)},
+                        {"userScore", "2"},
+                        {"rivalScore", "1"},
+                        {"rivalID", Field(test.rivalId)}};
+    if (!test.credited) {
+      Fails(kRefused, ann, "Matches/storeMatchResult", result);
+      continue;
+    }
+    const int stars = backend->BalancesOf(ann.id).stars;
+    const Reply reply = Succeeds(ann, "Matches/storeMatchResult", result)["Matches"];
+    EXPECT_EQ(reply["userHeader"]["stars"], stars + reply["rewardStars"].get<int>());
+    EXPECT_EQ(reply["rewardStars"] > 0, test.result == kWin);
+    EXPECT_EQ(Succeeds(ann, "Matches/storeMatchResult", result)["Matches"], reply);
+  }
+}
+
+// The game says that a match has started after each mulligan, the second one after half time.
+TEST_F(BackendMatches, TheClockRunsFromTheVersusScreenThroughEveryMulligan) {
+  Play(ann, kLoss);
+  Succeeds(ann, "Matches/initializeMatch", {{"rivalID", "-1"}});
+  for (int mulligan = 0; mulligan < 2; ++mulligan) {
+    now += kMatchSeconds / 2;
+    Succeeds(ann, "Matches/startMatch");
+  }
+  ++now;
+  const Fields win{{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}};
+  EXPECT_EQ(Succeeds(ann, "Matches/storeMatchResult", win)["Matches"]["rewardStars"], 30);
+}
+
+TEST_F(BackendMatches, AnEarlyLossCountsNoGoals) {
+  Play(ann, kLoss);
+  const Fields loss{{"result", "-1"}, {"userScore", "4"}, {"rivalScore", "5"}, {"rivalID", "-1"}};
+  Succeeds(ann, "Matches/initializeMatch", {{"rivalID", "-1"}});
+  now += 10;
+  Reply early = Succeeds(ann, "Matches/storeMatchResult", loss)["Matches"];
+  EXPECT_EQ(early["userBoxes"]["goal_box_info"]["counter"], 0);
+  EXPECT_EQ(Play(ann, kLoss, 4)["userBoxes"]["goal_box_info"]["counter"], 4);
 }
 
 TEST_F(BackendMatches, BoxesRunOutWithTheSlotsAndCashWithTheDay) {

@@ -49,5 +49,45 @@ TEST(RelayInServer, AnswersOnTheServersPortAndTakesOnlyTheUsersOwnTicket) {
   EXPECT_EQ(Await(player), Reports{"create failed"});
 }
 
+// A rival who gives up can end a match long before its last turn; the relay, which seated both,
+// vouches for it.
+TEST(RelayInServer, VouchesForTheRivalsThatItSeatedTogether) {
+  const TemporaryFolder folder;
+  const server::BackendOptions options{.contentFolder = InstallFolder() / "content",
+                                       .databaseFile = folder / "server.db"};
+  const ScriptedPlayer::Identity ana = Register(options, "ana's device");
+  const ScriptedPlayer::Identity ben = Register(options, "ben's device");
+  const ScriptedPlayer::Identity cleo = Register(options, "cleo's device");
+  {
+    server::Server server({.backend = options});
+    server.Start();
+    ScriptedPlayer host(MakeUdpLink("127.0.0.1", server.Port()), ana);
+    ScriptedPlayer guest(MakeUdpLink("127.0.0.1", server.Port()), ben);
+    ScriptedPlayer loner(MakeUdpLink("127.0.0.1", server.Port()), cleo);
+    for (ScriptedPlayer* player : {&host, &guest, &loner}) {
+      ASSERT_EQ(Await(*player), (Reports{"connected", "lobby joined"}));
+    }
+    host.client.CreateRoom("room", {});
+    ASSERT_EQ(Await(host), (Reports{"room created", "room joined"}));
+    guest.client.JoinRoom("room");
+    ASSERT_EQ(Await(guest), Reports{"room joined"});
+    loner.client.CreateRoom("alone", {});
+    ASSERT_EQ(Await(loner), (Reports{"room created", "room joined"}));
+  }
+
+  server::Backend backend(options);
+  const auto winAt = [&](const ScriptedPlayer::Identity& user, int rival) {
+    const server::Fields start{{"ticket", user.ticket}, {"rivalID", std::to_string(rival)}};
+    backend.Handle("Matches", "initializeMatch", start);
+    server::Fields result = start;
+    result.insert(result.end(), {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}});
+    return nlohmann::json::parse(backend.Handle("Matches", "storeMatchResult", result))["status"];
+  };
+  EXPECT_EQ(winAt(ben, ana.userId), 0);
+  EXPECT_EQ(winAt(ana, ben.userId), 0);
+  EXPECT_EQ(winAt(cleo, ana.userId), 1);
+  EXPECT_EQ(winAt(cleo, -1), 1);
+}
+
 }  // namespace
 }  // namespace kv

@@ -22,7 +22,8 @@ struct MemoryRelay::Network final : server::RelayTransport {
     std::vector<protocol::Packet> unread;
   };
 
-  explicit Network(server::TicketCheck checkTicket) : relay(*this, std::move(checkTicket)) {}
+  Network(server::TicketCheck checkTicket, server::MeetingNote noteMeeting)
+      : relay(*this, std::move(checkTicket), std::move(noteMeeting)) {}
 
   void Send(PeerId peer, protocol::PacketView packet) override {
     connections.at(peer).unread.emplace_back(packet.begin(), packet.end());
@@ -79,8 +80,9 @@ private:
   std::optional<PeerId> peer_;
 };
 
-MemoryRelay::MemoryRelay(std::function<bool(int, std::string_view)> checkTicket)
-    : network_(std::make_shared<Network>(std::move(checkTicket))) {}
+MemoryRelay::MemoryRelay(std::function<bool(int, std::string_view)> checkTicket,
+                         std::function<void(int, int)> noteMeeting)
+    : network_(std::make_shared<Network>(std::move(checkTicket), std::move(noteMeeting))) {}
 
 std::unique_ptr<RealtimeLink> MemoryRelay::NewLink() {
   return std::make_unique<Link>(network_);

@@ -18,7 +18,8 @@ bool IsTestTicket(int userId, std::string_view ticket);
 // may outlive the relay.
 class MemoryRelay {
 public:
-  explicit MemoryRelay(std::function<bool(int, std::string_view)> checkTicket = IsTestTicket);
+  explicit MemoryRelay(std::function<bool(int, std::string_view)> checkTicket = IsTestTicket,
+                       std::function<void(int, int)> noteMeeting = {});
 
   std::unique_ptr<RealtimeLink> NewLink();
 

@@ -33,7 +33,7 @@ Json ClaimHomeVideo(const Request& request, const std::string& placement, int& b
   const auto reward = WatchChainedAd(request.User(), request.world.content, placement);
   if (reward) Credit(balance, *reward);
   Json reply = HeaderReply(request);
-  if (!reward) reply["status"] = Status::Refused;
+  if (!reward) reply["status"] = StatusCode::ErrorWithCustomMessage;
   return reply;
 }
 
@@ -89,7 +89,7 @@ Actions AdsActions() {
       {"MatchRewardVideoWatched", MatchRewardVideoWatched},
       {"BoxTimerVideoWatched", BoxTimerVideoWatched},
       {"ShopRefreshVideoWatched", ShopRefreshVideoWatched},
-      {"CardBuyVideoWatched", CardBuyVideoWatched, Status::CannotBuy},
+      {"CardBuyVideoWatched", CardBuyVideoWatched, StatusCode::ErrorBuyPack},
   };
 }
 

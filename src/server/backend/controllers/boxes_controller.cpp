@@ -79,9 +79,9 @@ Json VideoSeen(Request& request) {
 Actions BoxesActions() {
   return {
       {"refresh", Refresh},
-      {"startUnlock", StartPostedUnlock, Status::CannotOpen},
-      {"deleteCountDown", DeleteCountDown, Status::CannotBuy},
-      {"openBox", OpenBox, Status::CannotOpen},
+      {"startUnlock", StartPostedUnlock, StatusCode::ErrorOpenPack},
+      {"deleteCountDown", DeleteCountDown, StatusCode::ErrorBuyPack},
+      {"openBox", OpenBox, StatusCode::ErrorOpenPack},
       {"videoSeen", VideoSeen},
   };
 }

@@ -4,11 +4,12 @@
 #include "server/backend/replies/cards.h"
 #include "server/backend/replies/header.h"
 #include "server/backend/replies/match_log.h"
+#include "server/backend/storage/meetings.h"
 
 namespace kv::server {
 namespace {
 
-constexpr TextLimits kChatText{1, 200};
+constexpr TextLimits kChatText{.least = 1, .most = 200, .shown = true};
 
 Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
   return ClubReply({{"messages", desk.write.Message(message)}});
@@ -54,20 +55,34 @@ Json DonateCard(Request& request) {
   auto wish = desk.chat.FindOpen(desk.OwnClub().id, receiverId, MessageKind::Request);
   Require(wish && wish->cardId == card.id, "nobody has asked for that card");
 
-  Donate(desk.user, request.accounts.Get(receiverId), *wish, content);
+  const DonationTerms earned = Donate(desk.user, request.accounts.Get(receiverId), *wish, content);
   desk.chat.SetReceived(*wish);
   desk.clubs.RecordDonation(desk.user.id, *wish, WeekAt(desk.world.now));
-  const DonationTerms& terms = TermsFor(card, content);
   return ClubReply({{"userHeader", HeaderJson(desk.user, desk.world)},
-                    {"cash", terms.cash},
-                    {"experience", terms.experience},
+                    {"cash", earned.cash},
+                    {"experience", earned.experience},
                     {"card", CardWriter(content, desk.user.language).Held(card, desk.user)},
                     {"request", desk.write.Message(*wish)}});
 }
 
+// The rival's name as the server knows it: a user's own, the computer's from the content, or that
+// of the last user whom the relay seated the sender with, for a rival who left before the end and
+// so is named by no id. Empty for a rival whom the server does not know.
+std::string KnownRivalName(Request& request, const MatchLog& log) {
+  if (const Account* rival = request.accounts.Find(log.RivalId())) return rival->name;
+  for (const std::string& name : request.world.content.rivalNames) {
+    if (SameName(name, log.RivalName())) return name;
+  }
+  const auto meeting = LastMeeting(request.database, request.User().id);
+  const Account* met = meeting ? request.accounts.Find(meeting->rivalId) : nullptr;
+  return met && SameName(met->name, log.RivalName()) ? met->name : std::string();
+}
+
+// The heading is shown to the whole club, so its names come from what the server knows.
 Json SendReplay(Request& request) {
   ClubDesk desk(request);
-  const MatchLog log(request.form.Text("data", MatchLog::kLimits), desk.world.content);
+  MatchLog log(request.form.Text("data", MatchLog::kLimits), desk.world.content);
+  log.NamePlayers(desk.user.name, KnownRivalName(request, log));
   const Club club = desk.OwnClub();
   const ReplayHeading heading{
       .division = log.Division(),
@@ -109,7 +124,7 @@ Json DeleteMatch(Request& request) {
 
 Actions ClubChatActions() {
   return {
-      {"getMessages", GetMessages, Status::NotAMember},
+      {"getMessages", GetMessages, StatusCode::NotAMember},
       {"sendTextMessage", SendTextMessage},
       {"requestCard", RequestCard},
       {"donateCard", DonateCard},

@@ -6,9 +6,9 @@
 namespace kv::server {
 namespace {
 
-constexpr TextLimits kName{3, 20};
+constexpr TextLimits kName{.least = 3, .most = 20, .shown = true};
 constexpr TextLimits kSearchText{0, kName.most};
-constexpr TextLimits kDescription{0, 120};
+constexpr TextLimits kDescription{.most = 120, .shown = true};
 constexpr int kSearchResults = 50;
 
 Club RequireClub(ClubDesk& desk, int clubId) {
@@ -93,7 +93,7 @@ Json AcceptMember(Request& request) {
   // A request that can no longer be granted is refused, and goes all the same: kept, it would stay
   // in the captain's chat with buttons that could never work.
   if (!HasRoom(club, desk.world.content) || desk.clubs.OfUser(applicantId)) {
-    return {{"status", Status::Refused}};
+    return {{"status", StatusCode::ErrorWithCustomMessage}};
   }
   Admit(desk, club, applicantId);
   return {};

@@ -7,12 +7,15 @@
 #include "server/backend/rules/computer_rival.h"
 #include "server/backend/rules/matches.h"
 #include "server/backend/storage/club_event.h"
+#include "server/backend/storage/meetings.h"
 
 namespace kv::server {
 namespace {
 
 constexpr int kComputerId = -1;
 constexpr int kMostGoals = 99;
+// From a rival's arrival in the room to the start of the match, with room to spare.
+constexpr Time kLongestSearchSeconds = 60;
 
 Account PostedRival(Request& request) {
   const int id = request.form.Int("rivalID", kComputerId);
@@ -24,19 +27,29 @@ Account PostedRival(Request& request) {
 
 // A match that never reports a result, such as a friendly one, costs nothing.
 Json StartMatch(Request& request) {
-  request.User().lastMatch.awaitsResult = true;
+  StartMatch(request.User(), request.world, false);
   return {};
 }
 
 Json InitializeMatch(Request& request) {
   const Account rival = PostedRival(request);
   const CardWriter cards(request.world.content, request.User().language);
-  StartMatch(request);
+  StartMatch(request.User(), request.world, true);
   return {{"Matches",
            {{"rivalName", rival.name},
             {"rivalExp", rival.balances.experience},
             {"rivalCards", cards.Lineup(rival, CardKind::Player)},
             {"rivalMagicCards", cards.Lineup(rival, CardKind::Magic)}}}};
+}
+
+// The relay seats the rivals of a match while it is being found, shortly before it starts. A
+// rival who has left is named by no id.
+bool MetTheRival(Request& request, int rivalId) {
+  const Account& user = request.User();
+  if (!user.lastMatch.awaitsResult) return false;
+  const auto meeting = TakeMeeting(request.database, user.id);
+  return meeting && (rivalId == kComputerId || rivalId == meeting->rivalId) &&
+         meeting->metAt + kLongestSearchSeconds >= user.lastMatch.startedAt;
 }
 
 // The scores cannot vouch for the result: a walk-over is won from behind, a surrender lost ahead.
@@ -46,13 +59,12 @@ Json StoreMatchResult(Request& request) {
       form.Int("result", static_cast<int>(MatchResult::Loss), static_cast<int>(MatchResult::Win))};
   const int goals = form.Int("userScore", 0, kMostGoals);
   form.Int("rivalScore", 0, kMostGoals);
-  form.Int("rivalID", kComputerId);
+  const int rivalId = form.Int("rivalID", kComputerId);
 
   Account& user = request.User();
-  if (user.lastMatch.awaitsResult) {
-    CountEventGoals(request.database, user.id, goals, WeekAt(request.world.now));
-  }
-  SettleMatch(user, request.world, result, goals);
+  const MatchReport report{result, goals, MetTheRival(request, rivalId)};
+  const int counted = SettleMatch(user, request.world, report);
+  CountEventGoals(request.database, user.id, counted, WeekAt(request.world.now));
   Json adSwitches = AdSwitchesJson(user, request.world.content);
   // The end screen must not offer a video that would double nothing.
   if (user.lastMatch.cash == 0) adSwitches["win_vids"]["active"] = 0;

@@ -44,8 +44,11 @@ Json Reserve(Request& request, const std::string& product, int offerId) {
   return {{"InAPPPurchases", {{"referencia", payment.reference}}}};
 }
 
+// A pack that would pass the cap is refused before the store charges for it, and again at the
+// confirmation, since the balance may have grown in between.
 Json ReserveCoins(Request& request) {
   const Pack& pack = RequireCoinPack(request.world.content, OrderedProduct(request.form));
+  RequireRoomFor(request.User(), {.coins = pack.amount});
   return Reserve(request, pack.price.product, 0);
 }
 
@@ -55,6 +58,8 @@ Json ReserveOffer(Request& request) {
   Require(offer != nullptr && offer->price.currency == Currency::RealMoney &&
               offer->price.product == product,
           "that offer is not on sale");
+  const int division = request.world.DivisionOf(request.User()).id;
+  RequireRoomFor(request.User(), MostOf(*offer, request.world.content, division));
   return Reserve(request, product, offer->id);
 }
 
@@ -88,7 +93,7 @@ Json ConfirmationReply(const Request& request, const Price& price) {
 Json ConfirmCoins(Request& request) {
   const Payment payment = Confirm(request);
   const Pack& pack = RequireCoinPack(request.world.content, payment.product);
-  if (payment.transactionId.empty()) Grant(request.User(), {.coins = pack.amount});
+  if (payment.transactionId.empty()) Deliver(request.User(), {.coins = pack.amount});
   return ConfirmationReply(request, pack.price);
 }
 
@@ -110,10 +115,10 @@ Json ConfirmOffer(Request& request) {
 
 Actions PurchasesActions() {
   return {
-      {"insertTemp", ReserveCoins, Status::InvalidPayment},
-      {"insertTempOffer", ReserveOffer, Status::InvalidPayment},
-      {"insertPago", ConfirmCoins, Status::InvalidPayment},
-      {"insertPagoOffer", ConfirmOffer, Status::InvalidPayment},
+      {"insertTemp", ReserveCoins, StatusCode::InvalidPayment},
+      {"insertTempOffer", ReserveOffer, StatusCode::InvalidPayment},
+      {"insertPago", ConfirmCoins, StatusCode::InvalidPayment},
+      {"insertPagoOffer", ConfirmOffer, StatusCode::InvalidPayment},
   };
 }
 

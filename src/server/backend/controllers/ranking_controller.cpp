@@ -51,7 +51,7 @@ Json OpenRankingBox(Request& request) {
 Actions RankingActions() {
   return {
       {"getRanking", GetRanking},
-      {"openRankingBox", OpenRankingBox, Status::CannotOpen},
+      {"openRankingBox", OpenRankingBox, StatusCode::ErrorOpenPack},
   };
 }
 

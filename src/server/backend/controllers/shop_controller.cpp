@@ -43,11 +43,11 @@ Json BuyCurrentOffer(Request& request) {
 Actions ShopActions() {
   return {
       {"getUserShop", GetUserShop},
-      {"buyCard", BuyPostedCard<CardDeal::OneCopy>, Status::CannotBuy},
-      {"buyAllCards", BuyPostedCard<CardDeal::AllCopies>, Status::CannotBuy},
-      {"buyBox", BuyPostedBox, Status::CannotBuy},
-      {"buyCash", BuyPostedCash, Status::CannotBuy},
-      {"buyOffer", BuyCurrentOffer, Status::CannotBuy},
+      {"buyCard", BuyPostedCard<CardDeal::OneCopy>, StatusCode::ErrorBuyPack},
+      {"buyAllCards", BuyPostedCard<CardDeal::AllCopies>, StatusCode::ErrorBuyPack},
+      {"buyBox", BuyPostedBox, StatusCode::ErrorBuyPack},
+      {"buyCash", BuyPostedCash, StatusCode::ErrorBuyPack},
+      {"buyOffer", BuyCurrentOffer, StatusCode::ErrorBuyPack},
   };
 }
 

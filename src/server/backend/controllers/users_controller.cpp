@@ -11,7 +11,8 @@
 namespace kv::server {
 namespace {
 
-constexpr int kLongestName = 20;
+constexpr TextLimits kName{.most = 20, .shown = true};
+constexpr TextLimits kNewName{.least = 1, .most = kName.most, .shown = true};
 constexpr TextLimits kPushToken{0, 512};
 constexpr int kGuestLogin = 1;
 constexpr int kSocialLogin = 2;
@@ -58,7 +59,7 @@ Json HeaderReply(const Account& user, const World& world) {
 // A device that has a user keeps it: a new one would orphan the old.
 Json Register(Request& request) {
   const Form& form = request.form;
-  const std::string name = form.Text("nombre", {0, kLongestName});
+  const std::string name = form.Text("nombre", kName);
   const std::string language = PostedLanguage(form, "idioma");
   const bool social = form.Int("tipo_login", kGuestLogin, kSocialLogin) == kSocialLogin;
   const std::string socialId = social ? ProvenSocialId(form, "id_fb") : "";
@@ -79,8 +80,12 @@ Json LinkSocialLogin(Request& request) {
   Account* user = request.sender ? request.sender : UserOfPostedDevice(request);
   Require(!HeldByAnother(request, socialId, user), "another user holds that id");
   Require(user != nullptr, "the device has no user");
-  // The home screen asks a nameless user for a name no more once an account is linked.
-  if (user->name.empty()) user->name = request.form.Text("fbName", {0, kLongestName});
+  // The home screen asks a nameless user for a name no more once an account is linked. A name from
+  // the social network that could not be typed here is not taken, but the link still is.
+  if (user->name.empty()) {
+    const std::string name = request.form.Text("fbName", {.most = kName.most});
+    if (WithinLimits(name, kName)) user->name = name;
+  }
   user->socialId = socialId;
   return HeaderReply(*user, request.world);
 }
@@ -94,7 +99,7 @@ Json RecoverAccount(Request& request) {
 }
 
 Json SetName(Request& request) {
-  request.User().name = request.form.Text("name", {1, kLongestName});
+  request.User().name = request.form.Text("name", kNewName);
   return HeaderReply(request.User(), request.world);
 }
 

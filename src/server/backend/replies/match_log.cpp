@@ -1,6 +1,9 @@
 #include "server/backend/replies/match_log.h"
 
+#include <memory>
 #include <set>
+
+#include <utf8proc.h>
 
 #include "server/backend/replies/cards.h"
 #include "server/backend/rules/collection.h"
@@ -76,7 +79,23 @@ Json ReadLineup(const Json& entries, const Lineup& lineup, const Content& conten
   });
 }
 
+constexpr auto kFolding =
+    static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_COMPOSE | UTF8PROC_STABLE);
+
+std::string Folded(std::string_view text) {
+  utf8proc_uint8_t* folded = nullptr;
+  const auto length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                   std::ssize(text), &folded, kFolding);
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(folded, std::free);
+  if (length < 0) return std::string(text);
+  return {reinterpret_cast<const char*>(folded), static_cast<std::size_t>(length)};
+}
+
 }  // namespace
+
+bool SameName(std::string_view one, std::string_view other) {
+  return Folded(one) == Folded(other);
+}
 
 MatchLog::MatchLog(std::string_view text, const Content& content) : content_(content) {
   Json posted = ParseObject(text);
@@ -98,6 +117,12 @@ Json MatchLog::ForViewer(std::string_view language) const {
     });
   }
   return log;
+}
+
+void MatchLog::NamePlayers(const std::string& user, const std::string& rival) {
+  for (const auto& [key, known] : {std::pair{"userName", &user}, {"rivalName", &rival}}) {
+    if (!SameName(log_.at(key).get<std::string>(), *known)) log_[key] = *known;
+  }
 }
 
 int MatchLog::Division() const {

@@ -10,6 +10,9 @@
 
 namespace kv::server {
 
+// Names that differ in case alone, as the match shows the rival's in capitals.
+bool SameName(std::string_view one, std::string_view other);
+
 class MatchLog {
 public:
   // For the form field that carries it. Real logs are a few thousand characters long.
@@ -24,6 +27,10 @@ public:
   std::string Stored() const { return log_.dump(); }
   // The same with whole cards in the lineups, in the viewer's language.
   Json ForViewer(std::string_view language) const;
+
+  // Gives the log the names that the server knows, keeping the log's own spelling of each where it
+  // is the same name.
+  void NamePlayers(const std::string& user, const std::string& rival);
 
   int Division() const;
   std::string UserName() const;

@@ -53,6 +53,8 @@ struct ShopRoll {
 struct LastMatch {
   // A user's first result needs no start: the tutorial can end before it has reported one.
   bool awaitsResult = true;
+  // When the match that awaits its result began; 0, as for the tutorial, times nothing.
+  Time startedAt = 0;
   int stars = 0;
   int cash = 0;
   int boxSlot = 0;  // From 1; 0 when no box was won.

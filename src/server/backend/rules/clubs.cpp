@@ -38,14 +38,16 @@ bool CanDonate(const Account& donor, const ClubMessage& request) {
          holding != donor.cards.end() && holding->second.copies > 0;
 }
 
-void Donate(Account& donor, Account& receiver, ClubMessage& request, const Content& content) {
+DonationTerms Donate(Account& donor, Account& receiver, ClubMessage& request,
+                     const Content& content) {
   Require(CanDonate(donor, request), "no copy can be donated");
   const DonationTerms& terms = TermsFor(content.cards.At(request.cardId), content);
   --donor.cards[request.cardId].copies;
   Credit(receiver.cards[request.cardId].copies, 1);
   ++request.received;
-  Credit(donor.balances.cash, terms.cash);
-  Credit(donor.balances.experience, terms.experience);
+  return {.copies = 1,
+          .cash = Credit(donor.balances.cash, terms.cash),
+          .experience = Credit(donor.balances.experience, terms.experience)};
 }
 
 int WeekAt(Time moment) {

@@ -58,8 +58,10 @@ bool Admits(const Club& club, const Account& user, const Content& content);
 // Refuses a card that is too rare to be asked for.
 const DonationTerms& TermsFor(const Card& card, const Content& content);
 bool CanDonate(const Account& donor, const ClubMessage& request);
-// Moves one copy and rewards the donor.
-void Donate(Account& donor, Account& receiver, ClubMessage& request, const Content& content);
+// Moves one copy and rewards the donor, and gives the reward as it was credited, which the caps
+// may make less than the terms.
+DonationTerms Donate(Account& donor, Account& receiver, ClubMessage& request,
+                     const Content& content);
 
 // Donations and the event's goals are counted by weeks, which start on Mondays in UTC.
 int WeekAt(Time moment);

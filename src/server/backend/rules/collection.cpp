@@ -38,6 +38,7 @@ void UpgradeCard(Account& user, const Content& content, const Card& card) {
   const Upgrade* upgrade = content.UpgradeFrom(card, holding.level);
   Require(upgrade != nullptr, "the card is at its top level");
   Require(holding.copies >= upgrade->copies, "too few copies");
+  Require(Fits(user.balances.experience, upgrade->experience), "the experience is at its cap");
   Charge(user, {Currency::Cash, upgrade->cash});
   holding.copies -= upgrade->copies;
   ++holding.level;

@@ -40,9 +40,7 @@ int PickFirstSubstitute(const Account& user, const World& world, int division) {
   return world.random.Pick(pool)->id;
 }
 
-}  // namespace
-
-Reward GrantBox(Account& user, const World& world, int kind, int division) {
+Reward RollBox(const Account& user, const World& world, int kind, int division) {
   const BoxKind box = world.content.BoxIn(division, kind);
   Reward reward{.cash = world.random.Between(box.cashMin, box.cashMax)};
   CopiesByRarity copies = RollRarities(world, box);
@@ -57,7 +55,18 @@ Reward GrantBox(Account& user, const World& world, int kind, int division) {
     const int stacks = std::max(1, box.stacks - stepsAboveCommon);
     DealStacks(reward, world.random, pool, copies[rarity], stacks);
   }
-  Grant(user, reward);
+  return reward;
+}
+
+}  // namespace
+
+Reward GrantBox(Account& user, const World& world, int kind, int division) {
+  return Grant(user, RollBox(user, world, kind, division));
+}
+
+Reward DeliverBox(Account& user, const World& world, int kind, int division) {
+  const Reward reward = RollBox(user, world, kind, division);
+  Deliver(user, reward);
   return reward;
 }
 

@@ -5,7 +5,9 @@
 
 namespace kv::server {
 
-// Rolls a box of that division and grants it.
+// Rolls a box of that division and grants what of it fits: the box was free.
 Reward GrantBox(Account& user, const World& world, int kind, int division);
+// Rolls a box that was paid for, and delivers all of it or refuses.
+Reward DeliverBox(Account& user, const World& world, int kind, int division);
 
 }  // namespace kv::server

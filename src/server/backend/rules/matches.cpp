@@ -5,6 +5,21 @@
 namespace kv::server {
 namespace {
 
+// The game's fixed waits, in seconds. The match starts as the versus screen opens, which shows for
+// 5.5 s before the mulligan; a kept hand is exchanged for 4 s; half time shows its overlay for 3.5
+// s before a second mulligan. The computer pauses at least 1.5 s before its plays and again after.
+constexpr double kVersusSeconds = 5.5;
+constexpr double kExchangeSeconds = 4;
+constexpr double kHalfTimeSeconds = 3.5;
+constexpr double kComputerTurnSeconds = 3;
+// The user's own turns count as nothing already, since a fast player ends them at once. This is
+// for a start that took longer to reach us than the result, and for a game running a little fast.
+constexpr double kMargin = 0.75;
+
+bool HasLasted(const LastMatch& match, const World& world, int seconds) {
+  return match.startedAt == 0 || world.now - match.startedAt >= seconds;
+}
+
 void RewardWin(Account& user, const World& world) {
   const Division& division = world.DivisionOf(user);
   int& cashToday = user.today["match_cash"];
@@ -17,17 +32,46 @@ void RewardWin(Account& user, const World& world) {
 
 }  // namespace
 
-void SettleMatch(Account& user, const World& world, MatchResult result, int goals) {
-  if (!user.lastMatch.awaitsResult) return;
+int ShortestMatchSeconds(const Content& content) {
+  const int halves = content.settings.at("config_game_second_half") > 0 ? 2 : 1;
+  const int computerTurns = halves * content.settings.at("config_max_turns");
+  const double seconds = kVersusSeconds + halves * kExchangeSeconds +
+                         (halves - 1) * kHalfTimeSeconds + computerTurns * kComputerTurnSeconds;
+  return static_cast<int>(seconds * kMargin);
+}
+
+// The user may give up as soon as the mulligan has opened.
+int ShortestEarlyEndSeconds() {
+  return static_cast<int>(kVersusSeconds * kMargin);
+}
+
+void StartMatch(Account& user, const World& world, bool restart) {
+  LastMatch& match = user.lastMatch;
+  if (match.awaitsResult && !restart) return;
+  match.awaitsResult = true;
+  match.startedAt = world.now;
+}
+
+int SettleMatch(Account& user, const World& world, const MatchReport& report) {
+  if (!user.lastMatch.awaitsResult) return 0;
+  const bool whole =
+      report.metTheRival || HasLasted(user.lastMatch, world, ShortestMatchSeconds(world.content));
+  const bool givenUp = report.result == MatchResult::Loss &&
+                       HasLasted(user.lastMatch, world, ShortestEarlyEndSeconds());
+  Require(whole || givenUp, "no real match ends so soon");
+  const int goals = whole ? report.goals : 0;
+
   user.lastMatch = {.awaitsResult = false};
-  if (result == MatchResult::Win) RewardWin(user, world);
-  if (result == MatchResult::Loss) {
+  if (report.result == MatchResult::Win) RewardWin(user, world);
+  if (report.result == MatchResult::Loss) {
     user.lastMatch.stars = -std::min(user.balances.stars, world.DivisionOf(user).starsForALoss);
   }
-  Credit(user.balances.stars, user.lastMatch.stars);
-  Credit(user.balances.cash, user.lastMatch.cash);
+  // The reply reports what was credited, which the caps may make less.
+  user.lastMatch.stars = Credit(user.balances.stars, user.lastMatch.stars);
+  user.lastMatch.cash = Credit(user.balances.cash, user.lastMatch.cash);
   Credit(user.goals, goals);
   Fill(user.goalMeter, world.content.boxes.goalBox, world.now, goals);
+  return goals;
 }
 
 void DoubleMatchCash(Account& user) {

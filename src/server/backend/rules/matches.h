@@ -1,4 +1,4 @@
-// What a match pays, once.
+// What a match pays, once, and only for what a real match could have produced.
 #pragma once
 
 #include "server/backend/rules/world.h"
@@ -7,9 +7,28 @@ namespace kv::server {
 
 enum class MatchResult { Loss = -1, Draw = 0, Win = 1 };
 
-// Credits the result and leaves its rewards in `user.lastMatch`. Until another match is started,
-// a repeat changes nothing.
-void SettleMatch(Account& user, const World& world, MatchResult result, int goals);
+struct MatchReport {
+  MatchResult result = MatchResult::Loss;
+  int goals = 0;
+  // The relay seated the user with the rival, which vouches for a match that the rival ended early.
+  bool metTheRival = false;
+};
+
+// The game plays the match and the server cannot check the play, but it can tell how long the
+// shortest match lasts, from the request that starts one: to its last turn against the computer,
+// or to an end by the user giving up.
+int ShortestMatchSeconds(const Content& content);
+int ShortestEarlyEndSeconds();
+
+// A new match awaits its result. The first of its starts counts, since the game sends one after
+// each mulligan; `restart` is for the request that opens the versus screen, which begins a match.
+void StartMatch(Account& user, const World& world, bool restart);
+
+// Credits the result, leaves its rewards in `user.lastMatch` and gives the goals that count. Until
+// another match is started, a repeat changes nothing and gives none. Refuses a result that no real
+// match could have produced by now; a loss that comes before a whole match could have been played
+// counts no goals.
+int SettleMatch(Account& user, const World& world, const MatchReport& report);
 
 // Pays the cash of the last win a second time.
 void DoubleMatchCash(Account& user);

@@ -18,11 +18,11 @@ void Shelve(Account& user, const World& world, Rarity rarity, bool forVideo) {
   shelf.push_back({world.random.Pick(pool)->id, copies, forVideo});
 }
 
-Reward GrantItem(Account& user, const World& world, const OfferItem& item, int division) {
-  if (item.type == OfferItem::Type::Box) return GrantBox(user, world, item.id, division);
+Reward DeliverItem(Account& user, const World& world, const OfferItem& item, int division) {
+  if (item.type == OfferItem::Type::Box) return DeliverBox(user, world, item.id, division);
   Reward reward;
   (item.type == OfferItem::Type::Coins ? reward.coins : reward.cash) = item.amount;
-  Grant(user, reward);
+  Deliver(user, reward);
   return reward;
 }
 
@@ -70,17 +70,17 @@ void BuyCard(Account& user, const World& world, int cardId, CardDeal deal) {
   const int price = all ? BundlePrice(world.content, *item) : CopyPrice(world.content, *item);
   const int copies = all ? item->copiesLeft : 1;
   Charge(user, {Currency::Cash, price});
-  Grant(user, {.copiesByCard = {{cardId, copies}}});
+  Deliver(user, {.copiesByCard = {{cardId, copies}}});
   item->copiesLeft -= copies;
 }
 
 Reward BuyBox(Account& user, const World& world, int kind) {
   PayForPack(user, world.content.shop.boxes, kind);
-  return GrantBox(user, world, kind, world.DivisionOf(user).id);
+  return DeliverBox(user, world, kind, world.DivisionOf(user).id);
 }
 
 void BuyCash(Account& user, const World& world, int packId) {
-  Grant(user, {.cash = PayForPack(user, world.content.shop.cashPacks, packId).amount});
+  Deliver(user, {.cash = PayForPack(user, world.content.shop.cashPacks, packId).amount});
 }
 
 const Offer* CurrentOffer(const Account& user, const World& world) {
@@ -95,10 +95,22 @@ Reward BuyOffer(Account& user, const World& world) {
   return DeliverOffer(user, world, *offer, world.DivisionOf(user).id);
 }
 
+Reward MostOf(const Offer& offer, const Content& content, int division) {
+  Reward most;
+  for (const OfferItem& item : offer.items) {
+    if (item.type == OfferItem::Type::Box) {
+      most.cash += content.BoxIn(division, item.id).cashMax;
+    } else {
+      (item.type == OfferItem::Type::Coins ? most.coins : most.cash) += item.amount;
+    }
+  }
+  return most;
+}
+
 Reward DeliverOffer(Account& user, const World& world, const Offer& offer, int division) {
   if (user.shop.offerId == offer.id) user.shop.offerId = 0;
   Reward bundle;
-  for (const OfferItem& item : offer.items) bundle += GrantItem(user, world, item, division);
+  for (const OfferItem& item : offer.items) bundle += DeliverItem(user, world, item, division);
   return bundle;
 }
 

@@ -24,6 +24,8 @@ void BuyCash(Account& user, const World& world, int packId);
 // Null when it is bought or over.
 const Offer* CurrentOffer(const Account& user, const World& world);
 Reward BuyOffer(Account& user, const World& world);
+// The most coins and cash that the offer can bring, for a check before the store charges.
+Reward MostOf(const Offer& offer, const Content& content, int division);
 // Grants an offer that is paid for and takes it off the shelf.
 Reward DeliverOffer(Account& user, const World& world, const Offer& offer, int division);
 

@@ -1,5 +1,8 @@
 #include "server/backend/rules/wallet.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kv::server {
 namespace {
 
@@ -11,7 +14,16 @@ int& BalanceIn(Account& user, Currency currency) {
   return currency == Currency::Coins ? user.balances.coins : user.balances.cash;
 }
 
+int CopiesHeld(const Account& user, int cardId) {
+  const auto holding = user.cards.find(cardId);
+  return holding == user.cards.end() ? 0 : holding->second.copies;
+}
+
 }  // namespace
+
+bool Fits(int balance, int amount) {
+  return std::int64_t{balance} + amount <= kLargestBalance;
+}
 
 Reward& Reward::operator+=(const Reward& other) {
   coins += other.coins;
@@ -20,9 +32,11 @@ Reward& Reward::operator+=(const Reward& other) {
   return *this;
 }
 
-void Credit(int& balance, int amount) {
+int Credit(int& balance, int amount) {
   const std::int64_t sum = std::int64_t{balance} + amount;
-  balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kLargestBalance));
+  const int before =
+      std::exchange(balance, static_cast<int>(std::clamp<std::int64_t>(sum, 0, kLargestBalance)));
+  return balance - before;
 }
 
 void Charge(Account& user, const Price& price) {
@@ -31,17 +45,34 @@ void Charge(Account& user, const Price& price) {
   balance -= price.amount;
 }
 
-void Grant(Account& user, const Reward& reward) {
-  Credit(user.balances.coins, reward.coins);
-  Credit(user.balances.cash, reward.cash);
+Reward Grant(Account& user, const Reward& reward) {
+  Reward credited{.coins = Credit(user.balances.coins, reward.coins),
+                  .cash = Credit(user.balances.cash, reward.cash)};
   for (const auto& [cardId, copies] : reward.copiesByCard) {
-    Credit(user.cards[cardId].copies, copies);
+    const int added = Credit(user.cards[cardId].copies, copies);
+    if (added > 0) credited.copiesByCard[cardId] = added;
   }
+  return credited;
 }
 
+void RequireRoomFor(const Account& user, const Reward& reward) {
+  bool fits = Fits(user.balances.coins, reward.coins) && Fits(user.balances.cash, reward.cash);
+  for (const auto& [cardId, copies] : reward.copiesByCard) {
+    fits = fits && Fits(CopiesHeld(user, cardId), copies);
+  }
+  Require(fits, "the balance would pass its cap");
+}
+
+void Deliver(Account& user, const Reward& reward) {
+  RequireRoomFor(user, reward);
+  Grant(user, reward);
+}
+
+// A gift that the cap swallows whole is not announced.
 void GiveGift(Account& user, const Gift& gift) {
-  Credit(BalanceIn(user, gift.currency), gift.amount);
-  user.gifts.push_back(gift);
+  Gift given = gift;
+  given.amount = Credit(BalanceIn(user, gift.currency), gift.amount);
+  if (given.amount > 0) user.gifts.push_back(given);
 }
 
 }  // namespace kv::server

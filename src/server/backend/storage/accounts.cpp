@@ -14,7 +14,7 @@ constexpr std::string_view kOtherColumns =
     "name, language, push_token, last_seen, coins, cash, experience, goals, wins,"
     " match_awaits_result, match_stars, match_cash, match_box_slot, match_cash_doubled,"
     " free_boxes_since, goal_box_count, goal_box_rests_until, video_box_count,"
-    " video_box_rests_until, shop_roll, shop_ends_at, shop_offer";
+    " video_box_rests_until, shop_roll, shop_ends_at, shop_offer, match_started_at";
 
 auto IndexedColumns(Account& user) {
   return std::tie(user.socialId, user.balances.stars);
@@ -27,8 +27,8 @@ auto OtherColumns(Account& user) {
                   balances.cash, balances.experience, user.goals, user.wins, match.awaitsResult,
                   match.stars, match.cash, match.boxSlot, match.cashDoubled, user.freeBoxesSince,
                   user.goalMeter.count, user.goalMeter.restsUntil, user.videoMeter.count,
-                  user.videoMeter.restsUntil, user.shop.number, user.shop.endsAt,
-                  user.shop.offerId);
+                  user.videoMeter.restsUntil, user.shop.number, user.shop.endsAt, user.shop.offerId,
+                  match.startedAt);
 }
 
 // Each Columns ties a value's fields in the order of its table's columns, or for an account in

@@ -5,21 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "protocol/replay_heading.h"
 #include "server/backend/rules/clubs.h"
 
 namespace kv::server {
 
 class Database;
-
-// What a replay's row shows. A replay has the id of its message.
-struct ReplayHeading {
-  int division = 0;
-  int views = 0;
-  std::string localName;
-  std::string visitorName;
-  std::string localClub;
-  std::string visitorClub;
-};
 
 struct Author {
   std::string name;

@@ -169,10 +169,23 @@ constexpr const char* kClubs = R"sql(
     PRIMARY KEY (week, user_id));
 )sql";
 
+// A match's result is checked against when it started, and against whom the relay seated its user
+// with. An account from before the start was kept has 0, which times nothing.
+constexpr const char* kMatchStarts = R"sql(
+  ALTER TABLE users ADD COLUMN match_started_at INTEGER NOT NULL DEFAULT 0;
+
+  CREATE TABLE meetings (
+    user_id INTEGER PRIMARY KEY REFERENCES users,
+    rival_id INTEGER NOT NULL REFERENCES users,
+    met_at INTEGER NOT NULL,
+    vouched INTEGER NOT NULL DEFAULT 0);
+)sql";
+
 // Only ever append: databases in use have had the earlier steps already.
 constexpr std::array kMigrations{
     kAccounts,
     kClubs,
+    kMatchStarts,
 };
 
 }  // namespace
