@@ -191,7 +191,13 @@ void GetMessagesCB(const Json& response) {
   if (!HasStatus(response, StatusCode::Ok)) return;
   ReceiveCards(response["Club"]["received_cards"]);
   // The club may have been left while the poll was on its way.
-  if (Connection::clanData) Connection::OnGetMessages(response["Club"]["messages"]);
+  if (!Connection::clanData) return;
+  Connection::OnGetMessages(response["Club"]["messages"]);
+  // Members who come and go, and their matches, move the club's stars between replies.
+  if (const Json stars = response["Club"]["total_stars"]) {
+    Connection::clanData->stars = stars.Int();
+    if (const auto screen = ChatManager::instance) screen->SetClubDataLabels();
+  }
 }
 
 void SendTextMessageCB(const Json& club) {

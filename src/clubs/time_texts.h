@@ -6,13 +6,11 @@
 
 namespace kv {
 
-// "1d 2h 3min ", without the parts that are 0, or "< 1 min".
-std::string PlainDuration(std::int64_t seconds);
-// "1d 2h 3min", with the minute word translated.
+// "1d 2h 3min", without the parts that are 0, or "< 1 min".
 std::string TranslatedDuration(std::int64_t seconds);
 // The same within a day.
 std::string TranslatedTimeOfDay(std::int64_t seconds);
-// "1d 2h 3min 4s".
+// "1d 2h 3min 4s", or "< 1 min".
 std::string DurationWithSeconds(std::int64_t seconds);
 // "02:05", within an hour.
 std::string MinutesAndSeconds(std::int64_t seconds);

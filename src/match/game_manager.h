@@ -193,6 +193,8 @@ protected:
   void ShootAt(Keeper& keeper, PlayerToken& attacker);
   Routine HideSecondHalfOverlay();
   int TurnsPerHalf() const { return 2 * maxTurns; }
+  // The computer opponent's face, wherever the match and its end screen show the rival.
+  void ShowRivalPicture(const Sprite& picture);
   // The turn number at which the match is over; half time counts as a turn.
   int FinalTurnNumber(bool hasSecondHalf) const;
 
@@ -208,7 +210,6 @@ private:
 
   Routine WaitForRequest();
   Routine DescargaImagen(std::string url);
-  void ShowRivalPicture(const Sprite& picture);
 
   bool MayEndTurn(bool fromRival) const;
   void FinishTurn(bool fromRival);

@@ -12,22 +12,22 @@ TEST(ClubTimeTexts, EachFormatLeavesOutThePartsThatAreZero) {
   I18NDictionary::InitServer(Json::Parse(R"({"chat": {"time_minute": "m"}})"));
   struct Case {
     int seconds;
-    const char *plain, *translated, *withSeconds, *clock;
+    const char *translated, *withSeconds, *clock;
   };
   for (const Case& test : {
-           Case{-70, "< 1 min", "< 1 m", "< 1 m", "00:00"},
-           Case{59, "< 1 min", "< 1 m", "< 1 m", "00:59"},
-           Case{125, "2min ", "2m", "2m 5s", "02:05"},
-           Case{3725, "1h 2min ", "1h 2m", "1h 2m 5s", "02:05"},
-           Case{7200, "2h ", "2h ", "2h ", "00:00"},
-           Case{90'061, "1d 1h 1min ", "1d 1h 1m", "1d 1h 1m 1s", "01:01"},
-           Case{172'830, "2d ", "2d ", "2d 30s", "00:30"},
+           Case{-70, "< 1 m", "< 1 m", "00:00"},
+           Case{59, "< 1 m", "< 1 m", "00:59"},
+           Case{125, "2m", "2m 5s", "02:05"},
+           Case{3725, "1h 2m", "1h 2m 5s", "02:05"},
+           Case{7200, "2h", "2h", "00:00"},
+           Case{90'061, "1d 1h 1m", "1d 1h 1m 1s", "01:01"},
+           Case{172'830, "2d", "2d 30s", "00:30"},
        }) {
-    EXPECT_EQ(PlainDuration(test.seconds), test.plain);
     EXPECT_EQ(TranslatedDuration(test.seconds), test.translated);
     EXPECT_EQ(DurationWithSeconds(test.seconds), test.withSeconds);
     EXPECT_EQ(MinutesAndSeconds(test.seconds), test.clock);
   }
+  EXPECT_EQ(TranslatedTimeOfDay(90'061), "1h 1m");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(HomePopUps, TheSettingsLinkTheAccountAndThenLogItOut) {
   ArriveWith({});
   EXPECT_TRUE(IsShown("LinkButton"));
   game.Tap("SettingsButton");
-  EXPECT_EQ(TextOf("Body/Social"), "SOCIAL LOGIN");
+  EXPECT_EQ(TextOf("Body/Social"), "SOCIAL SIGN-IN");
   game.Tap("Body/Social");
   SignInAs(game, "Robin", "left foot, top corner");
   game.Run(0.3f);

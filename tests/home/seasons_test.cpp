@@ -17,9 +17,9 @@ using Seasons = HomeTest;
 using SeasonEnd = EconomyTest;
 
 TEST(SeasonCountdown, LeavesOutThePartsThatAreZero) {
-  const std::pair<int, const char*> cases[] = {{2 * kDay + 3 * 3600 + 5 * 60, "2d 3h 5min "},
-                                               {kDay + 12 * 60, "1d 12min "},
-                                               {4 * 3600 + 59, "4h "},
+  const std::pair<int, const char*> cases[] = {{2 * kDay + 3 * 3600 + 5 * 60, "2d 3h 5min"},
+                                               {kDay + 12 * 60, "1d 12min"},
+                                               {4 * 3600 + 59, "4h"},
                                                {59, "< 1 min"},
                                                {-kDay, "< 1 min"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(SeasonCountdownText(seconds), text);
@@ -29,9 +29,8 @@ TEST(SeasonCountdown, ShowsTheExtremesOfWhatAReplyMaySay) {
   Stage stage;
   Handle<Label> timer;
   stage.Show([&](Object& scene) { timer = scene.AddChild("Timer").Add<Label>(); });
-  for (const auto& [seconds, text] :
-       {std::pair{std::numeric_limits<int>::max(), "24855d 3h 14min "},
-        {std::numeric_limits<int>::min(), "< 1 min"}}) {
+  for (const auto& [seconds, text] : {std::pair{std::numeric_limits<int>::max(), "24855d 3h 14min"},
+                                      {std::numeric_limits<int>::min(), "< 1 min"}}) {
     User::divisionTimer = seconds;
     User::divisionTimerStartedAt = Time::RealNow();
     const RoutineHandle countdown = timer->StartRoutine(RunSeasonCountdown(timer));
@@ -62,6 +61,9 @@ TEST_F(Seasons, TheRankingShowsTheUsersPlaceRankAndPrize) {
   game.Tap("Side/Prize");
   Look("rank_box");
   EXPECT_EQ(SeasonRankManager::instance->popUpBoxDivision->text, "Silver");
+  // Its box guarantees rare and epic cards but no legendary one, which gets no row.
+  EXPECT_TRUE(FindObject("RankBox/Frame/Body/Lines/Epic"));
+  EXPECT_FALSE(FindObject("RankBox/Frame/Body/Lines/Legendary"));
   for (const char* close : {"RankBox", "Ranks", "Leaderboard"}) {
     game.Tap(std::string(close) + "/Frame/Close");
   }

@@ -7,6 +7,7 @@
 #include "economy/economy_fixture.h"
 #include "home/header/header_menu.h"
 #include "home/seasons/season_end_reward_manager.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "support/event_recorder.h"
 #include "support/stand_in_steps.h"
@@ -49,9 +50,11 @@ TEST_F(Boxes, AWonBoxIsUnlockedWaitedForAndOpened) {
 
   WinMatch();
   EXPECT_TRUE(game.Widget("Slot1/Box").Get<Image>()->IsEnabled());
-  EXPECT_EQ(TextOf("Slot1/Time"), "5min ");
+  EXPECT_EQ(TextOf("Slot1/Time"), "5min");
   EXPECT_TRUE(IsShown("Slot1/Bubble"));
   game.Tap("Slot1");
+  // The first box guarantees no rarity at all, so there is nothing to list under "at least".
+  EXPECT_FALSE(IsShown("Facts/Guarantees"));
   game.Run(0.6f);
   game.Screenshot("box_popup");
   game.Tap("Buttons/Unlock");
@@ -66,6 +69,12 @@ TEST_F(Boxes, AWonBoxIsUnlockedWaitedForAndOpened) {
   EXPECT_EQ(Sent("Boxes/refresh"), refreshes + 1);
   WinMatch();
   WinMatch(4);
+  // That win has taken the user up a division. A match played in the game ends by loading the
+  // home screen again, which then shows the new division throughout; these wins, stored behind
+  // the game's back, need the same.
+  Scenes::Load("Home");
+  game.Run(1);
+  game.WaitForScene("Home");
   StartUnlock("Slot2");
   game.Screenshot("box_slots");
 

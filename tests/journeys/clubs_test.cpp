@@ -279,6 +279,18 @@ TEST_F(Clubs, TheChatShowsEveryKindOfRow) {
   game.Screenshot("club_chat_wide");
 }
 
+// Each side sees the stars of the club as it is now, also after someone else has joined it.
+TEST_F(Clubs, TheClubsStarsFollowWhoeverJoinsIt) {
+  JoinMiasClub();
+  const Label& stars = *ChatManager::instance->clubStars;
+  const int before = ParseInt(stars.text);
+  backend.SetBalances(theo.id, {.stars = 45});
+  Call(theo, "joinClub", {{"id_club", club}});
+  game.WaitForText("THEO HAS JOINED THE CLUB");
+  game.Run(kOnePoll);
+  EXPECT_EQ(stars.text, std::to_string(before + 45));
+}
+
 TEST_F(Clubs, APollNeitherMovesTheReaderNorRepeatsRowsNorOverlaps) {
   JoinMiasClub();
   for (int i = 0; i < 20; ++i) Call(mia, "sendTextMessage", {{"msg", std::to_string(i)}});
@@ -424,6 +436,11 @@ TEST_F(Clubs, ThePopUpsRankTheMembersAndTheExpelledAreSentHome) {
     game.Run(0.5f);
     game.Screenshot(name == "Box" ? "club_box" : "club_event");
     EXPECT_TRUE(game.Shows(name == "Box" ? "Total Goals: 132" : "Kwame"));
+    // Robin has scored nothing yet, so there is no prize to speak of.
+    if (name == "Event") {
+      EXPECT_TRUE(FindObject("ClubEventPopUp/Frame/Body/Facts/Score"));
+      EXPECT_FALSE(FindObject("ClubEventPopUp/Frame/Body/Facts/Reward"));
+    }
     game.Tap("Club" + name + "PopUp/Frame/Close");
   }
 

@@ -60,6 +60,13 @@ TEST_P(Languages, TheMainScreensShowTheChosenLanguage) {
   EXPECT_EQ(Config::language, language);
   EXPECT_NE(TextOf("PlayButton"), englishPlay);
   Look("home");
+  // The shop's roll came in English with the start-up reply, and is asked for again.
+  game.Tap("ShopButton");
+  game.Run(1);
+  EXPECT_NE(TextOf("Offer/Titles/Subtitle"), "A flying start for your squad");
+  EXPECT_FALSE(game.Shows("MVP Box"));
+  game.Tap("HomeButton");
+  game.Run(1);
 
   // What the start-up reply brought, such as the shop's offers, comes in the language from the
   // next launch on.

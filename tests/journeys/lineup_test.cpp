@@ -1,6 +1,7 @@
 #include "collection/lineup_fixture.h"
 #include "collection/pop_ups/lineup_player_pop_up.h"
 #include "collection/progression/progression_carousel.h"
+#include "core/display/display.h"
 #include "core/events/line_up_event_manager.h"
 #include "core/events/services_event_manager.h"
 #include "core/user/user.h"
@@ -215,14 +216,21 @@ TEST_F(CardUpgrade, TwoInFlightEachReachTheirOwnCard) {
 TEST_F(CardUpgrade, ARefusalChangesNothingAndShortCashLeadsToTheShop) {
   Own(101, 1, 9);
   ArriveInLineup();
+  // The button that spends the cash says how much, in red once there is too little.
+  const LineupCard& card = Card(101);
+  TapCard(101);
+  EXPECT_EQ(card.improveCost->text, std::to_string(card.cd->improveCost));
+  EXPECT_EQ(card.improveCost->color, kWhite);
   game.Network().AnswerNext(kUpgrade, R"({"status": 99})");
-  TapButtonOf(101, &LineupCard::improveButton);
+  game.Tap(*card.improveButton);
   game.Run(0.3f);
   EXPECT_EQ(Card(101).cd->lvl, 1);
   EXPECT_FALSE(FindObject("MagicLevelUp"));
 
   User::cash = Card(101).cd->improveCost - 1;
-  TapButtonOf(101, &LineupCard::infoButton);
+  TapCard(101);
+  EXPECT_EQ(card.improveCost->color, kUnaffordableColor);
+  game.Tap(*card.infoButton);
   LineupPlayerPopUp& details = *Screen().playerInfoPopUp;
   EXPECT_EQ(details.improveCost->color, details.redCostColor);
   game.Run(0.6f);
@@ -269,7 +277,6 @@ TEST_F(CardUpgrade, ItsExperienceRaisesTheUserOnlyBelowTheTopLevel) {
   EXPECT_EQ(Find<HeaderMenu>()->cash->text, "80");
 
   game.GetBackend().SetBalances(user, {.cash = 100, .experience = 50'000});
-  User::nextLevelExp = 0;  // As in a new process.
   upgrade();
   EXPECT_FALSE(FindObject("UserLevelUp"));
   EXPECT_EQ(Find<HeaderMenu>()->levelText->text, "20");

@@ -232,6 +232,10 @@ TEST_F(Shop, AnOffersBoxGoesWithItsOffer) {
   game.Tap(game.Widget("Offer/Items").Child(0));
   Find<ShopManager>()->InitItems();
   EXPECT_TRUE(IsShown("ShopBoxPopUp"));
+  // That box guarantees rare cards and nothing rarer: no row promises "x0".
+  EXPECT_EQ(TextOf("Row/Rare/Amount"), "x6");
+  EXPECT_FALSE(IsShown("Row/Epic"));
+  EXPECT_FALSE(IsShown("Row/Legendary"));
   Pass(kRollSeconds);
   EXPECT_FALSE(IsShown("ShopBoxPopUp"));
   EXPECT_FALSE(IsShown("ShopVeil"));

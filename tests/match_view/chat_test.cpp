@@ -2,6 +2,7 @@
 #include "match/replay/game_recorder.h"
 #include "match_view/chat/rival_chat.h"
 #include "match_view/view_test.h"
+#include "platform/ui/pointer.h"
 
 namespace kv {
 
@@ -89,6 +90,20 @@ TEST_F(QuickChat, ATapOutsideClosesTheMenuAndOneOnTheRivalsBubbleClosesThat) {
   game.Run(0.3f);
   EXPECT_FALSE(IsShown(kRivalBubble));
   EXPECT_TRUE(IsShown("RivalChat/ChatHolder/ChatButton"));
+}
+
+// An open menu leaves the scores, the clock, the turns and END TURN in view.
+TEST_F(QuickChat, TheMenusHideNoneOfTheScoreboard) {
+  for (const std::string side : {"UserChat", "RivalChat"}) {
+    SCOPED_TRACE(side);
+    game.Tap(side + "/ChatHolder/ChatButton");
+    game.Run(0.5f);
+    const Rect panel = ScreenRect(game.Widget(side + "/Menu/Panel"));
+    EXPECT_TRUE(panel.Intersection(ScreenRect(game.Widget("Scoreboard"))).IsEmpty());
+    EXPECT_TRUE(panel.Intersection(ScreenRect(game.Widget("EndTurn"))).IsEmpty());
+    game.TapAt({900, 600});
+    game.Run(0.5f);
+  }
 }
 
 TEST_F(QuickChat, ASilencedRivalAndUnknownMessagesShowNothing) {

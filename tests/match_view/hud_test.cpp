@@ -108,11 +108,13 @@ TEST_F(MatchHud, TheBannerAndItsCuesAnnounceEachOfTheUsersTurns) {
   EXPECT_FALSE(IsShown("TurnBanner/Banner"));
   EXPECT_EQ(pass(), Clips{"yourturn"});
   EXPECT_EQ(TextOf("Banner/Content/Text"), "Your turn");
+  EXPECT_EQ(TextOf("Turns/Count") + " " + TextOf("Turns/Caption"), "2 Turns left");
   game.Screenshot("turn_banner");
   EXPECT_EQ(pass(), Clips{"endturn"});
   EXPECT_EQ(pass(), Clips{"lastturn"});
   EXPECT_EQ(TextOf("Banner/Content/Text"), "Last turn");
   EXPECT_EQ(game.Widget("Scoreboard/Turns").Get<Image>()->color, ScoreManager::criticalColor);
+  EXPECT_EQ(TextOf("Turns/Count") + " " + TextOf("Turns/Caption"), "1 Turn left");
   game.Screenshot("last_turn");
   game.Run(1.5f);
   EXPECT_FALSE(IsShown("TurnBanner/Banner"));
@@ -152,15 +154,26 @@ TEST_F(MatchHud, AGoalIsCelebratedAndThenCounted) {
   match.Settle();
   match.Hold(striker, MatchDriver::At(*Gm().remoteKeeper));
   game.Release();
-  game.Run(0.5f);
+  // Frame by frame, so that each stage of the swell can be seen to end on its own size.
+  std::vector<float> sizes;
+  const auto watch = [&](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+      game.Frames();
+      sizes.push_back(game.Widget("Home/Well/Score").localScale.x);
+    }
+  };
+  watch(0.5f);
   EXPECT_EQ(TextOf("Home/Well/Score"), "0");
-  game.Run(1.1f);
+  watch(1.1f);
   EXPECT_EQ(TextOf("Home/Well/Score"), "1");
   EXPECT_TRUE(IsShown("Celebration"));
   game.Screenshot("goal");
-  game.Run(2.6f);
+  watch(2.6f);
   EXPECT_FALSE(IsShown("AnnouncementCanvas/Goal"));
   EXPECT_EQ(game.Widget("Home/Well/Score").localScale, Vec3(1));
+  const auto score = Find<ScoreManager>();
+  EXPECT_GE(std::ranges::count(sizes, score->scaleSize), 1);
+  EXPECT_EQ(std::ranges::max(sizes), score->emphasisSize);
 
   Gm().remotePlayer->score = 2;
   GameEventManager::GoalEvent(*Gm().remotePlayer);

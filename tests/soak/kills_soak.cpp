@@ -169,10 +169,33 @@ void KillProcess(pid_t process) {
   waitpid(process, nullptr, 0);
 }
 
+// What must hold of the database after any kill: SQLite finds it whole, and the user's balances
+// are those of the purchases on record, since each purchase changes both in one transaction.
+void ExpectWholeAndConsistent(const std::filesystem::path& file, const Ledger& ledger) {
+  server::Database database(file);
+  EXPECT_EQ(database.Rows<std::string>("PRAGMA integrity_check"),
+            std::vector{std::tuple<std::string>("ok")});
+  const auto users = ledger.Entries("user");
+  if (users.empty()) return;
+  const int user = std::stoi(users.at(0));
+  const auto [coins, cash] =
+      database.Rows<int, int>("SELECT coins, cash FROM users WHERE id = ?", user).at(0);
+  const auto [paid] = database
+                          .Rows<int>(
+                              "SELECT COUNT(*) FROM payments WHERE user_id = ? AND "
+                              "transaction_id IS NOT NULL",
+                              user)
+                          .at(0);
+  EXPECT_EQ(cash % kCashPackCash, 0) << "cash that no purchase explains";
+  EXPECT_EQ(coins - kStartingCoins + cash / kCashPackCash * kCashPackPrice, paid * kCoinPackCoins)
+      << "coins that the payments on record do not explain";
+}
+
 struct Tally {
   int kills = 0;
   int serverKills = 0;
   int gameKills = 0;
+  int checks = 0;  // Of the database, after each kill of the server.
 };
 
 TEST(Kills, AtRandomMomentsOfSpendingLoseNoAcknowledgedPurchaseAndDoubleNone) {
@@ -203,7 +226,11 @@ TEST(Kills, AtRandomMomentsOfSpendingLoseNoAcknowledgedPurchaseAndDoubleNone) {
       KillProcess(spender);
       ++tally.gameKills;
     }
-    if (victims != 1) server.emplace(data, ServerProgram::Settings{port, true});
+    if (victims != 1) {
+      ExpectWholeAndConsistent(folder / "server" / "kickvale.db", place.ledger);
+      ++tally.checks;
+      server.emplace(data, ServerProgram::Settings{port, true});
+    }
     if (victims != 0) spender = StartSpender(place, Turn::Again);
   }
   AwaitAnAcknowledgement(place.ledger);
@@ -240,9 +267,10 @@ TEST(Kills, AtRandomMomentsOfSpendingLoseNoAcknowledgedPurchaseAndDoubleNone) {
   }
   for (const std::string& failure : ledger.Entries("failure")) ADD_FAILURE() << failure;
   std::printf(
-      "Soak figures: kills=%d server_kills=%d game_kills=%d cash_sent=%zu cash_acknowledged=%zu "
-      "cash_granted=%d coins_sent=%zu coins_acknowledged=%zu coins_granted=%d restarts=%zu\n",
-      tally.kills, tally.serverKills, tally.gameKills, Count(ledger, "sent cash"),
+      "Soak figures: kills=%d server_kills=%d game_kills=%d database_checks=%d cash_sent=%zu "
+      "cash_acknowledged=%zu cash_granted=%d coins_sent=%zu coins_acknowledged=%zu "
+      "coins_granted=%d restarts=%zu\n",
+      tally.kills, tally.serverKills, tally.gameKills, tally.checks, Count(ledger, "sent cash"),
       Count(ledger, "got cash"), cashBought, Count(ledger, "sent coins"),
       ledger.Entries("paid").size(), coinsBought, ledger.Entries("restart").size());
 }

@@ -4,6 +4,9 @@
 #include "core/events/game_event_manager.h"
 #include "core/overlays/ui_overlay_kvq.h"
 #include "match_view/chat/rival_chat.h"
+#include "match_view/chat/user_chat.h"
+#include "match_view/end/final_screen_manager.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "support/match_driver.h"
 #include "support/tutorial_driver.h"
@@ -141,7 +144,7 @@ TEST_F(TutorialMatch, CanFinishOnTheGoalAndStoresOneResult) {
   GoTo(AttackPlayer);
   user.Obey();
   user.Obey();
-  game.AcceptOverlay("Great job!");
+  game.AcceptOverlay("what a goal");
   Gm().EndGame();
   game.Run(3);
   EXPECT_EQ(ended.Count(), 1);
@@ -171,6 +174,16 @@ TEST_F(TutorialMatch, TheRivalIsNotTheLastMatchsOpponent) {
   game.Run(1);
   EXPECT_FALSE(game.Shows("KESTREL"));
   EXPECT_EQ(RivalChat::instance->userName->text, "Rival");
+
+  // Nor does it wear the face that a new user starts with, in the match or after it.
+  EXPECT_NE(RivalChat::instance->facebookPhoto->sprite, Find<UserChat>()->facebookPhoto->sprite);
+  user.ObeyUntil(AttackKeeper);
+  game.Tap("OptionsButton");
+  game.Tap("Buttons/Surrender");
+  game.Run(3);
+  const auto end = Find<FinalScreenManager>();
+  EXPECT_NE(end->rivalPhoto->sprite, end->userPhoto->sprite);
+  game.Screenshot("tutorial_end");
 }
 
 TEST_F(TutorialMatch, TheRivalPlaysOnlyCheapPlayers) {

@@ -29,6 +29,10 @@ void ClanEventPopUp::Init(const Json& node) {
   titleText->text = node["name"].Text();
   rulesText->text = node["rules"].Text();
   rewardAmountText->text = "x" + node["coins"].Text();
+  // Until the member has won something there is no prize to show, as on the rows.
+  if (const Handle<Object> fact = rewardAmountText->GetObject().Parent()) {
+    fact->SetActive(node["coins"].Int() > 0);
+  }
   yourPositionText->text = node["position"].Text();
   scoreText->text = node["points"].Text();
   if (const std::string address = node["event_image"].Text(); !address.empty()) {

@@ -20,7 +20,7 @@ void ChatElementScript::TakeKey(const ClanMessage& message) {
 void ChatSenderScript::ShowSender(const ClanMessage& message) {
   TakeKey(message);
   sentAt_ = message.time;
-  userName->text = ToUpper(message.userName);
+  userName->text = ToShownUpper(message.userName);
   UpdateTimer();
   UpdateProfileImage(message.userFBID);
 }
@@ -55,12 +55,12 @@ void ChatTextScript::Init(std::shared_ptr<Message> text) {
 }
 
 void ChatTextScript::UpdateTimer() {
-  time->text = PlainDuration(Age());
+  time->text = TranslatedDuration(Age());
 }
 
 void ChatNoticeScript::ShowNotice(const ClanMessage& notice, const std::string& whatHappened) {
   TakeKey(notice);
-  messageLabel->text = ToUpper(notice.userName) + whatHappened;
+  messageLabel->text = ToShownUpper(notice.userName) + whatHappened;
 }
 
 void ChatJoinScript::Init(std::shared_ptr<Message> notice) {

@@ -162,7 +162,7 @@ Routine ChatManager::UpdateTimers() {
 void ChatManager::UpdateDonationTimer() {
   if (!Club()) return;
   const auto remaining = static_cast<int>(Club()->DonationSecondsLeft());
-  cardRequestTimer->text = PlainDuration(remaining);
+  cardRequestTimer->text = TranslatedDuration(remaining);
   if (remaining > 0) return;
   Club()->donationTimer = 0;
   SetCardRequestButtonState();
@@ -175,7 +175,7 @@ void ChatManager::SetCardRequestButtonState() {
 void ChatManager::UpdateEventTimer() {
   if (!Club()) return;
   const auto remaining = static_cast<int>(Club()->EventSecondsLeft());
-  eventTimer->text = PlainDuration(remaining);
+  eventTimer->text = TranslatedDuration(remaining);
   if (remaining > 0) return;
   Club()->eventTimer = 0;
   SetEventButtonState();

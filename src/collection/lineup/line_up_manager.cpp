@@ -7,6 +7,7 @@
 #include "collection/pop_ups/pop_up_player_shop.h"
 #include "core/analytics/analytic_others_event_manager.h"
 #include "core/areas/area_links.h"
+#include "core/display/display.h"
 #include "core/events/event_manager.h"
 #include "core/events/line_up_event_manager.h"
 #include "core/events/shop_event_manager.h"
@@ -105,6 +106,10 @@ void LineUpManager::activeButtons(LineupCard& card) {
   card.useButton->SetActive(!cd.linedUp);
   card.improveButton->SetActive(held->repeatedCount >= cd.repeatedNeededNextLevel &&
                                 !card.IsMaxLevel());
+  if (card.improveCost) {
+    card.improveCost->text = GroupedText(cd.improveCost);
+    card.improveCost->color = User::cash < cd.improveCost ? kUnaffordableColor : kWhite;
+  }
   lastPanelActivated = card.panelButtons;
 }
 

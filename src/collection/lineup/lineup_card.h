@@ -2,6 +2,7 @@
 #pragma once
 
 #include "collection/card_widget.h"
+#include "platform/ui/label.h"
 
 namespace kv {
 
@@ -14,6 +15,7 @@ public:
 
   // Wired by the lineup's template.
   Handle<Object> panelButtons, useButton, improveButton, infoButton;
+  Handle<Label> improveCost;  // On the improve button, which spends it.
 
   void OnEnable() override;
   void OnUpdate() override;

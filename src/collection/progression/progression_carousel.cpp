@@ -182,8 +182,8 @@ void ProgressionCarousel::SetDotColors() {
 }
 
 void ProgressionCarousel::SetLevelText() {
-  levelText->text =
-      ToUpper(I18NDictionary::Get("info", "user_level", "Level")) + ' ' + std::to_string(index + 1);
+  levelText->text = ToShownUpper(I18NDictionary::Get("info", "user_level", "Level")) + ' ' +
+                    std::to_string(index + 1);
 }
 
 void ProgressionCarousel::SetLevelBgColor() {

@@ -8,27 +8,14 @@
 #include "core/translations/i18n_dictionary.h"
 #include "platform/base/log.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace kv {
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 constexpr int kThousand = 1000;
 
-std::string TimePart(int amount, const std::string& unit) {
-  return amount > 0 ? std::to_string(amount) + unit : "";
-}
-
 }  // namespace
-
-std::string DurationText(int seconds, const TimeUnits& units) {
-  return TimePart(units.day.empty() ? 0 : seconds / kDay, units.day + " ") +
-         TimePart(seconds % kDay / kHour, units.hour + " ") +
-         TimePart(seconds % kHour / kMinute, units.minute + " ") +
-         TimePart(seconds % kMinute, units.second);
-}
 
 std::string GroupedText(int number) {
   if (number < kThousand) return std::to_string(number);
@@ -37,6 +24,11 @@ std::string GroupedText(int number) {
 
 std::string TimesText(int count) {
   return fmt::format("x{}", count);
+}
+
+void ShowGuarantee(Handle<Object> row, Handle<Label> amount, int count) {
+  if (amount) amount->text = TimesText(count);
+  SetShown(row, count > 0);
 }
 
 std::string DivisionText(int division) {

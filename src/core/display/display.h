@@ -10,24 +10,18 @@ namespace kv {
 
 struct CardData;
 class Image;
+class Label;
 
 inline constexpr Color kUnaffordableColor = Color::Hex(0xFF3F5B);
-
-struct TimeUnits {
-  std::string hour = "h";
-  std::string minute = "min";
-  std::string second = "s";
-  std::string day;  // Without this one, whole days are dropped.
-};
-
-// "1h 2min 5s", with only the parts that are above 0. All but the seconds end in a blank.
-std::string DurationText(int seconds, const TimeUnits& units = {});
 
 // With one blank, before the last three digits: "1 500".
 std::string GroupedText(int number);
 
 // "x3".
 std::string TimesText(int count);
+
+// A guaranteed number of cards, "x3" on its row; a row that guarantees none is hidden.
+void ShowGuarantee(Handle<Object> row, Handle<Label> amount, int count);
 
 // "Division 9".
 std::string DivisionText(int division);

@@ -37,6 +37,8 @@ struct EventManager {
   static inline Event<> SceneLoadingStarted;
   static inline Event<bool> SoundSettingsChanged;
   static inline Event<bool> EffectsSettingsChanged;
+  // The texts of another language have replaced those shown.
+  static inline Event<> LanguageChanged;
 
   static void LevelUpEvent(int newLvl) { LevelUp.Raise(newLvl); }
   static void LevelUpAnimEvent(int newLvl) { LevelUpAnim.Raise(newLvl); }
@@ -62,6 +64,7 @@ struct EventManager {
   static void SceneLoadingStartedEvent() { SceneLoadingStarted.Raise(); }
   static void SoundSettingsChangedEvent(bool active) { SoundSettingsChanged.Raise(active); }
   static void EffectsSettingsChangedEvent(bool active) { EffectsSettingsChanged.Raise(active); }
+  static void LanguageChangedEvent() { LanguageChanged.Raise(); }
 };
 
 }  // namespace kv

@@ -13,6 +13,7 @@
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "platform/base/log.h"
+#include "platform/data/text.h"
 #include "platform/scene/scenes.h"
 
 namespace kv {
@@ -151,7 +152,9 @@ void Services::ChangeLanguageCB(const std::string& language, const Json& respons
   const Json texts = response["Users"]["textos"];
   if (!texts) return;
   Config::language = language;
+  SetCasingLanguage(language);
   I18NDictionary::InitServer(texts);
+  EventManager::LanguageChangedEvent();
   Scenes::Load("Home");
 }
 

@@ -6,7 +6,7 @@
 namespace kv {
 
 std::string Translater::Translate(std::string_view text) {
-  if (Config::language != "ar" || text == kNullText) return std::string(text);
+  if (!ReadsRightToLeft() || text == kNullText) return std::string(text);
   std::string reversed;
   for (const std::string& line : Split(text, '\n')) {
     if (line.empty()) continue;
@@ -14,6 +14,10 @@ std::string Translater::Translate(std::string_view text) {
     reversed += ReverseCodePoints(line);
   }
   return reversed;
+}
+
+bool Translater::ReadsRightToLeft() {
+  return Config::language == "ar";
 }
 
 }  // namespace kv

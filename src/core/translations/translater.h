@@ -12,6 +12,8 @@ public:
   static constexpr std::string_view kNullText = "null";
 
   static std::string Translate(std::string_view text);
+  // Whether the language shown is read from the right; its texts are then stored in drawing order.
+  static bool ReadsRightToLeft();
   // A box record of the economy, which core does not know: only its name is read.
   template <typename Box>
   static void TranslateBox(Box& box) {

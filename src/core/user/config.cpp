@@ -6,6 +6,7 @@
 #include "core/user/user.h"
 #include "platform/data/json.h"
 #include "platform/data/preferences.h"
+#include "platform/data/text.h"
 #include "platform/scene/camera.h"
 
 namespace kv {
@@ -54,6 +55,7 @@ void Config::ReadMatchKeys(const Json& data) {
   keeperBaseHealth = data["config_goalkeeper_basepoints"].RequiredInt();
   keeperIncrementHealth = data["config_goalkeeper_increment"].RequiredInt();
   language = serverVersion = data["config_idioma_por_defecto"].Text();
+  SetCasingLanguage(language);
   matchMakingMaxTime = PositiveOr(data["config_matchmaking_time"], 20);
   turnTime = PositiveOr(data["config_turntime"], 40);
   maxTurns = PositiveOr(data["config_max_turns"], 7);

@@ -110,7 +110,8 @@ void User::SplitExperience() {
   const LevelProgress progress = WalkLevels(experience);
   userLevel = progress.level;
   experience = progress.experience;
-  nextLevelExp = progress.threshold.value_or(nextLevelExp);
+  // Past the last entry there is nothing to complete: 0 is what the header shows as the top.
+  nextLevelExp = progress.threshold.value_or(0);
 }
 
 int User::GetRivalLevelFromExp(int exp) {
@@ -145,7 +146,7 @@ void User::AddExperience(int amount) {
 void User::CarryExperience() {
   experience -= nextLevelExp;
   ++userLevel;
-  nextLevelExp = PointsToLeave(userLevel).value_or(nextLevelExp);
+  nextLevelExp = PointsToLeave(userLevel).value_or(0);
   shouldLvlUp = true;
 }
 

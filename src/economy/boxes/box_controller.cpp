@@ -3,6 +3,7 @@
 #include "core/display/display.h"
 #include "core/events/home_event_manager.h"
 #include "core/pictures/card_image_helper.h"
+#include "core/translations/durations.h"
 #include "economy/boxes/box_pop_up_controller.h"
 #include "economy/boxes/box_services.h"
 #include "economy/boxes/boxes_manager.h"
@@ -51,7 +52,7 @@ void BoxController::UpdateTimer() {
 }
 
 std::string BoxController::GetFormatedTimer() const {
-  return DurationText(data->timeLeft);
+  return DurationText(data->timeLeft, {.days = false});
 }
 
 void BoxController::SetEmptyState() {

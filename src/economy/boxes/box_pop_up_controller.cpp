@@ -6,6 +6,7 @@
 #include "core/display/display.h"
 #include "core/events/event_manager.h"
 #include "core/pictures/card_image_helper.h"
+#include "core/translations/durations.h"
 #include "core/user/user.h"
 #include "economy/boxes/box_services.h"
 #include "economy/boxes/boxes_manager.h"
@@ -48,8 +49,11 @@ void BoxPopUpController::ShowContents() {
   divisionText->text = DivisionText(bd->division);
   cashAmount->text = bd->possibleCashPrize;
   cardAmount->text = TimesText(bd->totalCards);
-  rareAmount->text = TimesText(bd->GetPossibleCardPrizeByRarity(CardRarity::Rare));
-  epicAmount->text = TimesText(bd->GetPossibleCardPrizeByRarity(CardRarity::Epic));
+  const int rare = bd->GetPossibleCardPrizeByRarity(CardRarity::Rare);
+  const int epic = bd->GetPossibleCardPrizeByRarity(CardRarity::Epic);
+  ShowGuarantee(rareHolder, rareAmount, rare);
+  ShowGuarantee(epicHolder, epicAmount, epic);
+  SetShown(guaranteesHolder, rare > 0 || epic > 0);
 }
 
 void BoxPopUpController::ShowButtons() {
@@ -91,7 +95,7 @@ void BoxPopUpController::SetVideoButton() {
   const int seconds = AdsConfig::secondsReducedInBoxByVideo;
   const bool isOffered = seconds > 0 && AdsConfig::isReduceTimeBoxVideoActive;
   SetShown(reduceTimeButton, isOffered && bd->status == BoxStatus::WaitingTimeout);
-  if (isOffered) reduceTimeText->text = DurationText(seconds, {.day = "d"});
+  if (isOffered) reduceTimeText->text = DurationText(seconds);
 }
 
 bool BoxPopUpController::HasEnoughCoins() const {

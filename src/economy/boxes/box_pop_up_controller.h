@@ -27,6 +27,10 @@ public:
   Handle<Label> divisionText;
   Handle<Label> epicAmount;
   Handle<Label> rareAmount;
+  // The rows of the two amounts, and what holds them with their caption.
+  Handle<Object> epicHolder;
+  Handle<Object> rareHolder;
+  Handle<Object> guaranteesHolder;
   Handle<Label> timeButtonText;
   Handle<Label> priceAccelerationText;
   Handle<Label> priceBuyOutText;

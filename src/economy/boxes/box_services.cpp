@@ -1,6 +1,7 @@
 #include "economy/boxes/box_services.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
@@ -39,6 +40,14 @@ Services::Completion BoxServices::IfDone(Reply reply) {
   return [apply = Bind(this, reply)](const Json& response) {
     if (HasStatus(response, StatusCode::Ok)) apply(response);
   };
+}
+
+void BoxServices::OnEnable() {
+  Listen(EventManager::LanguageChanged, &BoxServices::OnLanguageChanged);
+}
+
+void BoxServices::OnStart() {
+  if (std::exchange(namesInOtherLanguage_, false)) RefreshBoxes();
 }
 
 void BoxServices::RefreshBoxes() {

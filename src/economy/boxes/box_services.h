@@ -8,6 +8,10 @@ namespace kv {
 
 class BoxServices : public Services {
 public:
+  void OnEnable() override;
+  // Asks for the boxes again when their names came in a language that the player has left since.
+  void OnStart() override;
+
   BoxType lastOpenedBoxType{};  // What the next opening is announced as.
   int lastBoxId = 0;            // The box whose countdown a video is cutting.
 
@@ -26,6 +30,9 @@ public:
   void OpenSeasonBox(int id_season);
 
 private:
+  void OnLanguageChanged() { namesInOtherLanguage_ = true; }
+  static inline bool namesInOtherLanguage_ = false;
+
   enum class Source { Match = 1, Free = 2, Goal = 3, Video = 5 };
   using Reply = void (BoxServices::*)(const Json&);
 

@@ -1,6 +1,7 @@
 #include "economy/boxes/free_box_controller.h"
 
 #include "core/display/display.h"
+#include "core/translations/durations.h"
 #include "core/translations/i18n_dictionary.h"
 #include "economy/boxes/box_services.h"
 #include "platform/scene/scenes.h"
@@ -9,6 +10,12 @@
 #include "platform/ui/label.h"
 
 namespace kv {
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+}  // namespace
 
 void FreeBoxController::SetData(std::shared_ptr<FreeBoxData> record) {
   if (!record) return;
@@ -26,8 +33,8 @@ void FreeBoxController::UpdateInterfaceData() {
 void FreeBoxController::UpdateTimer() {
   if (!countdownText) return;
   const bool isCounting = data->status == BoxStatus::WaitingTimeout;
-  const std::string time = isCounting ? DurationText(data->timeLeft) : "";
-  countdownText->text = time.find('h') == std::string::npos ? " " + time : time;
+  const std::string time = isCounting ? DurationText(data->timeLeft, {.days = false}) : "";
+  countdownText->text = data->timeLeft % kDay < kHour ? " " + time : time;
 }
 
 void FreeBoxController::UpdateSprites() {

@@ -7,6 +7,7 @@
 #include "core/ads/ads_config.h"
 #include "core/display/display.h"
 #include "core/events/home_event_manager.h"
+#include "core/translations/durations.h"
 #include "economy/boxes/box_services.h"
 #include "integrations/ads/video_ads_kvq.h"
 #include "platform/animation/animator.h"
@@ -35,7 +36,7 @@ void MeterBoxController::UpdateInterfaceData() {
 
 void MeterBoxController::UpdateTimer() {
   if (Record().status != BoxStatus::WaitingTimeout || !CoolDownLabel()) return;
-  CoolDownLabel()->text = DurationText(Record().timeLeft);
+  CoolDownLabel()->text = DurationText(Record().timeLeft, {.days = false});
 }
 
 void MeterBoxController::SetTimer(int time) {

@@ -1,6 +1,7 @@
 #include "economy/shop/offer_manager.h"
 
 #include "core/display/display.h"
+#include "core/translations/durations.h"
 #include "core/user/user.h"
 #include "economy/shop/iap_manager.h"
 #include "economy/shop/offer_item.h"
@@ -141,7 +142,7 @@ void OfferManager::CountDown() {
 }
 
 void OfferManager::UpdateTimer() {
-  if (timerOffer) timerOffer->text = DurationText(static_cast<int>(timeLeft), {.minute = "m"});
+  if (timerOffer) timerOffer->text = DurationText(static_cast<int>(timeLeft), {.days = false});
 }
 
 Routine OfferManager::UpdateTimeoutsRoutine() {

@@ -9,6 +9,7 @@
 #include "core/events/line_up_event_manager.h"
 #include "core/events/services_event_manager.h"
 #include "core/sections/section_manager.h"
+#include "core/translations/durations.h"
 #include "core/translations/i18n_dictionary.h"
 #include "economy/shop/offer_manager.h"
 #include "economy/shop/shop_item.h"
@@ -174,9 +175,7 @@ Routine ShopManager::UpdateTimeoutsRoutine() {
 
 void ShopManager::UpdateTimer() {
   if (!timeLeftText) return;
-  timeLeftText->text = DurationText(timeLeft, {I18NDictionary::Get("chat", "time_hour", "h"),
-                                               I18NDictionary::Get("chat", "time_minute", "m"),
-                                               I18NDictionary::Get("chat", "time_second", "s")});
+  timeLeftText->text = DurationText(timeLeft, {.days = false});
 }
 
 }  // namespace kv

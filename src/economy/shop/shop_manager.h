@@ -104,6 +104,7 @@ public:
   Handle<Object> amoutLegendaryHolder;
   Handle<Object> amoutEpicHolder;
   Handle<Object> amoutRareHolder;
+  Handle<Object> guaranteesHolder;  // The rows with their caption.
   Vec3 boxSize{0.5f, 0.6f, 1};
 
   Handle<Object> notEnoughResourcesPanel;

@@ -65,13 +65,14 @@ void ShopManager::LoadPopUpBox(Handle<ShopItem> item, const BoxData& bd, Sprite 
 }
 
 void ShopManager::ShowGuarantees(const BoxData& bd) {
+  // A legendary guarantee stands alone; the others show beside each other.
   const int legendary = bd.GetPossibleCardPrizeByRarity(CardRarity::Legendary);
-  amoutLegendaryHolder->SetActive(legendary != 0);
-  amoutEpicHolder->SetActive(legendary == 0);
-  amoutRareHolder->SetActive(legendary == 0);
-  popUpBoxAmountLegendaryCards->text = TimesText(legendary);
-  popUpBoxAmountEpicCards->text = TimesText(bd.GetPossibleCardPrizeByRarity(CardRarity::Epic));
-  popUpBoxAmountRareCards->text = TimesText(bd.GetPossibleCardPrizeByRarity(CardRarity::Rare));
+  const int epic = legendary == 0 ? bd.GetPossibleCardPrizeByRarity(CardRarity::Epic) : 0;
+  const int rare = legendary == 0 ? bd.GetPossibleCardPrizeByRarity(CardRarity::Rare) : 0;
+  ShowGuarantee(amoutLegendaryHolder, popUpBoxAmountLegendaryCards, legendary);
+  ShowGuarantee(amoutEpicHolder, popUpBoxAmountEpicCards, epic);
+  ShowGuarantee(amoutRareHolder, popUpBoxAmountRareCards, rare);
+  SetShown(guaranteesHolder, legendary > 0 || epic > 0 || rare > 0);
 }
 
 void ShopManager::LoadPopUpCash(ShopItem& item) {

@@ -13,6 +13,8 @@ namespace kv {
 
 class ShopServices : public Services {
 public:
+  void OnEnable() override;
+  // Asks for the roll again when it came in a language that the player has left since.
   void OnStart() override;
 
   void BuyCard(int cardID, CardRarity rarity, CardType type);
@@ -52,6 +54,10 @@ private:
   void BuyOfferCB(BoxType type, const Json& response) { BuyBoxCB(type, response); }
   void BuyCashCB(int amount, const Json& response);
   void RefreshShopCB(const Json& response);
+  void OnLanguageChanged() { rollInOtherLanguage_ = true; }
+
+  // The names and titles of the roll are written in the language of the reply that brought it.
+  static inline bool rollInOtherLanguage_ = false;
 
   void Reserve(std::string_view op, const Reservation& reservation);
   void InsertTemporalPaymentCallback(Reservation reservation, const Json& response);

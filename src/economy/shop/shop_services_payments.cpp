@@ -1,6 +1,7 @@
 // The half of ShopServices that deals in real money.
 #include "core/analytics/analytic_shop_event_manager.h"
 #include "core/crash_reports/crashlytics_kvq.h"
+#include "core/events/event_manager.h"
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/user.h"
@@ -72,8 +73,13 @@ void Track(const StorePurchase& purchase, const Json& reply, std::optional<int> 
 }  // namespace
 
 // The store reports its unfinished purchases during start-up, before there is a shop.
+void ShopServices::OnEnable() {
+  Listen(EventManager::LanguageChanged, &ShopServices::OnLanguageChanged);
+}
+
 void ShopServices::OnStart() {
   if (const auto purchases = Find<IAPManager>()) purchases->ConfirmPendingPurchases();
+  if (std::exchange(rollInOtherLanguage_, false)) RefreshShop();
 }
 
 void ShopServices::InsertTemporalPayment(const std::string& productID, bool isOffer) {

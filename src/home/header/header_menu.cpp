@@ -43,7 +43,7 @@ void HeaderMenu::SetUserInfo() {
   if (!userExp) return;
   coins->SetNumber(User::coins);
   cash->SetNumber(User::cash);
-  userName->text = ToUpper(User::name);
+  userName->text = ToShownUpper(User::name);
   levelText->SetNumber(User::userLevel);
   userExp->text =
       User::nextLevelExp <= 0 ? "MAX " : fmt::format("{}/{}", User::experience, User::nextLevelExp);

@@ -14,6 +14,12 @@ std::string Times(int count) {
   return "x" + std::to_string(count);
 }
 
+// Each guarantee has a line of its own, which a box that guarantees none of that rarity hides.
+void ShowGuarantee(const Handle<Label>& amount, int count) {
+  amount->text = Times(count);
+  if (const Handle<Object> line = amount->GetObject().Parent()) line->SetActive(count > 0);
+}
+
 }  // namespace
 
 SeasonRankData::SeasonRankData(const Json& tier)
@@ -76,10 +82,10 @@ void SeasonRankManager::LoadPopUpBox(const BoxData& box, Sprite picture, int ran
   if (const auto row = RowOf(rankNumber)) popUpBoxDivision->text = row->data.rankName;
   popUpBoxCashAmount->text = box.possibleCashPrize;
   popUpBoxCardsAmount->text = Times(box.totalCards);
-  popUpBoxAmountEpicCards->text = Times(box.GetPossibleCardPrizeByRarity(CardRarity::Epic));
-  popUpBoxAmountRareCards->text = Times(box.GetPossibleCardPrizeByRarity(CardRarity::Rare));
-  popUpBoxAmountLegendaryCards->text =
-      Times(box.GetPossibleCardPrizeByRarity(CardRarity::Legendary));
+  ShowGuarantee(popUpBoxAmountEpicCards, box.GetPossibleCardPrizeByRarity(CardRarity::Epic));
+  ShowGuarantee(popUpBoxAmountRareCards, box.GetPossibleCardPrizeByRarity(CardRarity::Rare));
+  ShowGuarantee(popUpBoxAmountLegendaryCards,
+                box.GetPossibleCardPrizeByRarity(CardRarity::Legendary));
   SetBoxShown(true);
 }
 

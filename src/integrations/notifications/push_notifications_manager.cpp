@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytic_boxes_event_manager.h"
 #include "core/areas/area_links.h"
+#include "core/events/event_manager.h"
 #include "core/events/shop_event_manager.h"
 #include "core/services/services.h"
 #include "core/translations/i18n_dictionary.h"
@@ -28,14 +29,26 @@ constexpr std::string_view kPushIdKeys[] = {
     "push_id_season7d",       "push_id_season3d",     "push_id_season1d",
     "push_id_season_start"};
 
-// What is due already needs no reminder.
-void Remind(std::int64_t seconds, std::string_view key, std::string_view fallback) {
-  if (seconds <= 0) return;
-  PushNotificationsManager::Notificacion(seconds, "Kickvale",
-                                         I18NDictionary::Get("pushes", key, fallback));
-}
+constexpr char kTitle[] = "Kickvale";
 
 }  // namespace
+
+// What is due already needs no reminder.
+void PushNotificationsManager::Remind(std::int64_t seconds, std::string_view key,
+                                      std::string_view fallback) {
+  if (seconds <= 0) return;
+  reminders_.push_back({std::string(key), std::string(fallback), Time::Utc() + seconds});
+  Notificacion(seconds, kTitle, I18NDictionary::Get("pushes", key, fallback));
+}
+
+void PushNotificationsManager::OnLanguageChanged() {
+  const std::int64_t now = Time::Utc();
+  std::erase_if(reminders_, [&](const Reminder& reminder) { return reminder.fireTime <= now; });
+  NotificationScheduler::Get().CancelAll();
+  for (const Reminder& reminder : std::exchange(reminders_, {})) {
+    Remind(reminder.fireTime - now, reminder.key, reminder.fallback);
+  }
+}
 
 void PushNotificationsManager::OnCreate() {
   GetObject().KeepAcrossScenes();
@@ -50,6 +63,7 @@ void PushNotificationsManager::OnEnable() {
   Listen(AnalyticBoxesEventManager::BoxFreeDidBuild, &Self::OnFreeBoxBuilt);
   Listen(AnalyticBoxesEventManager::BoxGoalDidBuild, &Self::OnGoalBoxBuilt);
   Listen(ShopEventManager::ShopDataSet, &Self::OnShopDataSet);
+  Listen(EventManager::LanguageChanged, &Self::OnLanguageChanged);
 }
 
 void PushNotificationsManager::OnPause(bool paused) {

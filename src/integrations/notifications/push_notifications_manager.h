@@ -1,11 +1,12 @@
 // Schedules the reminders that bring the user back: boxes, the shop, the season, a long absence.
-// None is ever cancelled.
+// None is cancelled, but a change of language writes those still ahead again in the new one.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -19,6 +20,8 @@ public:
   void OnQuit() override { RemindOfLockedBox(); }
 
   static void Notificacion(std::int64_t segundos, std::string titulo, std::string texto);
+  // A translated reminder, which is kept so that it can be written again in another language.
+  static void Remind(std::int64_t seconds, std::string_view key, std::string_view fallback);
 
   static void Push24h();
   static void Push48h();
@@ -48,6 +51,13 @@ private:
   void OnFreeBoxBuilt(int time);
   void OnGoalBoxBuilt(int time);
   void OnShopDataSet(int time);
+  void OnLanguageChanged();
+
+  struct Reminder {
+    std::string key, fallback;
+    std::int64_t fireTime = 0;  // Unix seconds.
+  };
+  static inline std::vector<Reminder> reminders_;  // Those sent by this process.
 
   std::map<std::string_view, std::string> pushIds_;  // By the key of their preference.
 };

@@ -25,7 +25,7 @@ constexpr float kFastForwardWait = 0.5f;
 void ShowOnPlate(Chat& plate, const Json& name, const Json& level) {
   plate.userName->text = name.Text();
   if (!plate.userLevel) return;
-  const std::string word = ToUpper(I18NDictionary::Get("info", "user_level", "Level"));
+  const std::string word = ToShownUpper(I18NDictionary::Get("info", "user_level", "Level"));
   plate.userLevel->text = word + " " + level.Text();
 }
 

@@ -106,8 +106,8 @@ void Chat::PlayClip(int n, float vol) {
 
 void Chat::ShowLevel(int level) {
   if (!userLevel) return;
-  userLevel->text =
-      ToUpper(I18NDictionary::Get("info", "user_level", "Level")) + " " + std::to_string(level);
+  userLevel->text = ToShownUpper(I18NDictionary::Get("info", "user_level", "Level")) + " " +
+                    std::to_string(level);
 }
 
 void Chat::MoveToEndScreen() {

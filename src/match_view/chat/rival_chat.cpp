@@ -27,7 +27,7 @@ void RivalChat::Init() {
   SetRivalPhoto();
   const auto net = Find<NetworkManager>();
   const std::string name = net ? net->GetRivalName() : "";
-  if (!name.empty()) userName->text = ToUpper(name);
+  if (!name.empty()) userName->text = ToShownUpper(name);
   ShowLevel(RemotePlayer::lvl);
 }
 

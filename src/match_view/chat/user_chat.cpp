@@ -13,7 +13,7 @@
 namespace kv {
 
 void UserChat::OnCreate() {
-  if (!User::name.empty()) SetUserName(ToUpper(User::name));
+  if (!User::name.empty()) SetUserName(ToShownUpper(User::name));
   ShowLevel(User::userLevel);
   SetUserPhoto();
 }

@@ -1,5 +1,7 @@
 #include "match_view/hud/goal_animation.h"
 
+#include <algorithm>
+
 #include "core/events/game_event_manager.h"
 #include "match_view/match_scene.h"
 #include "platform/base/time.h"
@@ -43,10 +45,13 @@ Routine GoalAnimation::Emphasise(Handle<Label> label, int score) {
 
 Routine GoalAnimation::Resize(Handle<Label> label, float from, float to, float seconds,
                               float elapsed) {
-  for (; elapsed < seconds; elapsed += Time::Delta()) {
+  // The last step lands on `to` and shows it for a frame, so the peak is seen before the shrink.
+  while (true) {
     const float size = Lerp(from, to, elapsed / seconds);
     label->GetObject().localScale = {size, size, 1};
     co_await NextFrame();
+    if (elapsed >= seconds) co_return;
+    elapsed = std::min(elapsed + Time::Delta(), seconds);
   }
 }
 

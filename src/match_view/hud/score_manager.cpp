@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/events/game_event_manager.h"
+#include "core/translations/i18n.h"
 #include "match/game_manager.h"
 #include "match_view/match_scene.h"
 #include "platform/ui/image.h"
@@ -28,7 +29,7 @@ void ScoreManager::OnEnable() {
 
 void ScoreManager::OnStart() {
   if (scoreBackground) scoreBackgroundImage = scoreBackground->Get<Image>();
-  turnText->SetNumber(maxTurns);
+  ShowTurnsLeft(maxTurns);
   gm = Find<GameManager>();
 }
 
@@ -49,16 +50,21 @@ void ScoreManager::stopTime() {
 
 void ScoreManager::restartBackground() {
   if (scoreBackgroundImage) scoreBackgroundImage->color = normalColor;
-  turnText->SetNumber(maxTurns);
+  ShowTurnsLeft(maxTurns);
 }
 
 void ScoreManager::UpdateTurnCounter(Player& userPlayer, int turnNumber) {
   if (!gm) return;
   if (IsUserSide(userPlayer)) {
-    turnText->SetNumber(gm->userTurnsLeft);
+    ShowTurnsLeft(gm->userTurnsLeft);
     if (gm->userTurnsLeft <= 1 && scoreBackgroundImage) scoreBackgroundImage->color = criticalColor;
   }
   setTimeText(turnNumber);
+}
+
+void ScoreManager::ShowTurnsLeft(int turns) {
+  turnText->SetNumber(turns);
+  if (turnCaption) turnCaption->setKey(turns == 1 ? "turn_left" : "turns_left");
 }
 
 void ScoreManager::setTimeText(int turnNumber) {

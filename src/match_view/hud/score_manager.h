@@ -9,6 +9,7 @@
 namespace kv {
 
 class GameManager;
+class I18N;
 class Image;
 
 class ScoreManager : public GoalAnimation {
@@ -17,6 +18,7 @@ public:
   static constexpr Color criticalColor = Color::Hex(0xFFBE2C);
 
   Handle<Label> turnText;
+  Handle<I18N> turnCaption;  // Says "turns left", or "turn left" beside a 1.
   Handle<Label> secondsText;
   Handle<Label> minutesText;
   Handle<Object> scoreBackground;
@@ -34,6 +36,7 @@ private:
   void restartBackground();
   void UpdateTurnCounter(Player& userPlayer, int turnNumber);
   void setTimeText(int turnNumber);
+  void ShowTurnsLeft(int turns);
   Routine RunClock();
 
   Handle<Image> scoreBackgroundImage;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -16,6 +17,10 @@ using CodePoint = utf8proc_int32_t;
 constexpr CodePoint kReplacementCharacter = 0xFFFD;
 constexpr CodePoint kLastSingleUtf16Unit = 0xFFFF;
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
+constexpr CodePoint kDottedCapitalI = 0x130;
+
+// Set when a language's texts arrive; the game's first frames may run on another thread.
+std::atomic<bool> dottedLanguage = false;
 
 std::vector<CodePoint> Decode(std::string_view text) {
   std::vector<CodePoint> points;
@@ -70,6 +75,21 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
   text.remove_prefix(length > 0 ? length : 1);
   if (length <= 0) return std::nullopt;
   return static_cast<char32_t>(character);
+}
+
+void SetCasingLanguage(std::string_view code) {
+  dottedLanguage = code == "tr" || code == "az";
+}
+
+char32_t ShownUpperCase(char32_t character) {
+  if (dottedLanguage && character == 'i') return kDottedCapitalI;
+  return static_cast<char32_t>(utf8proc_toupper(static_cast<CodePoint>(character)));
+}
+
+std::string ToShownUpper(std::string_view text) {
+  return MapCodePoints(text, [](CodePoint point) {
+    return static_cast<CodePoint>(ShownUpperCase(static_cast<char32_t>(point)));
+  });
 }
 
 std::string ToUpper(std::string_view text) {

@@ -18,6 +18,13 @@ public:
 // Takes the first character off `text`; nothing for a byte that begins none, which goes alone.
 std::optional<char32_t> TakeCharacter(std::string_view& text);
 
+// Capitals of shown text follow the rule of the language whose texts are shown: Turkish and
+// Azerbaijani pair a dotted and a dotless i with capitals of their own. Any other code takes the
+// general rule, which is also what ToUpper and ToLower keep to, for text that is not shown.
+void SetCasingLanguage(std::string_view code);
+char32_t ShownUpperCase(char32_t character);
+std::string ToShownUpper(std::string_view text);
+
 // These treat each byte that is not valid UTF-8 as the replacement character.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

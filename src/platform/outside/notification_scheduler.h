@@ -29,6 +29,8 @@ public:
   virtual void RegisterChannel(const NotificationChannel& /*channel*/) {}
   // The channel need not be registered yet.
   virtual void Send(const Notification& /*notification*/, std::string_view /*channelId*/) {}
+  // Withdraws every one that has not been shown yet.
+  virtual void CancelAll() {}
 };
 
 }  // namespace kv

@@ -81,10 +81,15 @@ void AddButtons(LineupCard& logic, float width) {
   Object& actions = AddColumn(panel, "Actions", Stretch(4), 2, anchor::kBottom);
   const Place button = Sized(width + 14, 42);
   logic.panelButtons = panel;
-  logic.improveButton =
-      AddButton(actions, "Upgrade", button, Tone::Gold, {"lineups", "upgrade", "UPGRADE"})
-          .OnClick(logic, &LineupCard::improveButtonEvent)
-          .object;
+  // It spends cash, so its price is on it.
+  const ButtonParts upgrade = AddBlankButton(actions, "Upgrade", Sized(width + 14, 64), Tone::Gold)
+                                  .OnClick(logic, &LineupCard::improveButtonEvent);
+  AddText(upgrade.content, "Text", AlongTop(4, 20, 6), kLabel.Sized(17),
+          {"lineups", "upgrade", "UPGRADE"});
+  logic.improveCost =
+      AddIconText(upgrade.content, "Price", AlongBottom(6, 24, 6), "Icons/Cash", kNumber.Sized(21))
+          .label;
+  logic.improveButton = upgrade.object;
   logic.useButton = AddButton(actions, "Use", button, Tone::Green, {"lineups", "use", "USE"})
                         .OnClick(logic, &LineupCard::useButtonEvent)
                         .object;

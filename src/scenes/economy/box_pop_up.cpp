@@ -60,6 +60,9 @@ void AddBoxPopUp(Object& layer) {
   logic.cardAmount = contents.cards;
   logic.rareAmount = contents.rare.label;
   logic.epicAmount = contents.epic.label;
+  logic.rareHolder = contents.rare.object;
+  logic.epicHolder = contents.epic.object;
+  logic.guaranteesHolder = contents.guarantees;
   AddUnlockButtons(popup.body, logic);
 
   logic.notEnoughCoinsHolder =

@@ -72,7 +72,8 @@ BoxContents AddBoxContents(Object& body) {
           cards,
           AddGuarantee(row, CardRarity::Rare, "Rare"),
           AddGuarantee(row, CardRarity::Epic, "Epic"),
-          AddGuarantee(row, CardRarity::Legendary, "Legendary")};
+          AddGuarantee(row, CardRarity::Legendary, "Legendary"),
+          well};
 }
 
 DealButton AddDealButton(Parent parent, std::string name, const Place& place, Tone tone,

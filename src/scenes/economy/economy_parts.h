@@ -35,6 +35,7 @@ struct BoxContents {
   kit::IconText rare;
   kit::IconText epic;
   kit::IconText legendary;
+  Object& guarantees;  // The rows with their caption.
 };
 inline constexpr Vec2 kBoxPopUpSize{760, 470};
 BoxContents AddBoxContents(Object& body);

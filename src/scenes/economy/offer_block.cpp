@@ -45,10 +45,11 @@ void BuildPlus(Object& root) {
 void AddTitles(Object& block, OfferManager& offer) {
   Object& column = AddBox(block, "Titles", Left(28, 0, kTextWidth, kTileHeight));
   const Font font = kTitle.Sized(38).Outlined().Left().Wrapped().Upper();
-  offer.title = AddText(column, "Title", AlongTop(4, 84), font);
+  // A long title takes two lines, and the subtitle keeps to one below it, clear of the timer.
+  offer.title = AddText(column, "Title", AlongTop(2, 80), font);
   offer.titleSolo = AddText(column, "TitleSolo", AlongTop(4, 124), font);
-  offer.subtitle =
-      AddText(column, "Subtitle", AlongTop(88, 44), kBody.Sized(20).Left().Tinted(kInk));
+  offer.subtitle = AddText(column, "Subtitle", AlongTop(88, 34),
+                           kBody.Sized(20).Left().Tinted(kInk).With(&TextStyle::wrap, false));
   offer.timerOffer = AddCounter(column, "TimeLeft", BottomLeft(8, 4, 190, 32), "Icons/Clock").label;
 }
 

@@ -139,6 +139,7 @@ void AddShopBoxPopUp(ShopManager& shop) {
   shop.amoutRareHolder = contents.rare.object;
   shop.amoutEpicHolder = contents.epic.object;
   shop.amoutLegendaryHolder = contents.legendary.object;
+  shop.guaranteesHolder = contents.guarantees;
   shop.popUpBoxAmountRareCards = contents.rare.label;
   shop.popUpBoxAmountEpicCards = contents.epic.label;
   shop.popUpBoxAmountLegendaryCards = contents.legendary.label;

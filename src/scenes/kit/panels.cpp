@@ -73,7 +73,9 @@ Label& AddRibbon(Parent parent, std::string name, const Place& place, Tone tone,
                  const Words& words) {
   Image& ribbon = AddStrip(parent, std::move(name), place, TonedPicture("Ribbon", tone));
   const float scale = ribbon.borderScale;
-  const Place plate = Stretch(46 * scale, 4 * scale, 46 * scale, 10 * scale);
+  // A long title shrinks before it reaches the ends of the plate, as a short one keeps clear of
+  // them.
+  const Place plate = Stretch(68 * scale, 4 * scale, 68 * scale, 10 * scale);
   return AddText(ribbon, "Title", plate, kTitle.Sized(28 * scale).Outlined().Upper(), words);
 }
 

@@ -8,7 +8,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float kDrawnSize = 160;
+constexpr float kDrawnSize = 132;  // Small enough to leave most of a hand card in view.
 constexpr Vec2 kFingertip{0.3f, 0.75f};
 // The hand drops by the same distance in both of its modes when its rectangle is this high.
 constexpr float kRectSize = TutorialPointerHand::kDrop * TutorialPointerHand::kHeightDivisor;

@@ -3,6 +3,8 @@
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/translations/i18n_dictionary.h"
 #include "match_view/chat/rival_chat.h"
+#include "platform/render/picture.h"
+#include "platform/ui/image.h"
 #include "scenes/core/overlays.h"
 #include "scenes/kit/kit.h"
 #include "scenes/match/match_layout.h"
@@ -54,11 +56,14 @@ void AddScript(Object& scene) {
           AttackKeeperSequence>(holder);
 }
 
-// This rival has no level to show.
+// This rival has no level to show, and a face other than the one a new user starts with.
 void LabelRival(Object& scene) {
   RivalChat& plate = *scene.GetAllInChildren<RivalChat>(true).at(0);
   std::exchange(plate.userLevel, nullptr)->text =
       I18NDictionary::Get("tutorial", "rival_caption", "TRAINING MATCH");
+  const Sprite face = RequirePicture("Portraits/6");
+  plate.facebookPhoto->sprite = face;
+  scene.GetAllInChildren<GameManager>(true).at(0)->fotoPerfil = face;
 }
 
 void BuildTutorial(Object& scene) {

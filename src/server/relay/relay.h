@@ -35,6 +35,9 @@ public:
   // The connection was lost, which counts as leaving the room.
   void Disconnected(PeerId peer);
 
+  // Whether the peer has said hello, and so is a player until it leaves.
+  bool Greeted(PeerId peer) const { return clients_.contains(peer); }
+
 private:
   struct Client {
     PeerId peer = 0;

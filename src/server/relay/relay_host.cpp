@@ -1,7 +1,11 @@
 #include "server/relay/relay_host.h"
 
+#include <algorithm>
+#include <functional>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include <enet/enet.h>
 #include <enet/time.h>
@@ -14,6 +18,7 @@ constexpr std::size_t kMaxPeers = 1024;
 constexpr std::size_t kChannels = 1;
 constexpr std::size_t kMaxWaitingBytesPerPeer = 4 * protocol::kMaxPacketLength;
 constexpr auto kSilenceLimitMs = static_cast<enet_uint32>(protocol::kSilenceLimit.count());
+constexpr auto kGreetingLimitMs = static_cast<enet_uint32>(kGreetingLimit.count());
 
 // Only heartbeats and resends wait for this timer; a packet is passed on as soon as it arrives.
 constexpr timeval kUpkeepInterval = {.tv_sec = 0, .tv_usec = 50'000};
@@ -32,6 +37,7 @@ public:
         upkeep_(Watch(loop, -1, 0, &kUpkeepInterval)) {
     host_->maximumPacketSize = protocol::kMaxPacketLength;
     host_->maximumWaitingData = kMaxWaitingBytesPerPeer;
+    arrivals_.resize(host_->peerCount);
   }
 
   ~UdpRelayHost() override {
@@ -66,6 +72,7 @@ private:
     if (enet_host_service(host_.get(), &event, 0) > 0) Handle(event);
     while (enet_host_check_events(host_.get(), &event) > 0) Handle(event);
     DropSilentPeers();
+    DropStrangers();
     enet_host_flush(host_.get());
   }
 
@@ -92,10 +99,65 @@ private:
     }
   }
 
+  // A stranger holds a slot from its first packet, also when it never completes the handshake,
+  // and ENet's pings keep it up; so its time runs from when it was first seen here.
+  void DropStrangers() {
+    std::unordered_map<enet_uint32, std::vector<ENetPeer*>> byAddress;
+    for (ENetPeer& peer : Peers()) {
+      Arrival& arrival = arrivals_[peer.incomingPeerID];
+      if (!IsStranger(peer)) {
+        arrival = {};
+        continue;
+      }
+      if (!arrival.seen || arrival.connectId != peer.connectID) {
+        arrival = {.seen = true, .connectId = peer.connectID, .at = host_->serviceTime};
+      }
+      if (Age(peer) >= kGreetingLimitMs) {
+        Drop(peer.incomingPeerID);
+      } else {
+        byAddress[peer.address.host].push_back(&peer);
+      }
+    }
+    // The newest stay, so that a player behind a flooding address still gets its turn.
+    for (auto& [address, strangers] : byAddress) {
+      if (std::ssize(strangers) <= kMaxStrangersPerAddress) continue;
+      std::ranges::sort(strangers, std::ranges::greater{},
+                        [&](ENetPeer* peer) { return Age(*peer); });
+      strangers.resize(strangers.size() - kMaxStrangersPerAddress);
+      for (ENetPeer* peer : strangers) Drop(peer->incomingPeerID);
+    }
+  }
+
+  // On its way in, or in, but without a word of hello yet.
+  bool IsStranger(const ENetPeer& peer) const {
+    switch (peer.state) {
+      case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
+      case ENET_PEER_STATE_CONNECTION_PENDING:
+      case ENET_PEER_STATE_CONNECTION_SUCCEEDED:
+        return true;
+      case ENET_PEER_STATE_CONNECTED:
+        return !relay_.Greeted(peer.incomingPeerID);
+      default:
+        return false;
+    }
+  }
+
+  enet_uint32 Age(const ENetPeer& peer) const {
+    return ENET_TIME_DIFFERENCE(host_->serviceTime, arrivals_[peer.incomingPeerID].at);
+  }
+
   std::span<ENetPeer> Peers() { return {host_->peers, host_->peerCount}; }
 
   HostPtr host_;
   Relay relay_;
+  // By peer: when its present connection was first seen, while it is a stranger. A slot that is
+  // taken anew between two looks shows a new connect id.
+  struct Arrival {
+    bool seen = false;
+    enet_uint32 connectId = 0;
+    enet_uint32 at = 0;
+  };
+  std::vector<Arrival> arrivals_;
   EventPtr readable_;
   EventPtr upkeep_;
 };

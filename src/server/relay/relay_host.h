@@ -1,6 +1,7 @@
 // Serves a relay on a UDP port, from an event loop that it shares with others.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,14 @@
 struct event_base;
 
 namespace kv::server {
+
+// A connection that has not said hello this long after its request is dropped, also one whose
+// handshake never ends; ENet's own pings keep a connection up, but they do not count. The game says
+// hello as soon as its connection is up.
+inline constexpr std::chrono::milliseconds kGreetingLimit = std::chrono::seconds(5);
+// How many connections of one address may wait to say hello at once. Newer ones push the oldest
+// out, so that a flood from an address shuts out neither the others nor a player behind it.
+inline constexpr int kMaxStrangersPerAddress = 8;
 
 class RelayHost {
 public:

@@ -45,6 +45,11 @@ void LocalNotifications::Send(const Notification& notification, std::string_view
   Save();
 }
 
+void LocalNotifications::CancelAll() {
+  schedule_.clear();
+  Save();
+}
+
 std::optional<Notification> LocalNotifications::TakeDue() {
   if (schedule_.empty() || !IsDue(schedule_.front())) return std::nullopt;
   Notification due = std::move(schedule_.front());

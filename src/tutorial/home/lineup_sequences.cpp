@@ -17,6 +17,8 @@ namespace {
 // Time for the grid to be sorted and laid out.
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kTapSeconds = 1;
+// How far within a button's corner the finger presses, as shares of its width and height.
+constexpr Vec2 kCornerInset{0.06f, 0.02f};
 
 }  // namespace
 
@@ -27,11 +29,25 @@ void LineupSequenceBase::ShowHint(std::string_view key, std::string_view fallbac
       I18NDictionary::Get("lineup_tutorial", key, fallback), {});
 }
 
-Routine LineupSequenceBase::PointAt(Handle<Object> target) {
+namespace {
+
+// On a button the finger presses near its lower right corner, so that the hand, which hangs
+// down and to the right, leaves the caption in the middle to be read.
+Vec3 TapPoint(const Object& target, bool button) {
+  if (!button) return target.Position();
+  const Rect area = target.WorldRect();
+  const Vec2 size = area.Size();
+  return {area.max.x - size.x * kCornerInset.x, area.min.y + size.y * kCornerInset.y,
+          target.Position().z};
+}
+
+}  // namespace
+
+Routine LineupSequenceBase::PointAt(Handle<Object> target, bool button) {
   std::optional<Vec3> shown;
   while (target) {
-    if (shown != target->Position()) {
-      shown = target->Position();
+    if (shown != TapPoint(*target, button)) {
+      shown = TapPoint(*target, button);
       TutorialPointerHand::LerpToPosition(*shown, *shown, kTapSeconds, true);
     }
     co_await NextFrame();
@@ -87,7 +103,7 @@ void PressUseButtonSequence::StartSequence() {
 
 Routine PressUseButtonSequence::OfferUseButton() {
   co_await Seconds(kSettleSeconds);
-  if (taught_) co_await PointAt(taught_->useButton);
+  if (taught_) co_await PointAt(taught_->useButton, true);
 }
 
 // An upgrade would close the very buttons that the hand points at.

@@ -31,8 +31,8 @@ public:
 
 protected:
   void ShowHint(std::string_view key, std::string_view fallback);
-  // Keeps the hand tapping on the target, also while that moves.
-  Routine PointAt(Handle<Object> target);
+  // Keeps the hand tapping on the target, also while that moves; on a button, beside its caption.
+  Routine PointAt(Handle<Object> target, bool button = false);
 };
 
 class SelectNotLinedUpCardSequence : public LineupSequenceBase {

@@ -29,6 +29,8 @@ void TutorialGameManager::OnStart() {
   Find<UserChat>()->SetUserName(I18NDictionary::Get("info", "you", "YOU"));
   // Or the plate would name whoever the last match in this run of the game was against.
   Find<RivalChat>()->userName->text = I18NDictionary::Get("match", "rival_side", "Rival");
+  // The training rival's face is set in the scene; a new user's own is the default one.
+  ShowRivalPicture(fotoPerfil);
   InitKeepers();
   CollectionManager::instance->LoadTutorialLineup();
   ResetMatchState();

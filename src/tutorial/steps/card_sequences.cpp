@@ -23,8 +23,10 @@ Handle<Card> SingleOut(TutorialHandManager& hand,
 }
 
 // Its place in the hand, also while it is held or on its way back.
+// On the card's picture, above its name, which the fingertip and its ring would hide.
 Vec3 PlaceOf(const Card& card) {
-  return card.cardParent->Position();
+  constexpr Vec3 kOnPicture{0, 3, 0};
+  return card.cardParent->Position() + kOnPicture;
 }
 
 // To the token, or without one to the middle of the board.

@@ -10,7 +10,8 @@
 namespace kv {
 namespace {
 
-constexpr Vec3 kBelowCaption{0, -5, 0};
+// Under the caption and a little to its right, so that the ring leaves it to be read.
+constexpr Vec3 kBelowCaption{2.5f, -6, 0};
 constexpr float kTapSeconds = 1;
 
 }  // namespace

@@ -74,7 +74,10 @@ TEST_F(UserTest, ExperienceCarriesUpToTheTopLevelAndNoFurther) {
   User::AddExperience(295);
   User::AddExperience(1000);
 
-  EXPECT_THAT(Progress(), FieldsAre(4, 1000, 300));
+  // The top level has no target, whether it was reached by a credit or by a header.
+  EXPECT_THAT(Progress(), FieldsAre(4, 1000, 0));
+  User::UpdateHeaderData(UserObject(5000));
+  EXPECT_THAT(Progress(), FieldsAre(4, 4400, 0));
   EXPECT_THAT(levelUps.Calls(), ElementsAre(FieldsAre(3), FieldsAre(4)));
 }
 

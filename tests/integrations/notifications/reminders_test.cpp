@@ -13,8 +13,10 @@
 namespace kv {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr int kDay = 86'400;
 
@@ -27,6 +29,13 @@ std::vector<std::int64_t> DelaysOf(std::string_view text) {
     }
   }
   return delays;
+}
+
+// When each reminder that says `text` falls due.
+std::vector<std::int64_t> FireTimesOf(std::string_view text) {
+  std::vector<std::int64_t> times;
+  for (const std::int64_t delay : DelaysOf(text)) times.push_back(Time::Utc() + delay);
+  return times;
 }
 
 class Reminders : public testing::Test {
@@ -107,6 +116,28 @@ TEST(RemindersInTheGame, OutlastARestartAndShowOnlyIfTheyFallDueWhileItRuns) {
   game.Screenshot("notification");
   game.Run(5);
   EXPECT_FALSE(game.Shows("box ready"));
+}
+
+// Reminders read in the language that the player has now, each still at its time.
+TEST(RemindersInTheGame, AChangeOfLanguageWritesThoseAheadAgainInTheNewOne) {
+  GameDriver game;
+  game.ArriveHome();
+  const auto coins = FireTimesOf("100 coins");
+  const auto season = FireTimesOf("NEW SEASON");
+  ASSERT_EQ(coins.size(), 1u);
+  ASSERT_EQ(season.size(), 1u);
+
+  game.Tap("SettingsButton");
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  game.Run(1);
+
+  EXPECT_THAT(FireTimesOf("Where have you been"), IsEmpty());
+  EXPECT_THAT(FireTimesOf("NEW SEASON"), IsEmpty());
+  EXPECT_EQ(FireTimesOf("100 Münzen"), coins);
+  EXPECT_THAT(FireTimesOf("200 Münzen"), SizeIs(1));
+  EXPECT_THAT(FireTimesOf("NEUE SAISON"), Contains(season.front()));
 }
 
 TEST(RemindersInTheGame, ADeviceTokenReachesTheBackendButNotTheLog) {

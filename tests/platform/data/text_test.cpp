@@ -17,6 +17,21 @@ TEST(Text, WorksOnWholeCharacters) {
   EXPECT_EQ(TruncateUtf16("añ😀b", 3), "añ");
 }
 
+// Turkish capitals keep the dot of a dotted i; text that is not shown, such as addresses, keeps
+// the general rule whatever the language.
+TEST(Text, ShownCapitalsFollowTheLanguage) {
+  const struct {
+    const char* language;
+    const char* shown;
+  } cases[] = {{"tr", "TURU BİTİR · İLK EL · KIŞ"}, {"en", "TURU BITIR · İLK EL · KIŞ"}};
+  for (const auto& [language, shown] : cases) {
+    SetCasingLanguage(language);
+    EXPECT_EQ(ToShownUpper("turu bitir · İlk el · kış"), shown) << language;
+    EXPECT_EQ(ToUpper("bitir"), "BITIR") << language;
+    EXPECT_EQ(ToLower("HTTP://KICKVALE.INVALID"), "http://kickvale.invalid") << language;
+  }
+}
+
 TEST(Text, SplitsAndReplaces) {
   EXPECT_THAT(Split("a,,b,", ','), testing::ElementsAre("a", "", "b", ""));
   EXPECT_EQ(ReplaceAll("a-a", "a", "aa"), "aa-aa");

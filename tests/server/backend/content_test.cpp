@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/data/text.h"
 #include "server/backend/backend_fixture.h"
 
 namespace kv::server {
@@ -176,6 +177,64 @@ TEST_F(BackendContent, EveryLanguageHasEveryTextAndEveryCard) {
     }
   }
   EXPECT_EQ(languages, (std::set<std::string>{"ar", "de", "es", "fr", "hr", "it", "pt", "tr"}));
+}
+
+// Every text of one language, by "section/key".
+std::map<std::string, std::string> WordsIn(const fs::path& folder) {
+  std::map<std::string, std::string> words;
+  for (const auto& file : fs::directory_iterator(folder)) {
+    const Reply sections = Reply::parse(std::ifstream(file.path()));
+    for (const auto& [section, keys] : sections.items()) {
+      for (const auto& [key, text] : keys.items()) words[section + "/" + key] = text;
+    }
+  }
+  return words;
+}
+
+// What the content names by an id, such as a box, a pack, an offer or a rank, has its name in each
+// language's own files: the server would fill a hole with English.
+TEST_F(BackendContent, EverythingThatTheContentNamesIsNamedInEveryLanguage) {
+  std::set<std::string> names{"currency_names/coins", "currency_names/cash",
+                              "club_event/name",      "club_event/rules",
+                              "gift_titles/comeback", "gift_titles/club_event"};
+  const auto add = [&](const std::string& section, const Reply& entries, const char* id = "id") {
+    for (const Reply& entry : entries)
+      names.insert(fmt::format("{}/{}", section, entry[id].dump()));
+  };
+  add("box_names", Read("boxes.json")["kinds"]);
+  const Reply shop = Read("shop.json");
+  add("cash_pack_names", shop["cash_packs"]);
+  add("coin_pack_names", shop["coin_packs"]);
+  add("offer_titles", shop["offers"]);
+  add("offer_subtitles", shop["offers"]);
+  add("rank_names", Read("seasons.json")["ranks"]);
+  add("news_items", Read("news.json")["items"]);
+  for (const auto& folder : fs::directory_iterator(copy / "translations")) {
+    const auto words = WordsIn(folder.path());
+    for (const std::string& name : names) {
+      EXPECT_TRUE(words.contains(name)) << folder.path().filename() << " lacks " << name;
+    }
+  }
+}
+
+// One thing has one name in each language, wherever it is shown; French sets its high marks off
+// by a blank that no line may break at.
+TEST_F(BackendContent, EachLanguageNamesAThingOneWayAndSpacesItsMarks) {
+  for (const auto& folder : fs::directory_iterator(copy / "translations")) {
+    const std::string language = folder.path().filename();
+    if (language == "ar_source") continue;
+    SetCasingLanguage(language);
+    const auto words = WordsIn(folder.path());
+    const std::string social = ToShownUpper(words.at("register/social"));
+    EXPECT_EQ(ToShownUpper(words.at("settings/social_login")), social) << language;
+    EXPECT_EQ(ToShownUpper(words.at("social_login/title")), social) << language;
+    if (language != "fr") continue;
+    static const std::regex looseMark(" [!?:;]| »|« ");
+    for (const auto& [key, text] : words) {
+      EXPECT_FALSE(std::regex_search(text, looseMark)) << key << ": " << text;
+    }
+  }
+  SetCasingLanguage("en");
 }
 
 TEST_F(BackendContent, AnAnnouncementBecomesTheServerMessage) {

@@ -1,12 +1,14 @@
 #include "server/relay/relay_host.h"
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include <enet/enet.h>
 #include <event2/event.h>
 
 #include "server/relay/relay_fixture.h"
+#include "support/realtime/silent_peers.h"
 
 namespace kv {
 namespace {
@@ -28,13 +30,18 @@ protected:
     ASSERT_EQ(Await(ana, 1), Reports{"entered player2"});
   }
 
-  // Serves, and pumps only `player`, until the condition holds or the deadline passes.
+  // Serves, and pumps `player` and the crowd, until the condition holds or the deadline passes.
+  // What the others of the crowd hear waits for their turn.
   Reports RunUntil(ScriptedPlayer& player, const std::function<bool(const Reports&)>& done) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    Reports heard;
+    Reports heard = std::exchange(aside[&player], {});
     while (!done(heard) && std::chrono::steady_clock::now() < deadline) {
       event_base_loop(loop.get(), EVLOOP_NONBLOCK);
       std::ranges::move(player.Hear(), std::back_inserter(heard));
+      for (ScriptedPlayer* other : crowd) {
+        if (other != &player) std::ranges::move(other->Hear(), std::back_inserter(aside[other]));
+      }
+      if (strangers) strangers->Pump();
       std::this_thread::sleep_for(1ms);
     }
     return heard;
@@ -59,6 +66,9 @@ protected:
       server::RelayHost::Listen(*loop, kLoopback, 0, IsTestTicket);
   ScriptedPlayer ana{MakeUdpLink("localhost", host->Port()), {1}};
   ScriptedPlayer ben{MakeUdpLink(kLoopback, host->Port()), {2}};
+  std::vector<ScriptedPlayer*> crowd;
+  std::map<const ScriptedPlayer*, Reports> aside;
+  SilentPeers* strangers = nullptr;
 };
 
 TEST_F(RelayOverUdp, EveryEventArrivesBeforeTheNewsThatItsSenderQuit) {
@@ -104,6 +114,102 @@ TEST_F(RelayOverUdp, AStoppedRelayIsReportedOnceAndAFailedReconnectNever) {
   ASSERT_TRUE(ana.client.Reconnect());
   EXPECT_EQ(Pass(protocol::kSilenceLimit + 1s, ana), Reports{});
   EXPECT_EQ(ana.client.State(), RealtimeState::Disconnected);
+}
+
+// A connection that is up but has not said hello waits in a peer slot, of which there are few.
+// A player who has said hello may idle in the lobby for as long as it pumps.
+TEST_F(RelayOverUdp, AStrangerMustSayHelloWithinTheLimitThoughItsPingsArrive) {
+  ScriptedPlayer chloe{MakeUdpLink(kLoopback, host->Port()), {3}};
+  ASSERT_EQ(Await(chloe, 2), (Reports{"connected", "lobby joined"}));
+  crowd = {&ben, &chloe};
+  SilentPeers stranger(kLoopback, host->Port(), 1);
+  strangers = &stranger;
+  RunUntil(ana, [&](const Reports&) { return stranger.Connected() == 1; });
+  Pass(server::kGreetingLimit - 1s, ana);
+  EXPECT_EQ(stranger.Held(), 1);
+  Pass(2s, ana);
+  EXPECT_EQ(stranger.Held(), 0);
+  EXPECT_EQ(stranger.Dropped(), 1);
+
+  chloe.client.CreateRoom("late", {});
+  EXPECT_EQ(Await(chloe, 2), (Reports{"room created", "room joined"}));
+  ben.client.SendEvent(1);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 1"});
+}
+
+TEST_F(RelayOverUdp, AFloodOfSilentConnectionsFromOneAddressShutsNoPlayerOut) {
+  const RoomOptions listed = {.lobby = "main", .properties = {{"C0", 30}}, .lobbyKeys = {"C0"}};
+  ScriptedPlayer chloe{MakeUdpLink(kLoopback, host->Port()), {3}};
+  ASSERT_EQ(Await(chloe, 2), (Reports{"connected", "lobby joined"}));
+  chloe.client.CreateRoom("waiting", listed);
+  ASSERT_EQ(Await(chloe, 2), (Reports{"room created", "room joined"}));
+  ana.client.SetPaused(true);  // A phone in the background that keeps its connection.
+  crowd = {&ana, &ben, &chloe};
+
+  // As many as the relay has slots for, and more; all from the address of the players.
+  const enet_uint32 floodStart = enet_time_get();
+  SilentPeers flood(kLoopback, host->Port(), 1100);
+  strangers = &flood;
+  RunUntil(ben, [&](const Reports&) {
+    return flood.Connected() >= 1000 && flood.Held() <= server::kMaxStrangersPerAddress;
+  });
+  ASSERT_GE(flood.Connected(), 1000);
+  EXPECT_LE(flood.Held(), server::kMaxStrangersPerAddress);
+  // Cut down by the limit per address, that is, before any of them could have run out of time.
+  EXPECT_LT(enet_time_get() - floodStart, server::kGreetingLimit.count());
+
+  // A newcomer from the same machine, while the flood's connections keep pinging.
+  ScriptedPlayer dan{MakeUdpLink(kLoopback, host->Port()), {4}};
+  crowd.push_back(&dan);
+  ASSERT_EQ(Await(dan, 2), (Reports{"connected", "lobby joined"}));
+  dan.client.JoinRandomRoom({.lobby = "main", .filter = "C0 = 30"});
+  EXPECT_EQ(Await(dan, 1), Reports{"room joined"});
+  EXPECT_EQ(Await(chloe, 1), Reports{"entered player4"});
+  dan.client.SendEvent(1);
+  EXPECT_EQ(Await(chloe, 1), Reports{"event 1"});
+  chloe.client.SendEvent(2);
+  EXPECT_EQ(Await(dan, 1), Reports{"event 2"});
+
+  // The match that was running goes on, also for the player who was away.
+  ben.client.SendEvent(3);
+  ana.client.SetPaused(false);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 3"});
+  ana.client.SendEvent(4);
+  EXPECT_EQ(Await(ben, 1), Reports{"event 4"});
+
+  // None of the flood outlives the limit, and no player heard anything of it.
+  Pass(server::kGreetingLimit + 1s, ana);
+  EXPECT_EQ(flood.Held(), 0);
+  for (const ScriptedPlayer* player : crowd) EXPECT_EQ(aside[player], Reports{});
+  ben.client.SendEvent(5);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 5"});
+}
+
+// Requests to connect that never answer the relay's reply, so that none of them comes up.
+TEST_F(RelayOverUdp, HalfOpenConnectionsFromOneAddressShutNoPlayerOut) {
+  const enet_uint32 floodStart = enet_time_get();
+  SilentPeers flood(kLoopback, host->Port(), 1100, SilentPeers::Handshake::HalfOpen);
+  strangers = &flood;
+  crowd = {&ana, &ben};
+  // Time for the requests that the relay's socket could not hold to be sent again.
+  Pass(2s, ben);
+
+  ScriptedPlayer dan{MakeUdpLink(kLoopback, host->Port()), {4}};
+  ScriptedPlayer erin{MakeUdpLink(kLoopback, host->Port()), {5}};
+  crowd.insert(crowd.end(), {&dan, &erin});
+  ASSERT_EQ(Await(dan, 2), (Reports{"connected", "lobby joined"}));
+  ASSERT_EQ(Await(erin, 2), (Reports{"connected", "lobby joined"}));
+  EXPECT_LT(enet_time_get() - floodStart, server::kGreetingLimit.count());
+  dan.client.CreateRoom("new", {});
+  EXPECT_EQ(Await(dan, 2), (Reports{"room created", "room joined"}));
+  erin.client.JoinRoom("new");
+  EXPECT_EQ(Await(erin, 1), Reports{"room joined"});
+  EXPECT_EQ(Await(dan, 1), Reports{"entered player5"});
+  erin.client.SendEvent(1);
+  EXPECT_EQ(Await(dan, 1), Reports{"event 1"});
+  ben.client.SendEvent(2);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 2"});
+  for (const ScriptedPlayer* player : crowd) EXPECT_EQ(aside[player], Reports{});
 }
 
 }  // namespace

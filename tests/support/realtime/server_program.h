@@ -29,6 +29,8 @@ public:
   // Ends it with SIGKILL, in the middle of whatever it does.
   void Kill();
 
+  pid_t Process() const { return process_; }
+
   int port = 0;
 
 private:

@@ -45,7 +45,7 @@ std::vector<std::vector<Letter>> ReadParagraphs(std::string_view text, const Tex
   while (!text.empty()) {
     char32_t character = TakeCharacter(text).value_or(kReplacement);
     if (character == '\t') character = ' ';
-    if (style.upperCase) character = utf8proc_toupper(static_cast<int>(character));
+    if (style.upperCase) character = ShownUpperCase(character);
     if (character == '\n') paragraphs.emplace_back();
     if (!IsInvisible(character)) Append(paragraphs.back(), MakeLetter(character, style));
   }

@@ -5,6 +5,7 @@
 #include "match/board/board_manager.h"
 #include "match_view/effects/cube_pool_manager.h"
 #include "match_view/effects/cube_projectyle.h"
+#include "scenes/match/match_geometry.h"
 #include "scenes/match_view/effects/effect_pieces.h"
 #include "scenes/match_view/view_order.h"
 
@@ -23,6 +24,20 @@ public:
   }
 };
 
+// The arc runs under the figures, so that it crosses neither the attacker's face nor the numbers
+// of a token on its way; while a skill awaits its target it runs over the dark layer instead.
+class UnderFigures : public Component {
+public:
+  explicit UnderFigures(Image& picture) : picture_(picture) {}
+  void OnLateUpdate() override {
+    picture_->sortingOrder = BoardManager::tokenSkillToSelect ? pitch::kDarkLayerOrder + 1 : kBelow;
+  }
+
+private:
+  static constexpr int kBelow = -5;  // Figures begin at -4.
+  Handle<Image> picture_;
+};
+
 Image& AddPointer(Object& parent, std::string_view picture) {
   Object& object = parent.AddChild("Picture");
   object.Add<PointAlongParent>();
@@ -33,6 +48,7 @@ void BuildSegment(Object& root) {
   Image& chevron = AddPointer(root, "Chevron");
   chevron.SetEnabled(false);
   chevron.GetObject().Add<CubeProjectyle>();
+  chevron.GetObject().Add<UnderFigures>(chevron);
 }
 
 }  // namespace

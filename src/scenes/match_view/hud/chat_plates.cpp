@@ -125,9 +125,10 @@ Object& AddMenu(Chat& chat, const Place& place) {
   return panel;
 }
 
+// Beside the plate rather than above it, where it would hide the scoreboard and the clock.
 void AddUserMenu(UserChat& chat) {
   Object& panel =
-      AddMenu(chat, BottomLeft(0, kPlateSize.y + kGap, 440, 290).Pivot(anchor::kBottomLeft));
+      AddMenu(chat, BottomLeft(kPlateSize.x + kGap, 0, 440, 290).Pivot(anchor::kBottomLeft));
   Object& faces = AddRow(panel, "Emoji", AlongTop(14, 76), 6);
   Object& lines = AddGrid(panel, "Lines", Stretch(12, 98, 12, 12), {200, 52}, {10, 8});
   for (int option = Chat::angry; option <= Chat::bye; ++option) {

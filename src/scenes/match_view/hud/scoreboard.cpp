@@ -1,5 +1,6 @@
 #include "scenes/match_view/hud/scoreboard.h"
 
+#include "core/translations/i18n.h"
 #include "scenes/kit/kit.h"
 
 namespace kv {
@@ -33,8 +34,11 @@ void AddTurnsLeft(Object& board, ScoreManager& score) {
                           ScoreManager::normalColor);
   score.scoreBackground = plate.GetObject();
   score.turnText = AddText(plate, "Count", Left(6, 0, 46, 44), kTitle.Sized(36));
-  AddText(plate, "Caption", Stretch(54, 2, 6, 2), kLabel.Sized(16).Left().Wrapped().Upper(),
-          {"match", "turns_left", "Turns left"});
+  score.turnCaption =
+      AddText(plate, "Caption", Stretch(54, 2, 6, 2), kLabel.Sized(16).Left().Wrapped().Upper(),
+              {"match", "turns_left", "Turns left"})
+          .GetObject()
+          .Get<I18N>();
 }
 
 }  // namespace

@@ -16,9 +16,12 @@ Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
 }
 
 // There is no cursor. The game replaces messages by id, so a lost reply heals with the next one.
+// The club's stars come along, since they change with every member's matches, arrivals and
+// departures.
 Json GetMessages(Request& request) {
   ClubDesk desk(request);
-  const Json chat{{"messages", desk.write.RecentMessages(desk.OwnClub())}};
+  const Club club = desk.OwnClub();
+  const Json chat{{"messages", desk.write.RecentMessages(club)}, {"total_stars", club.totalStars}};
   return ClubReply(desk.write.WithDonatedCards(chat));
 }
 
