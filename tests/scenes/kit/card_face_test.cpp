@@ -5,6 +5,7 @@
 #include "core/cards/collection_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/pictures/card_image_helper.h"
+#include "match/skills/skill.h"
 #include "platform/base/install_folder.h"
 #include "platform/data/json.h"
 #include "platform/ui/canvas.h"
@@ -126,6 +127,53 @@ TEST_F(CardFaceTest, TheTrimFollowsThePictureThatTheLogicShows) {
   stage_.Frames();
   EXPECT_EQ(face.name->text, player.name);
   EXPECT_TRUE(face.attackBg->GetObject().IsActive());
+}
+
+// What the pop-ups and previews rely on when they show a card through its view.
+TEST_F(CardFaceTest, AViewShowsEachCardOnTheRightParts) {
+  const CardView face = AddCardFace(*canvas_, CardLayout::Full);
+  int ownSkills = 0;
+  int otherSkills = 0;
+  for (const CardRef& card : cards_) {
+    SCOPED_TRACE(card->id);
+    face.description->text = face.otherDescription->text = "stale";
+    if (!card->isPlayer) {
+      face.ShowMagic(*card);
+      EXPECT_EQ(face.mana->text, std::to_string(card->mana));
+      EXPECT_EQ(face.description->text, card->description);
+      EXPECT_EQ(face.magicCardBG->sprite, CardImageHelper::GetMagicImage(card->id));
+      continue;
+    }
+    face.ShowPlayer(*card);
+    EXPECT_EQ(face.mana->text, std::to_string(card->mana));
+    EXPECT_EQ(face.attack->text, std::to_string(card->attack));
+    EXPECT_EQ(face.defense->text, std::to_string(card->defense));
+    EXPECT_EQ(face.face->sprite, CardImageHelper::GetPlayerSprite(card->id));
+    EXPECT_EQ(face.rarityBG->sprite, CardImageHelper::GetRarityBgColors(card->rarity));
+    EXPECT_EQ(face.borderCard->sprite, CardImageHelper::GetRarityBorderImages(card->rarity));
+    // A skill on the card itself goes into the first place, any other into the second.
+    const bool ownSkill = card->skill && card->skill->target == TargetType::Self;
+    (ownSkill ? ownSkills : otherSkills)++;
+    EXPECT_EQ(face.description->text, ownSkill ? card->skillDesc : "");
+    EXPECT_EQ(face.otherDescription->text, ownSkill ? "" : card->skillDesc);
+  }
+  EXPECT_GT(ownSkills, 0);
+  EXPECT_GT(otherSkills, 0);
+}
+
+TEST_F(CardFaceTest, AViewTintsAMagicFrameByRarityAndKeepsItsAlpha) {
+  const CardView face = AddCardFace(*canvas_, CardLayout::Full);
+  const std::vector<Color> colors{Color::Hex(0x111111), Color::Hex(0x222222), Color::Hex(0x333333),
+                                  Color::Hex(0x444444)};
+  CardData magic = *cards_.back();
+  for (const CardRarity rarity : {CardRarity::Common, CardRarity::Legendary}) {
+    magic.rarity = rarity;
+    face.magicBorderCard->color = kWhite.WithAlpha(0.4f);
+    face.TintMagicBorder(magic, colors);
+    const Color expected = colors[static_cast<int>(rarity) - 1].WithAlpha(0.4f);
+    EXPECT_EQ(face.magicBorderCard->color.r, expected.r);
+    EXPECT_EQ(face.magicBorderCard->color.a, 0.4f);
+  }
 }
 
 }  // namespace
