@@ -16,6 +16,7 @@ struct Arrangement {
   float portraitScale;
   float ribbonY;
   float nameSize;
+  bool twoLineName;
   Vec2 manaPlace;
   Vec2 defensePlace;  // The attack mirrors it.
   float badgeScale;
@@ -26,7 +27,8 @@ struct Arrangement {
 constexpr Arrangement kCompact{.portraitY = 26,
                                .portraitScale = 0.82f,
                                .ribbonY = -42,
-                               .nameSize = 22,
+                               .nameSize = 24,
+                               .twoLineName = true,
                                .manaPlace = {-58, 92},
                                .defensePlace = {52, -87},
                                .badgeScale = 1.17f,
@@ -37,6 +39,7 @@ constexpr Arrangement kFull{.portraitY = 35,
                             .portraitScale = 0.72f,
                             .ribbonY = -24,
                             .nameSize = 20,
+                            .twoLineName = false,
                             .manaPlace = {-64, 96},
                             .defensePlace = {63, -101},
                             .badgeScale = 0.88f,
@@ -51,6 +54,8 @@ constexpr float kBadgeSize = 60;
 constexpr float kFrameWidth = 8;
 
 // Cards are scaled as a whole, so their texts may shrink further than those of a screen.
+// A single word too long for a line shrinks down to this, on faces whose names take two lines.
+constexpr float kShortestName = 22;
 constexpr Font kName = Font{{.minSize = 12, .weight = FontWeight::Black}, kInk}.Upper();
 constexpr Font kDescription{{.size = 15, .minSize = 9, .wrap = true, .lineHeight = 1.05f}};
 
@@ -88,7 +93,22 @@ void AddFrame(CardFace& card, Object& layers, const Arrangement& at) {
   card.rarityBorder = AddImage(layers, "RarityBorder", Centred(kFrameSize));
   card.magicBorder = AddImage(layers, "MagicBorder", Centred(kFrameSize));
   card.ribbon = AddImage(layers, "Ribbon", Centred(kRibbonSize, at.ribbonY));
-  card.name = AddText(layers, "Name", At(0, at.ribbonY, 142, 26), kName.Sized(at.nameSize));
+  if (!at.twoLineName) {
+    card.name = AddText(layers, "Name", At(0, at.ribbonY, 142, 26), kName.Sized(at.nameSize));
+    return;
+  }
+  // Small faces keep their names large enough to read: a long name takes a second line, and
+  // the ribbon grows upward over the portrait to hold it (CardTrim sizes it).
+  Object& ribbon = card.ribbon->GetObject();
+  ribbon.pivot = {0.5f, 0};
+  ribbon.anchoredPosition.y -= kRibbonSize.y / 2;
+  const Font font = kName.Sized(at.nameSize)
+                        .Wrapped()
+                        .With(&TextStyle::minSize, kShortestName)
+                        .With(&TextStyle::lineHeight, 0.9f);
+  card.name = AddText(layers, "Name", At(0, at.ribbonY - at.nameSize / 2, 160, at.nameSize), font);
+  card.name->GetObject().pivot = {0.5f, 0};
+  card.name->fitHeight = true;
 }
 
 void AddDescriptions(CardFace& card, Object& layers, bool shown) {
