@@ -1,6 +1,9 @@
 // The server over loopback HTTP: the start-up reply with few and with many users stored, and how
-// many chat polls it answers a second on one core.
+// many start-ups and chat polls it answers a second on one core, beside libevent answering the
+// same requests with a fixed reply on that core.
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -8,6 +11,8 @@
 #include <fmt/core.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "figures.h"
@@ -22,7 +27,12 @@ constexpr int kClubMembers = 4;  // The first users, who poll; the start-up asks
 constexpr int kChatMessages = 50;
 constexpr int kStartUps = 2000;
 constexpr int kWarmUps = 200;
-constexpr double kPollingSeconds = 3;
+// The rates of the server and of the floor are measured in turns, so that a change in what else
+// the machine does touches both.
+constexpr int kRateRounds = 3;
+constexpr double kRateSeconds = 1;
+// Enough to keep the one core busy: with fewer, libevent alone would wait for requests.
+constexpr int kMostClients = 12;
 
 std::string Device(int user) {
   return fmt::format("bench-device-{:05}", user);
@@ -128,16 +138,25 @@ public:
   Client& operator=(const Client&) = delete;
 
   // Throws unless the backend says that all went well.
-  void Post(const std::string& route, const std::string& form) {
+  const std::string& Post(const std::string& route, const std::string& form) {
+    Send(route, form);
+    if (!reply_.starts_with(R"({"status":0)")) {
+      throw std::runtime_error(fmt::format("{} failed: {}", route, reply_.substr(0, 200)));
+    }
+    return reply_;
+  }
+
+  // Throws only when there is no answer at all.
+  const std::string& Send(const std::string& route, const std::string& form) {
     reply_.clear();
     const std::string address = url_ + route;
     curl_easy_setopt(curl_, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, form.c_str());
     const CURLcode code = curl_easy_perform(curl_);
-    if (code != CURLE_OK || !reply_.starts_with(R"({"status":0)")) {
-      throw std::runtime_error(
-          fmt::format("{} failed: {} {}", route, curl_easy_strerror(code), reply_.substr(0, 200)));
+    if (code != CURLE_OK) {
+      throw std::runtime_error(fmt::format("{} failed: {}", route, curl_easy_strerror(code)));
     }
+    return reply_;
   }
 
 private:
@@ -184,19 +203,76 @@ std::vector<double> StartUpP99s(const std::vector<Stored>& servers) {
   return p99s;
 }
 
-double ChatPollsPerSecond(const std::string& url, const std::vector<std::string>& tickets) {
-  std::atomic<long> polls = 0;
+// libevent's HTTP server alone, in a process of its own on `core`, answering every request with
+// the same `bytes`.
+class Floor {
+public:
+  Floor(std::size_t bytes, int core) {
+    int output[2];
+    int input[2];
+    if (pipe(output) != 0 || pipe(input) != 0) throw std::runtime_error("no pipe for the floor");
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_http_floor")
+            .string();
+    const std::string size = std::to_string(bytes);
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start the floor");
+    if (pid_ == 0) {
+      cpu_set_t set;
+      CPU_ZERO(&set);
+      CPU_SET(core, &set);
+      sched_setaffinity(0, sizeof set, &set);
+      dup2(input[0], STDIN_FILENO);
+      dup2(output[1], STDOUT_FILENO);
+      for (int end : {input[0], input[1], output[0], output[1]}) close(end);
+      execl(program.c_str(), program.c_str(), size.c_str(), nullptr);
+      _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    stdin_ = input[1];
+    char line[16] = {};
+    const ssize_t read = ::read(output[0], line, sizeof line - 1);
+    close(output[0]);
+    const int port = read > 0 ? std::atoi(line) : 0;
+    if (port <= 0) throw std::runtime_error("the floor did not start: " + program);
+    url_ = fmt::format("http://127.0.0.1:{}/services/", port);
+  }
+  ~Floor() {
+    close(stdin_);
+    waitpid(pid_, nullptr, 0);
+  }
+  Floor(const Floor&) = delete;
+  Floor& operator=(const Floor&) = delete;
+
+  const std::string& Url() const { return url_; }
+
+private:
+  pid_t pid_ = -1;
+  int stdin_ = -1;
+  std::string url_;
+};
+
+// Gives the form of a client's next request.
+using Forms = std::function<std::string(std::mt19937&)>;
+
+// The replies in kRateSeconds to kept-alive clients, each of which waits for a reply before it asks
+// again.
+long Replies(const std::string& url, const std::string& route, const Forms& forms, bool checked,
+             int clients) {
+  std::atomic<long> replies = 0;
   std::atomic<bool> failed = false;
   const auto start = Clock::now();
-  std::vector<std::jthread> pollers;
-  for (const std::string& ticket : tickets) {
-    pollers.emplace_back([&, ticket] {
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < clients; ++i) {
+    threads.emplace_back([&, i] {
       try {
+        std::mt19937 random(i);
         Client client(url);
-        const std::string form = "ticket=" + ticket;
-        while (SecondsSince(start) < kPollingSeconds) {
-          client.Post("Club/getMessages", form);
-          ++polls;
+        while (SecondsSince(start) < kRateSeconds) {
+          const std::string form = forms(random);
+          checked ? client.Post(route, form) : client.Send(route, form);
+          ++replies;
         }
       } catch (const std::exception& failure) {
         std::fprintf(stderr, "bench_server: %s\n", failure.what());
@@ -204,9 +280,29 @@ double ChatPollsPerSecond(const std::string& url, const std::vector<std::string>
       }
     });
   }
-  pollers.clear();
-  if (failed) throw std::runtime_error("a chat poll failed");
-  return static_cast<double>(polls) / SecondsSince(start);
+  threads.clear();
+  if (failed) throw std::runtime_error(route + " failed");
+  return replies;
+}
+
+struct Rates {
+  double server = 0;
+  double floor = 0;
+};
+
+// The server's and the floor's replies a second to the same requests, taking turns.
+Rates RatesOf(const std::string& serverUrl, const std::string& floorUrl, const std::string& route,
+              const Forms& forms) {
+  const int clients = std::min<int>(kMostClients, static_cast<int>(OwnCores().size()));
+  long server = 0;
+  long floor = 0;
+  for (int round = 0; round < kRateRounds; ++round) {
+    floor += Replies(floorUrl, route, forms, false, clients);
+    server += Replies(serverUrl, route, forms, true, clients);
+  }
+  const double seconds = kRateRounds * kRateSeconds;
+  return {.server = static_cast<double>(server) / seconds,
+          .floor = static_cast<double>(floor) / seconds};
 }
 
 }  // namespace
@@ -230,7 +326,31 @@ int main() try {
   Report("start_up_p99_ms_10_users", p99s[0]);
   Report("start_up_p99_ms_10000_users", p99s[1]);
   Report("start_up_many_to_few", p99s[1] / p99s[0]);
-  Report("chat_polls_per_second", ChatPollsPerSecond(many.Url(), members));
+
+  // A start-up by a user at random, beside a fixed reply of the size of one.
+  const Forms startUps = [](std::mt19937& random) {
+    return StartUpForm(std::uniform_int_distribution<int>(kClubMembers, 10'000 - 1)(random));
+  };
+  std::mt19937 random(11);
+  const std::size_t startUpBytes =
+      Client(many.Url()).Post("KVQConfig/getData", startUps(random)).size();
+  const Floor fixedReply(startUpBytes, serverCore);
+  const Rates startUp = RatesOf(many.Url(), fixedReply.Url(), "KVQConfig/getData", startUps);
+  Report("start_up_reply_bytes", static_cast<double>(startUpBytes));
+  Report("start_ups_per_second", startUp.server);
+  Report("start_ups_floor_per_second", startUp.floor);
+  Report("start_up_to_floor", startUp.floor / startUp.server);
+
+  // The club's members poll its chat of 50 messages, beside an empty reply.
+  const Forms polls = [&](std::mt19937& random) {
+    return "ticket=" +
+           members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(random)];
+  };
+  const Floor emptyReply(0, serverCore);
+  const Rates chat = RatesOf(many.Url(), emptyReply.Url(), "Club/getMessages", polls);
+  Report("chat_polls_per_second", chat.server);
+  Report("chat_polls_floor_per_second", chat.floor);
+  Report("chat_poll_to_floor", chat.floor / chat.server);
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "bench_server: %s\n", failure.what());

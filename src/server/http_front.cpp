@@ -1,6 +1,7 @@
 #include "server/http_front.h"
 
 #include <cstring>
+#include <memory>
 
 #include <event2/buffer.h>
 #include <event2/bufferevent.h>
@@ -62,10 +63,20 @@ void SendPromptly(evhttp_request* request) {
   setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
-void SendJson(evhttp_request* request, const std::string& text) {
+void SendJson(evhttp_request* request, std::string text) {
   SendPromptly(request);
   evhttp_add_header(evhttp_request_get_output_headers(request), "Content-Type", "application/json");
-  evbuffer_add(evhttp_request_get_output_buffer(request), text.data(), text.size());
+  // The buffer takes the text over rather than copy it, and frees it once it is sent.
+  auto owned = std::make_unique<std::string>(std::move(text));
+  const auto release = [](const void*, std::size_t, void* given) {
+    delete static_cast<std::string*>(given);
+  };
+  evbuffer* output = evhttp_request_get_output_buffer(request);
+  if (evbuffer_add_reference(output, owned->data(), owned->size(), release, owned.get()) == 0) {
+    static_cast<void>(owned.release());
+  } else {
+    evbuffer_add(output, owned->data(), owned->size());
+  }
   evhttp_send_reply(request, HTTP_OK, "OK", nullptr);
 }
 

@@ -50,13 +50,6 @@ struct AreaLinks {
   static inline bool (*rewardedVideoPaysCash)() = nullptr;
   static inline void (*closeRewardedVideos)() = nullptr;
 
-  // Fills in an entry, as a constant's initialiser in the file of what it calls.
-  template <typename Entry>
-  static bool Link(Entry& entry, std::type_identity_t<Entry> value) {
-    entry = value;
-    return true;
-  }
-
   // What follows a video, and the reminders of boxes, for the outside services.
   static inline void (*reduceBoxTimeWithVideo)() = nullptr;
   static inline void (*refreshShopWithVideo)() = nullptr;
@@ -82,6 +75,13 @@ struct AreaLinks {
   static inline void (*openDivisionPlayerInfo)(const CardRef& card) = nullptr;
   static inline void (*closeSeasonReward)() = nullptr;
   static inline bool (*lineupTutorialInProgress)() = nullptr;
+
+  // Fills in an entry, as a constant's initialiser in the file of what it calls.
+  template <typename Entry>
+  static bool Link(Entry& entry, std::type_identity_t<Entry> value) {
+    entry = value;
+    return true;
+  }
 
   // Calls an entry when an area filled it in.
   template <typename Result, typename... Params, typename... Args>

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "server/backend/controllers/controllers.h"
+#include "server/backend/replies/json_text.h"
 #include "server/backend/replies/start_up.h"
 #include "server/backend/rules/seasons.h"
 #include "server/backend/rules/visits.h"
@@ -23,10 +24,33 @@ Time SystemTime() {
   return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
+// The status comes first, where a body that sets its own status keeps it. The body's members are
+// written after it as they are, not copied into a tree of the whole reply.
 std::string ReplyText(StatusCode status, const Json& body) {
-  Json reply{{"status", status}};
-  if (body.is_object()) reply.update(body);
-  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string text;
+  JsonText writer(text);
+  writer.Raw('{').Key("status");
+  const auto own = body.is_object() ? body.find("status") : body.end();
+  if (own != body.end()) {
+    writer.Value(*own);
+  } else {
+    writer.Int(static_cast<int>(status));
+  }
+  if (body.is_object()) {
+    for (auto member = body.begin(); member != body.end(); ++member) {
+      if (member == own) continue;
+      writer.Raw(',').Value(member.key()).Raw(':').Value(member.value());
+    }
+  }
+  return std::move(text) + '}';
+}
+
+// For an action that writes its members as text itself.
+std::string ReplyText(Request& request, const Action& action) {
+  std::string text = R"({"status":0)";
+  JsonText writer(text);
+  action.write(request, writer);
+  return std::move(text) + '}';
 }
 
 // The game ignores the reason; it is there for whoever reads the traffic.
@@ -53,19 +77,22 @@ struct Backend::State {
         database(options.databaseFile),
         random(options.seed ? *options.seed : std::random_device{}()) {
     if (!options.clock) options.clock = SystemTime;
+    // What the cache keeps of the clubs' chats is written from these.
+    database.Watch("club_messages");
+    database.Watch("club_replays");
   }
 
   // Runs `work` as one transaction, in the season that the clock says.
   template <typename Work>
   auto Transact(Work work) {
-    SQLite::Transaction transaction = database.Begin();
+    Database::Transaction transaction = database.Begin();
     const Time now = options.clock();
     const World world{content, random, now, CurrentSeason(now)};
     Accounts accounts(database);
     CloseEndedEvents(database, accounts, world);
     auto result = work(world, accounts);
     accounts.SaveChanges();
-    transaction.commit();
+    transaction.Commit();
     return result;
   }
 
@@ -104,22 +131,28 @@ struct Backend::State {
   std::string Run(const Action& action, const Fields& fields) {
     if (options.maintenance) return MaintenanceText(action);
     return Transact([&](const World& world, Accounts& accounts) {
-      Request request{Form(fields), world, options, database, accounts, Devices(database)};
+      Request request{Form(fields), world, options, database, accounts, Devices(database), cache};
       IdentifySender(request, action.access);
-      return ReplyText(StatusCode::Ok, action.run(request));
+      return action.write ? ReplyText(request, action)
+                          : ReplyText(StatusCode::Ok, action.run(request));
     });
   }
 
   // The game carries on with its start-up under maintenance, and needs its configuration for that.
-  std::string MaintenanceText(const Action& action) const {
-    const bool startsUp = action.access == Access::Anyone;
-    return ReplyText(StatusCode::Maintenance, startsUp ? VisitorReply(content, kEnglish) : Json());
+  std::string MaintenanceText(const Action& action) {
+    if (action.access != Access::Anyone) return ReplyText(StatusCode::Maintenance, Json());
+    std::string text = R"({"status":)" + std::to_string(static_cast<int>(StatusCode::Maintenance));
+    JsonText writer(text);
+    WriteVisitorReply(cache, content, kEnglish, writer);
+    return std::move(text) + '}';
   }
 
   BackendOptions options;
   Content content;
   Database database;
   Random random;
+  // Written from the content, and so cleared whenever that changes.
+  ReplyCache cache;
 };
 
 Backend::Backend(BackendOptions options) : state_(std::make_unique<State>(std::move(options))) {}
@@ -175,6 +208,7 @@ void Backend::OverrideConfig(std::string_view key, int value) {
   const std::string name(key);
   (content.dynamicSettings.contains(name) ? content.dynamicSettings : content.settings)[name] =
       value;
+  state_->cache.Clear();
 }
 
 void Backend::OverrideAd(std::string_view placement, std::string_view member, int value) {
@@ -188,6 +222,7 @@ void Backend::OverrideAd(std::string_view placement, std::string_view member, in
   } else {
     throw std::out_of_range(fmt::format("an ad placement has no {}", member));
   }
+  state_->cache.Clear();
 }
 
 Balances Backend::BalancesOf(int userId) {

@@ -8,6 +8,8 @@
 #include "protocol/status_code.h"
 #include "server/backend/form.h"
 #include "server/backend/replies/json.h"
+#include "server/backend/replies/json_text.h"
+#include "server/backend/replies/reply_cache.h"
 #include "server/backend/rules/world.h"
 #include "server/backend/storage/accounts.h"
 #include "server/backend/storage/devices.h"
@@ -22,6 +24,7 @@ struct Request {
   Database& database;
   Accounts& accounts;
   Devices devices;
+  ReplyCache& cache;
   // The owner of the ticket. Null only in actions that are open to anyone.
   Account* sender = nullptr;
 
@@ -38,6 +41,9 @@ struct Action {
   Json (*run)(Request&);
   StatusCode refusal = StatusCode::ErrorWithCustomMessage;
   Access access = Access::User;
+  // For the busiest actions, in place of `run`: writes the members of a reply whose status is Ok,
+  // each as `,"name":value`.
+  void (*write)(Request&, JsonText&) = nullptr;
 };
 
 using Actions = std::vector<Action>;

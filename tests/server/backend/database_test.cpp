@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,49 @@ TEST_F(DatabaseTest, AStatementIsReusedWithItsNewValuesAndSurvivesAFailure) {
   EXPECT_EQ(database.Run("DELETE FROM pairs WHERE key > ?", 1), 3);
 }
 
+// What is kept from a watched table is good while Changes() stays the same: any change to its
+// rows counts, done by this connection or another, and so does a rollback of changes not yet
+// counted as undone. Reads and other tables do not.
+TEST(DatabaseChanges, CountWhatAltersAWatchedTable) {
+  const TemporaryFolder folder;
+  const auto file = folder / "watched.db";
+  Database database(file);
+  database.Run("CREATE TABLE watched (id INTEGER PRIMARY KEY, value INTEGER NOT NULL)");
+  database.Run("CREATE TABLE other (id INTEGER PRIMARY KEY)");
+  database.Run("INSERT INTO watched VALUES (1, 0)");
+  database.Watch("watched");
+  auto unchanged = [&, last = database.Changes()]() mutable {
+    const auto now = database.Changes();
+    return std::exchange(last, now) == now;
+  };
+  ASSERT_TRUE(unchanged());
+
+  database.Value<int>("SELECT value FROM watched WHERE id = 1");
+  database.Run("INSERT INTO other VALUES (1)");
+  database.Run("UPDATE watched SET value = 1 WHERE id = 99");
+  EXPECT_TRUE(unchanged());
+
+  for (const char* change :
+       {"INSERT INTO watched VALUES (2, 0)", "UPDATE watched SET value = 5 WHERE id = 1",
+        "DELETE FROM watched WHERE id = 2"}) {
+    database.Run(change);
+    EXPECT_FALSE(unchanged()) << change;
+  }
+
+  {
+    Database::Transaction transaction = database.Begin();
+    database.Run("INSERT INTO other VALUES (2)");
+  }
+  EXPECT_FALSE(unchanged()) << "a rollback";
+
+  {
+    SQLite::Database another(file.string(), SQLite::OPEN_READWRITE);
+    another.exec("UPDATE watched SET value = 7 WHERE id = 1");
+  }
+  EXPECT_FALSE(unchanged()) << "another connection";
+  EXPECT_TRUE(unchanged());
+}
+
 // The log is copied into the file by a thread of the database's own, as the commits go on,
 // and what was committed is all there after a reopening.
 TEST(DatabaseFile, ItsLogIsCopiedIntoTheFileAndNothingCommittedIsLost) {
@@ -68,9 +112,9 @@ TEST(DatabaseFile, ItsLogIsCopiedIntoTheFileAndNothingCommittedIsLost) {
     database.Run("CREATE TABLE pages (id INTEGER PRIMARY KEY, text TEXT NOT NULL)");
     const auto before = std::filesystem::file_size(file);
     for (int row = 0; row < kRows; ++row) {
-      SQLite::Transaction transaction = database.Begin();
+      Database::Transaction transaction = database.Begin();
       database.Run("INSERT INTO pages (text) VALUES (?)", std::string(3000, 'a' + row % 26));
-      transaction.commit();
+      transaction.Commit();
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::filesystem::file_size(file) < before + (1 << 20) &&

@@ -18,11 +18,16 @@ Json MessageReply(const ClubDesk& desk, const ClubMessage& message) {
 // There is no cursor. The game replaces messages by id, so a lost reply heals with the next one.
 // The club's stars come along, since they change with every member's matches, arrivals and
 // departures.
-Json GetMessages(Request& request) {
+void GetMessages(Request& request, JsonText& reply) {
   ClubDesk desk(request);
-  const Club club = desk.OwnClub();
-  const Json chat{{"messages", desk.write.RecentMessages(club)}, {"total_stars", club.totalStars}};
-  return ClubReply(desk.write.WithDonatedCards(chat));
+  const Membership club = desk.OwnMembership();
+  reply.Raw(R"(,"Club":{"messages":)");
+  desk.write.WriteRecentMessages(club, reply);
+  reply.Raw(R"(,"total_stars":)").Int(club.totalStars);
+  if (const std::optional<Json> gift = desk.write.TakeDonatedCards()) {
+    reply.Raw(R"(,"received_cards":)").Value(*gift);
+  }
+  reply.Raw('}');
 }
 
 Json SendTextMessage(Request& request) {
@@ -127,7 +132,10 @@ Json DeleteMatch(Request& request) {
 
 Actions ClubChatActions() {
   return {
-      {"getMessages", GetMessages, StatusCode::NotAMember},
+      {.name = "getMessages",
+       .run = nullptr,
+       .refusal = StatusCode::NotAMember,
+       .write = GetMessages},
       {"sendTextMessage", SendTextMessage},
       {"requestCard", RequestCard},
       {"donateCard", DonateCard},

@@ -22,6 +22,11 @@ struct ClubDesk {
     Require(club.has_value(), "the user is in no club");
     return *club;
   }
+  Membership OwnMembership() {
+    const auto membership = clubs.MembershipOf(user.id);
+    Require(membership.has_value(), "the user is in no club");
+    return *membership;
+  }
 
   ClubMessage Post(const Club& club, int authorId, ClubMessage message) {
     message.clubId = club.id;

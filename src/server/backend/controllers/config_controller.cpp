@@ -13,12 +13,12 @@ Json GetUrl(Request& request) {
   return {{"KVQConfig", Json::object()}};
 }
 
-Json GetData(Request& request) {
+void GetData(Request& request, JsonText& reply) {
   Account* user = UserOfPostedDevice(request);
-  if (!user) return VisitorReply(request.world.content, kEnglish);
+  if (!user) return WriteVisitorReply(request.cache, request.world.content, kEnglish, reply);
   GiveComebackGift(*user, request.world);
   NoteVisit(*user, request.world);
-  return StartUpReply(request, *user, request.devices.IssueTicket(PostedDevice(request)));
+  WriteStartUpReply(request, *user, request.devices.IssueTicket(PostedDevice(request)), reply);
 }
 
 Json RefreshTicket(Request& request) {
@@ -31,7 +31,7 @@ Json RefreshTicket(Request& request) {
 Actions ConfigActions() {
   return {
       {.name = "getURL", .run = GetUrl, .access = Access::Anyone},
-      {.name = "getData", .run = GetData, .access = Access::Anyone},
+      {.name = "getData", .run = nullptr, .access = Access::Anyone, .write = GetData},
       {.name = "refreshTicket", .run = RefreshTicket, .access = Access::Anyone},
   };
 }

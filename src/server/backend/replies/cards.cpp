@@ -62,14 +62,6 @@ Json CardWriter::Lineup(const Account& owner, CardKind kind) const {
   return cards;
 }
 
-Json CardWriter::Collection(const Account& owner, CardKind kind) const {
-  Json cards = Lineup(owner, kind);
-  for (const auto& [id, card] : content_.cards.byId) {
-    if (card.kind == kind && !IsLinedUp(card, owner)) cards.push_back(Held(card, owner));
-  }
-  return cards;
-}
-
 Json CardWriter::WithPreview(const Card& card, Ownership ownership, int level) const {
   Json json = Describe(card, ownership, level);
   json["next_level"] =
@@ -78,15 +70,21 @@ Json CardWriter::WithPreview(const Card& card, Ownership ownership, int level) c
 }
 
 Json CardWriter::Describe(const Card& card, Ownership ownership, int level) const {
-  const CardLevel& values = card.levels.at(level - 1);
-  const Upgrade* next = content_.UpgradeFrom(card, level);
-  const Upgrade& upgrade = next ? *next : kNoUpgrade;
   Json json{{"id", card.id},
             {"id_card", card.id},
             {"owned", Flag(ownership.owned)},
             {"status", Flag(ownership.linedUp)},
-            {"contador", ownership.copies},
-            {"level", level},
+            {"contador", ownership.copies}};
+  Json values = Values(card, level);
+  for (auto& [name, value] : values.items()) json[name] = std::move(value);
+  return json;
+}
+
+Json CardWriter::Values(const Card& card, int level) const {
+  const CardLevel& values = card.levels.at(level - 1);
+  const Upgrade* next = content_.UpgradeFrom(card, level);
+  const Upgrade& upgrade = next ? *next : kNoUpgrade;
+  Json json{{"level", level},
             {"mana", card.mana},
             {"rarity", card.rarity},
             {"unlock_level", card.unlockDivision},
@@ -103,6 +101,60 @@ Json CardWriter::Describe(const Card& card, Ownership ownership, int level) cons
     json["skills_desc"] = Text(card, level, "skills_desc", card.skillDescription);
   }
   return json;
+}
+
+std::vector<std::string> CardWriter::ValuesTexts(const Card& card) const {
+  std::vector<std::string> texts;
+  for (int level = 1; level <= card.TopLevel(); ++level) {
+    texts.push_back(MembersText(Values(card, level)));
+  }
+  return texts;
+}
+
+void CardWriter::WriteCollection(const Account& owner, CardKind kind, const CardTexts& texts,
+                                 JsonText& out) const {
+  bool first = true;
+  const auto write = [&](const Card& card) {
+    out.Raw(first ? '[' : ',');
+    first = false;
+    const Holding holding = HoldingOf(card, owner);
+    const Ownership ownership{.owned = owner.cards.contains(card.id),
+                              .linedUp = IsLinedUp(card, owner),
+                              .copies = holding.copies};
+    const std::vector<std::string>& levels = texts.Of(card, *this);
+    WriteDescribed(card, ownership, levels.at(holding.level - 1), out);
+    out.Raw(R"(,"next_level":)");
+    if (holding.level < card.TopLevel()) {
+      WriteDescribed(card, ownership, levels.at(holding.level), out);
+      out.Raw('}');
+    } else {
+      out.Raw("{}");
+    }
+    out.Raw('}');
+  };
+  for (const int id : owner.lineup) {
+    const Card& card = content_.cards.At(id);
+    if (card.kind == kind) write(card);
+  }
+  for (const auto& [id, card] : content_.cards.byId) {
+    if (card.kind == kind && !IsLinedUp(card, owner)) write(card);
+  }
+  out.Raw(first ? "[]" : "]");
+}
+
+// Leaves the object open.
+void CardWriter::WriteDescribed(const Card& card, Ownership ownership, const std::string& values,
+                                JsonText& out) {
+  out.Raw(R"({"id":)").Int(card.id).Raw(R"(,"id_card":)").Int(card.id);
+  out.Raw(R"(,"owned":)").Int(Flag(ownership.owned));
+  out.Raw(R"(,"status":)").Int(Flag(ownership.linedUp));
+  out.Raw(R"(,"contador":)").Int(ownership.copies).Raw(values);
+}
+
+const std::vector<std::string>& CardTexts::Of(const Card& card, const CardWriter& writer) const {
+  auto found = byCard_.find(card.id);
+  if (found == byCard_.end()) found = byCard_.emplace(card.id, writer.ValuesTexts(card)).first;
+  return found->second;
 }
 
 std::string CardWriter::Text(const Card& card, int level, std::string_view part,

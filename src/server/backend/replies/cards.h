@@ -1,10 +1,27 @@
 // Card objects. One form serves the collection, lineups, replays and single cards.
 #pragma once
 
-#include "server/backend/replies/json.h"
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "server/backend/replies/json_text.h"
 #include "server/backend/rules/account.h"
 
 namespace kv::server {
+
+class CardWriter;
+
+// What a card shows at each of its levels apart from its owner's part, written once for a language
+// and a load of the content.
+class CardTexts {
+public:
+  // By level, from 1.
+  const std::vector<std::string>& Of(const Card& card, const CardWriter& writer) const;
+
+private:
+  mutable std::unordered_map<int, std::vector<std::string>> byCard_;
+};
 
 class CardWriter {
 public:
@@ -19,9 +36,12 @@ public:
   Json LinedUp(const Card& card, int level) const;
 
   Json Lineup(const Account& owner, CardKind kind) const;
-  // Every card of a kind, owned or not. The lineup comes first, as the game takes its order from
-  // it.
-  Json Collection(const Account& owner, CardKind kind) const;
+  // Every card of a kind, owned or not, as text from what `texts` holds for the writer's language.
+  // The lineup comes first, as the game takes its order from it.
+  void WriteCollection(const Account& owner, CardKind kind, const CardTexts& texts,
+                       JsonText& out) const;
+  // The members of each level after the owner's part, each as `,"name":value...`.
+  std::vector<std::string> ValuesTexts(const Card& card) const;
 
 private:
   struct Ownership {
@@ -32,6 +52,10 @@ private:
 
   Json WithPreview(const Card& card, Ownership ownership, int level) const;
   Json Describe(const Card& card, Ownership ownership, int level) const;
+  // What does not depend on the owner.
+  Json Values(const Card& card, int level) const;
+  static void WriteDescribed(const Card& card, Ownership ownership, const std::string& values,
+                             JsonText& out);
   std::string Text(const Card& card, int level, std::string_view part,
                    const std::string& english) const;
 

@@ -6,12 +6,13 @@
 #include "server/backend/storage/club_chat.h"
 #include "server/backend/storage/club_event.h"
 #include "server/backend/storage/clubs.h"
+#include "server/backend/storage/database.h"
 
 namespace kv::server {
 namespace {
 
 constexpr int kEventRows = 50;
-// The inviter's game withdraws an invitation on time; this is for one that could not.
+// For an inviter's game that could not withdraw its invitation on time.
 constexpr int kInvitationGraceSeconds = 15;
 
 const char* NameOf(MessageKind kind) {
@@ -24,6 +25,12 @@ const char* NameOf(MessageKind kind) {
       {MessageKind::ReplayMessage, "ReplayMessage"},
       {MessageKind::MatchRequest, "MatchRequest"}};
   return kNames.at(kind);
+}
+
+// The inviter's game withdraws an invitation on time; those sent before this could not.
+Time InvitationsSentBefore(const World& world) {
+  const int longestWait = world.content.settings.at("config_max_friendly_match_wait_time");
+  return world.now - longestWait - kInvitationGraceSeconds;
 }
 
 int DonationsOf(const std::vector<ClubMember>& members) {
@@ -45,24 +52,41 @@ Json ReplayJson(int id, const ReplayHeading& replay) {
 }  // namespace
 
 Json ClubWriter::Node() const {
-  Clubs clubs(request_.database);
-  const auto club = clubs.OfUser(viewer_.id);
+  const auto club = Clubs(request_.database).OfUser(viewer_.id);
   if (!club) return Json::object();
+  Json node = Heading(*club);
+  node["messages"] = RecentMessages(*club);
+  return node;
+}
+
+void ClubWriter::WriteNodeWithDonatedCards(JsonText& out) const {
+  const auto club = Clubs(request_.database).OfUser(viewer_.id);
+  if (club) {
+    out.Raw('{').Raw(MembersText(Heading(*club)).substr(1)).Raw(R"(,"messages":)");
+    WriteRecentMessages(
+        {.clubId = club->id, .captainId = club->captainId, .totalStars = club->totalStars}, out);
+  }
+  const std::optional<Json> gift = TakeDonatedCards();
+  if (gift) out.Raw(club ? "," : "{").Key("received_cards").Value(*gift);
+  out.Raw(club || gift ? "}" : "{}");
+}
+
+Json ClubWriter::Heading(const Club& club) const {
+  Clubs clubs(request_.database);
   const World& world = request_.world;
   const int week = WeekAt(world.now);
   const Json event{{"id", week},
                    {"timer", world.SecondsUntil(EndOfWeek(week))},
                    {"nombre", world.content.TextsIn(viewer_.language).Get("club_event", "name")},
                    {"img_button", ""}};
-  return {{"id", club->id},
-          {"nombre", club->name},
-          {"total_stars", club->totalStars},
-          {"donations", DonationsOf(clubs.Members(club->id, week))},
-          {"num_members", club->memberCount},
+  return {{"id", club.id},
+          {"nombre", club.name},
+          {"total_stars", club.totalStars},
+          {"donations", DonationsOf(clubs.Members(club.id, week))},
+          {"num_members", club.memberCount},
           {"can_join", false},
           {"donation_timer", world.SecondsUntil(clubs.NextRequestAt(viewer_.id))},
-          {"event", event},
-          {"messages", RecentMessages(*club)}};
+          {"event", event}};
 }
 
 Json ClubWriter::Info(const Club& club) const {
@@ -156,9 +180,8 @@ Json ClubWriter::Message(const ClubMessage& message, Authors& authors) const {
 
 Json ClubWriter::RecentMessages(const Club& club) const {
   const World& world = request_.world;
-  const int longestWait = world.content.settings.at("config_max_friendly_match_wait_time");
   ClubChat chat(request_.database);
-  chat.ExpireInvitations(club.id, world.now - longestWait - kInvitationGraceSeconds);
+  chat.ExpireInvitations(club.id, InvitationsSentBefore(world));
   auto messages = chat.Recent(club.id);
   if (viewer_.id != club.captainId) {
     std::erase_if(messages, [](const auto& one) { return one.kind == MessageKind::JoinRequest; });
@@ -167,17 +190,82 @@ Json ClubWriter::RecentMessages(const Club& club) const {
   return ArrayOf(messages, [&](const ClubMessage& message) { return Message(message, authors); });
 }
 
-Json ClubWriter::WithDonatedCards(Json node) const {
+void ClubWriter::WriteRecentMessages(const Membership& club, JsonText& out) const {
+  const ClubChatText& text = ChatText(club.clubId);
+  ClubChat chat(request_.database);
+  Authors authors;
+  bool first = true;
+  for (const ChatLine& line : text.lines) {
+    const ClubMessage& message = line.message;
+    if (message.kind == MessageKind::JoinRequest && viewer_.id != club.captainId) continue;
+    out.Raw(first ? '[' : ',').Raw(line.head);
+    first = false;
+    if (message.deleted) continue;
+    auto known = authors.find(message.userId);
+    if (known == authors.end()) {
+      known = authors.emplace(message.userId, chat.AuthorOf(message)).first;
+    }
+    out.Value(known->second.name).Raw(line.middle).Value(known->second.socialId).Raw(line.tail);
+    if (message.kind == MessageKind::Request) {
+      out.Raw(CanDonate(viewer_, message) ? "true}" : "false}");
+    }
+  }
+  out.Raw(first ? "[]" : "]");
+}
+
+// Kept until a row of the chat changes, or one of its invitations is due to expire.
+const ClubChatText& ClubWriter::ChatText(int clubId) const {
+  Database& database = request_.database;
+  const Time sentBefore = InvitationsSentBefore(request_.world);
+  const ClubChatText* kept = request_.cache.Chat(clubId, database.Changes());
+  if (kept && !(kept->oldestInvitation && *kept->oldestInvitation < sentBefore)) return *kept;
+
+  ClubChat chat(database);
+  chat.ExpireInvitations(clubId, sentBefore);
+  ClubChatText text{.changes = database.Changes(),
+                    .oldestInvitation = chat.OldestInvitation(clubId)};
+  for (const ClubMessage& message : chat.Recent(clubId)) {
+    text.lines.push_back(LineOf(message, chat));
+  }
+  return request_.cache.KeepChat(clubId, std::move(text));
+}
+
+// As Message() writes it, less the author's name and social id, and whether the reader can give.
+ChatLine ClubWriter::LineOf(const ClubMessage& message, ClubChat& chat) {
+  ChatLine line{.message = message};
+  JsonText head(line.head);
+  if (message.deleted) {
+    head.Raw(R"({"type":"DeleteMessage","type_to_delete":)").Value(NameOf(message.kind));
+    head.Raw(R"(,"id_message":)").Int(message.id).Raw('}');
+    return line;
+  }
+  head.Raw(R"({"type":)").Value(NameOf(message.kind)).Raw(R"(,"id_message":)").Int(message.id);
+  head.Raw(R"(,"userID":)").Int(message.userId).Raw(R"(,"userName":)");
+  JsonText(line.middle).Raw(R"(,"time":)").Int(message.time).Raw(R"(,"facebookID":)");
+  JsonText tail(line.tail);
+  if (message.kind == MessageKind::Text) tail.Raw(R"(,"message":)").Value(message.text);
+  if (message.kind == MessageKind::ReplayMessage) {
+    tail.Members(ReplayJson(message.id, chat.HeadingOf(message.id)));
+  }
+  if (message.kind == MessageKind::Request) {
+    tail.Raw(R"(,"idCard":)").Int(message.cardId).Raw(R"(,"received":)").Int(message.received);
+    tail.Raw(R"(,"max_amount":)").Int(message.wanted).Raw(R"(,"can_donate":)");
+  } else {
+    tail.Raw('}');
+  }
+  return line;
+}
+
+std::optional<Json> ClubWriter::TakeDonatedCards() const {
   const auto gift = Clubs(request_.database).TakeDonatedCards(viewer_.id);
-  if (!gift) return node;
+  if (!gift) return std::nullopt;
   const Content& content = request_.world.content;
-  node["received_cards"] = {
+  return Json{
       {"id", gift->cardId},
       {"amount", gift->copies},
       {"donators", fmt::to_string(fmt::join(gift->donors, ", "))},
       {"card",
        CardWriter(content, viewer_.language).Held(content.cards.At(gift->cardId), viewer_)}};
-  return node;
 }
 
 }  // namespace kv::server

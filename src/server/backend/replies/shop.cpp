@@ -12,6 +12,17 @@ struct Showcase {
   const Texts& texts;
   int division;
 
+  // The same as CardTile's dump.
+  void WriteCardTile(const ShopCard& item, JsonText& out) const {
+    out.Raw(R"({"id":)").Int(item.cardId);
+    out.Raw(R"(,"type":)").Value(content.cards.At(item.cardId).kind);
+    out.Raw(R"(,"price":)").Int(CopyPrice(content, item));
+    out.Raw(R"(,"max_cards":)").Int(item.copiesLeft);
+    out.Raw(R"(,"max_cards_price":)").Int(BundlePrice(content, item));
+    out.Raw(R"(,"item_blocked":)").Int(Flag(item.copiesLeft == 0));
+    out.Raw(R"(,"videoAD":)").Int(Flag(item.forVideo)).Raw('}');
+  }
+
   Json CardTile(const ShopCard& item) const {
     return {{"id", item.cardId},
             {"type", content.cards.At(item.cardId).kind},
@@ -58,6 +69,26 @@ struct Showcase {
             {"product", price.product}};
   }
 
+  // The same for every user of a language and division.
+  Json Packs() const {
+    return {{"boxes", ArrayOf(content.shop.boxes, std::bind_front(&Showcase::BoxTile, this))},
+            {"cash", ArrayOf(content.shop.cashPacks, std::bind_front(&Showcase::CashTile, this))}};
+  }
+
+  // The block as text, in two pieces around the timer's value, which comes third.
+  std::pair<std::string, std::string> OfferTexts(const Offer& offer) const {
+    Json block = OfferBlock(offer, 0);
+    std::string head;
+    JsonText(head)
+        .Raw(R"({"title":)")
+        .Value(block.at("title"))
+        .Raw(R"(,"value_mult":)")
+        .Value(block.at("value_mult"))
+        .Raw(R"(,"timer":)");
+    for (const char* written : {"title", "value_mult", "timer"}) block.erase(written);
+    return {std::move(head), MembersText(block) + '}'};
+  }
+
   Json OfferBlock(const Offer& offer, int secondsLeft) const {
     Json block{{"title", texts.Get("offer_titles", offer.id)},
                {"value_mult", offer.valueMultiplier},
@@ -78,15 +109,41 @@ Json CurrentShopJson(Account& user, const World& world) {
   const Content& content = world.content;
   const Showcase showcase{content, content.TextsIn(user.language), world.DivisionOf(user).id};
   const int secondsLeft = world.SecondsUntil(user.shop.endsAt);
-  Json shop{
-      {"timer", secondsLeft},
-      {"cards", ArrayOf(user.shop.cards, std::bind_front(&Showcase::CardTile, &showcase))},
-      {"boxes", ArrayOf(content.shop.boxes, std::bind_front(&Showcase::BoxTile, &showcase))},
-      {"cash", ArrayOf(content.shop.cashPacks, std::bind_front(&Showcase::CashTile, &showcase))}};
+  Json shop{{"timer", secondsLeft},
+            {"cards", ArrayOf(user.shop.cards, std::bind_front(&Showcase::CardTile, &showcase))}};
+  shop.update(showcase.Packs());
   if (const Offer* offer = CurrentOffer(user, world)) {
     shop["offer"] = showcase.OfferBlock(*offer, secondsLeft);
   }
   return shop;
+}
+
+void WriteCurrentShop(Account& user, const World& world, ShopTexts& kept, JsonText& out) {
+  RestockIfDue(user, world);
+  const Content& content = world.content;
+  const Showcase showcase{content, content.TextsIn(user.language), world.DivisionOf(user).id};
+  const int secondsLeft = world.SecondsUntil(user.shop.endsAt);
+  out.Raw(R"({"timer":)").Int(secondsLeft).Raw(R"(,"cards":)");
+  bool first = true;
+  for (const ShopCard& item : user.shop.cards) {
+    out.Raw(first ? '[' : ',');
+    first = false;
+    showcase.WriteCardTile(item, out);
+  }
+  out.Raw(first ? "[]" : "]");
+  auto packs = kept.packs.find(showcase.division);
+  if (packs == kept.packs.end()) {
+    packs = kept.packs.emplace(showcase.division, MembersText(showcase.Packs())).first;
+  }
+  out.Raw(packs->second);
+  if (const Offer* offer = CurrentOffer(user, world)) {
+    const std::pair key(offer->id, showcase.division);
+    auto block = kept.offers.find(key);
+    if (block == kept.offers.end())
+      block = kept.offers.emplace(key, showcase.OfferTexts(*offer)).first;
+    out.Raw(R"(,"offer":)").Raw(block->second.first).Int(secondsLeft).Raw(block->second.second);
+  }
+  out.Raw('}');
 }
 
 Json PurchaseReply(Account& user, const World& world) {

@@ -4,6 +4,7 @@
 #include "server/backend/replies/cards.h"
 #include "server/backend/replies/clubs.h"
 #include "server/backend/replies/header.h"
+#include "server/backend/replies/json_text.h"
 #include "server/backend/replies/shop.h"
 
 namespace kv::server {
@@ -58,44 +59,89 @@ Json NewsJson(const Content& content, const Texts& texts) {
   });
 }
 
-Json UserJson(Request& request, Account& user) {
-  const World& world = request.world;
-  const Texts& texts = world.content.TextsIn(user.language);
-  Json json{
-      {"id", user.id}, {"nombre", user.name}, {"id_fb", user.socialId}, {"goals", user.goals}};
-  const ClubWriter club(request, user);
-  json["club"] = club.WithDonatedCards(club.Node());
-  json.update(HeaderJson(user, world));
-  json["ads_capping"] = AdSwitchesJson(user, world.content);
-  json["boxes"] = BoxesJson(user, world);
-  json["shop"] = CurrentShopJson(user, world);
-  json["news"] = NewsJson(world.content, texts);
-  if (const auto& key = world.content.announcement) {
-    json["server_message"] = {{"title", texts.Get("announcement_titles", *key)},
-                              {"message", texts.Get("announcements", *key)}};
+SharedStartUp WriteShared(const Content& content, std::string_view language) {
+  const Texts& texts = content.TextsIn(language);
+  SharedStartUp shared{.config = TextOf(ConfigJson(content, language)),
+                       .keepers = TextOf(Numbered("name", content.keeperNames)),
+                       .purchases = TextOf(CoinPacksJson(content, texts)),
+                       .news = TextOf(NewsJson(content, texts))};
+  if (const auto& key = content.announcement) {
+    shared.announcement = TextOf({{"title", texts.Get("announcement_titles", *key)},
+                                  {"message", texts.Get("announcements", *key)}});
   }
-  return json;
+  return shared;
+}
+
+SharedStartUp& SharedIn(ReplyCache& cache, const Content& content, std::string_view language) {
+  return cache.StartUp(language, [&] { return WriteShared(content, language); });
+}
+
+void WriteVisitor(const SharedStartUp& shared, std::string_view ticket, JsonText& out) {
+  out.Raw(R"(,"KVQConfig":)").Raw(shared.config);
+  out.Raw(R"(,"Users":{"ticket":)").Value(ticket).Raw('}');
+  out.Raw(R"(,"keepers":)").Raw(shared.keepers);
+  out.Raw(R"(,"purchases":)").Raw(shared.purchases);
+}
+
+void WriteUser(Request& request, Account& user, SharedStartUp& shared, JsonText& out) {
+  const World& world = request.world;
+  out.Raw(R"({"id":)").Int(user.id).Raw(R"(,"nombre":)").Value(user.name);
+  out.Raw(R"(,"id_fb":)").Value(user.socialId).Raw(R"(,"goals":)").Int(user.goals);
+  out.Raw(R"(,"club":)");
+  ClubWriter(request, user).WriteNodeWithDonatedCards(out);
+  out.Members(HeaderJson(user, world));
+  out.Raw(R"(,"ads_capping":)").Value(AdSwitchesJson(user, world.content));
+  out.Raw(R"(,"boxes":)");
+  WriteBoxes(user, world, shared.boxSlots, out);
+  out.Raw(R"(,"shop":)");
+  WriteCurrentShop(user, world, shared.shop, out);
+  out.Raw(R"(,"news":)").Raw(shared.news);
+  if (!shared.announcement.empty()) out.Raw(R"(,"server_message":)").Raw(shared.announcement);
+  out.Raw('}');
+}
+
+// A reply's members read back into a tree.
+Json ObjectOf(std::string members) {
+  members[0] = '{';
+  return Json::parse(std::move(members) + '}');
 }
 
 }  // namespace
 
+void WriteVisitorReply(ReplyCache& cache, const Content& content, std::string_view language,
+                       JsonText& out) {
+  WriteVisitor(SharedIn(cache, content, language), "", out);
+}
+
+void WriteStartUpReply(Request& request, Account& user, const std::string& ticket, JsonText& out) {
+  const Content& content = request.world.content;
+  SharedStartUp& shared = SharedIn(request.cache, content, user.language);
+  const CardWriter cards(content, user.language);
+  const std::size_t start = out.Size();
+  out.Reserve(shared.replyBytes + shared.replyBytes / 8);
+  WriteVisitor(shared, ticket, out);
+  out.Raw(R"(,"usuario":)");
+  WriteUser(request, user, shared, out);
+  out.Raw(R"(,"cards":)");
+  cards.WriteCollection(user, CardKind::Player, shared.cards, out);
+  out.Raw(R"(,"magic_cards":)");
+  cards.WriteCollection(user, CardKind::Magic, shared.cards, out);
+  shared.replyBytes = out.Size() - start;
+}
+
+// Rare enough to be read back from the text: a registration, and the start-up under maintenance.
 Json VisitorReply(const Content& content, std::string_view language) {
-  // The game tells the store about its products only once, before it may have a user.
-  return {{"KVQConfig", ConfigJson(content, language)},
-          {"Users", {{"ticket", ""}}},
-          {"keepers", Numbered("name", content.keeperNames)},
-          {"purchases", CoinPacksJson(content, content.TextsIn(language))}};
+  std::string members;
+  JsonText out(members);
+  WriteVisitor(WriteShared(content, language), "", out);
+  return ObjectOf(std::move(members));
 }
 
 Json StartUpReply(Request& request, Account& user, const std::string& ticket) {
-  const Content& content = request.world.content;
-  const CardWriter cards(content, user.language);
-  Json reply = VisitorReply(content, user.language);
-  reply["Users"]["ticket"] = ticket;
-  reply["usuario"] = UserJson(request, user);
-  reply["cards"] = cards.Collection(user, CardKind::Player);
-  reply["magic_cards"] = cards.Collection(user, CardKind::Magic);
-  return reply;
+  std::string members;
+  JsonText out(members);
+  WriteStartUpReply(request, user, ticket, out);
+  return ObjectOf(std::move(members));
 }
 
 Json TextsJson(const Texts& texts) {

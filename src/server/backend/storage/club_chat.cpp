@@ -96,6 +96,13 @@ void ClubChat::ExpireInvitations(int clubId, Time sentBefore) {
   database_.Run(sql.c_str(), clubId, MessageKind::MatchRequest, sentBefore);
 }
 
+std::optional<Time> ClubChat::OldestInvitation(int clubId) {
+  return database_.Value<Time>(
+      "SELECT time FROM club_messages WHERE club_id = ? AND kind = ? AND NOT deleted"
+      " ORDER BY time LIMIT 1",
+      clubId, MessageKind::MatchRequest);
+}
+
 void ClubChat::AttachReplay(int messageId, const ReplayHeading& heading, const std::string& log) {
   database_.Run("INSERT INTO club_replays VALUES (?, ?, 0, ?, ?, ?, ?, ?)", messageId,
                 heading.division, heading.localName, heading.visitorName, heading.localClub,

@@ -37,6 +37,8 @@ public:
   // In every club.
   void WithdrawJoinRequests(int userId);
   void ExpireInvitations(int clubId, Time sentBefore);
+  // When the club's earliest open invitation was sent.
+  std::optional<Time> OldestInvitation(int clubId);
 
   void AttachReplay(int messageId, const ReplayHeading& heading, const std::string& log);
   ReplayHeading HeadingOf(int replayId);

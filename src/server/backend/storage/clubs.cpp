@@ -45,6 +45,17 @@ std::optional<Club> Clubs::OfUser(int userId) {
   return id ? Find(*id) : std::nullopt;
 }
 
+std::optional<Membership> Clubs::MembershipOf(int userId) {
+  Membership membership;
+  const bool found = database_.ReadInto(
+      std::tie(membership.clubId, membership.captainId, membership.totalStars),
+      "SELECT c.id, captain_id, (SELECT coalesce(sum(u.stars), 0) FROM club_members m"
+      "   JOIN users u ON u.id = m.user_id WHERE m.club_id = c.id)"
+      " FROM club_members own JOIN clubs c ON c.id = own.club_id WHERE own.user_id = ?",
+      userId);
+  return found ? std::optional(membership) : std::nullopt;
+}
+
 std::vector<Club> Clubs::Search(const std::string& part, int most) {
   return ReadClubs(database_, "instr(search_name, ?) > 0", SearchForm(part), most);
 }

@@ -26,12 +26,21 @@ struct DonatedCards {
   std::vector<std::string> donors;
 };
 
+// A user's club, as far as its chat is concerned.
+struct Membership {
+  int clubId = 0;
+  int captainId = 0;
+  int totalStars = 0;
+};
+
 class Clubs {
 public:
   explicit Clubs(Database& database) : database_(database) {}
 
   std::optional<Club> Find(int clubId);
   std::optional<Club> OfUser(int userId);
+  // In one query, as every poll of the chat asks for it.
+  std::optional<Membership> MembershipOf(int userId);
   // Those whose name contains `part` in any letter case, the strongest first.
   std::vector<Club> Search(const std::string& part, int most);
 

@@ -1,5 +1,7 @@
 #include "server/backend/storage/database.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -30,22 +32,68 @@ Database::Lease::~Lease() {
   // One that failed is not worth keeping.
   if (!statement_ || statement_->tryReset() != SQLITE_OK) return;
   statement_->clearBindings();
-  idle_[std::move(sql_)].push_back(std::move(statement_));
+  idle_->push_back(std::move(statement_));
 }
 
 Database::Lease Database::Take(const char* sql) {
-  std::string text(sql);
-  const auto found = idle_.find(text);
-  if (found == idle_.end() || found->second.empty()) {
-    return {idle_, std::move(text), std::make_unique<SQLite::Statement>(connection_, sql)};
+  auto found = idle_.find(std::string_view(sql));
+  if (found == idle_.end()) found = idle_.emplace(sql, Idle()).first;
+  Idle& idle = found->second;
+  if (idle.empty()) return {idle, std::make_unique<SQLite::Statement>(connection_, sql)};
+  std::unique_ptr<SQLite::Statement> statement = std::move(idle.back());
+  idle.pop_back();
+  return {idle, std::move(statement)};
+}
+
+Database::Transaction::Transaction(Database& database) : database_(database) {
+  database_.Run("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+  if (done_) return;
+  try {
+    database_.Run("ROLLBACK");
+  } catch (const SQLite::Exception&) {
+    // A failed commit or statement may have rolled back already.
   }
-  std::unique_ptr<SQLite::Statement> statement = std::move(found->second.back());
-  found->second.pop_back();
-  return {idle_, std::move(text), std::move(statement)};
+}
+
+void Database::Transaction::Commit() {
+  database_.Run("COMMIT");
+  done_ = true;
+}
+
+void Database::Watch(std::string table) {
+  if (watched_.empty()) {
+    sqlite3_update_hook(connection_.getHandle(), &Database::RowChanged, this);
+    sqlite3_rollback_hook(connection_.getHandle(), &Database::RolledBack, this);
+  }
+  watched_.push_back(std::move(table));
+}
+
+std::uint64_t Database::Changes() {
+  // Which changes with every commit of another connection, such as another process's.
+  const auto version = Value<std::int64_t>("PRAGMA data_version").value_or(-1);
+  if (version != othersVersion_) {
+    othersVersion_ = version;
+    ++changes_;
+  }
+  return changes_;
+}
+
+void Database::RowChanged(void* self, int, const char*, const char* table, long long) {
+  auto& database = *static_cast<Database*>(self);
+  if (std::ranges::find(database.watched_, std::string_view(table)) != database.watched_.end()) {
+    ++database.changes_;
+  }
+}
+
+void Database::RolledBack(void* self) {
+  ++static_cast<Database*>(self)->changes_;
 }
 
 void Database::Migrate() {
-  SQLite::Transaction transaction = Begin();
+  Transaction transaction = Begin();
   const std::span<const char* const> migrations = Migrations();
   const auto version = Value<std::size_t>("PRAGMA user_version").value();
   if (version > migrations.size()) {
@@ -54,7 +102,7 @@ void Database::Migrate() {
   }
   for (const char* migration : migrations.subspan(version)) connection_.exec(migration);
   connection_.exec(fmt::format("PRAGMA user_version = {}", migrations.size()));
-  transaction.commit();
+  transaction.Commit();
 }
 
 }  // namespace kv::server

@@ -13,7 +13,6 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 
 namespace kv::server {
 
@@ -28,11 +27,25 @@ public:
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // Rolls back unless it is committed. It takes the write lock at once, so another process that
-  // has the file open makes it wait instead of failing half-way.
-  SQLite::Transaction Begin() {
-    return SQLite::Transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
-  }
+  // Rolls back unless it is committed. Its statements are prepared once, as every request runs
+  // one.
+  class Transaction {
+  public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+  private:
+    Database& database_;
+    bool done_ = false;
+  };
+
+  // It takes the write lock at once, so another process that has the file open makes it wait
+  // instead of failing half-way.
+  Transaction Begin() { return Transaction(*this); }
 
   // Gives the number of rows changed.
   template <typename... Values>
@@ -81,16 +94,30 @@ public:
     return value;
   }
 
-private:
-  using Statements =
-      std::unordered_map<std::string, std::vector<std::unique_ptr<SQLite::Statement>>>;
+  // From now on, counts the changes to the rows of `table`, for Changes().
+  void Watch(std::string table);
+  // Grows whenever a row of a watched table changes, a transaction is rolled back or another
+  // connection commits, so that what was read from those tables when it had some value is still
+  // what they hold while it has the same one.
+  std::uint64_t Changes();
 
-  // A prepared statement, which goes back to the idle ones when it is done with. Preparing takes
-  // longer than running most of the queries.
+private:
+  using Idle = std::vector<std::unique_ptr<SQLite::Statement>>;
+  // Looked up by the text alone, without a copy of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using Statements = std::unordered_map<std::string, Idle, TextHash, std::equal_to<>>;
+
+  // A prepared statement, which goes back to the idle ones of its text when it is done with.
+  // Preparing takes longer than running most of the queries.
   class Lease {
   public:
-    Lease(Statements& idle, std::string sql, std::unique_ptr<SQLite::Statement> statement)
-        : idle_(idle), sql_(std::move(sql)), statement_(std::move(statement)) {}
+    Lease(Idle& idle, std::unique_ptr<SQLite::Statement> statement)
+        : idle_(&idle), statement_(std::move(statement)) {}
     ~Lease();
     Lease(Lease&&) = default;
     Lease& operator=(Lease&&) = delete;
@@ -99,8 +126,8 @@ private:
     SQLite::Statement* operator->() const { return statement_.get(); }
 
   private:
-    Statements& idle_;
-    std::string sql_;
+    // An element of the map, which stays where it is when the map grows.
+    Idle* idle_;
     std::unique_ptr<SQLite::Statement> statement_;
   };
 
@@ -141,8 +168,14 @@ private:
   }
 
   void Migrate();
+  static void RowChanged(void* self, int operation, const char* schema, const char* table,
+                         long long row);
+  static void RolledBack(void* self);
 
   SQLite::Database connection_;
+  std::vector<std::string> watched_;
+  std::uint64_t changes_ = 0;
+  std::int64_t othersVersion_ = -1;
   Statements idle_;                             // Destroyed before the connection.
   std::unique_ptr<Checkpointer> checkpointer_;  // None in memory.
 };

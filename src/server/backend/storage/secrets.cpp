@@ -3,7 +3,6 @@
 #include <array>
 #include <stdexcept>
 
-#include <fmt/core.h>
 #include <sodium.h>
 
 namespace kv::server {
@@ -12,9 +11,9 @@ namespace {
 using Bytes = std::array<unsigned char, crypto_hash_sha256_BYTES>;
 
 std::string Hex(const Bytes& bytes) {
-  std::string hex;
-  for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
-  return hex;
+  std::array<char, 2 * std::tuple_size_v<Bytes> + 1> hex{};
+  sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+  return {hex.data(), hex.size() - 1};
 }
 
 }  // namespace
