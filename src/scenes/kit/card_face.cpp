@@ -1,8 +1,11 @@
 #include "scenes/kit/card_face.h"
 
+#include <algorithm>
+
 #include "core/cards/card_data.h"
 #include "core/pictures/card_image_helper.h"
 #include "match/skills/skill.h"
+#include "platform/scene/visual.h"
 #include "scenes/kit/card_trim.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/text.h"
@@ -59,6 +62,34 @@ constexpr float kShortestName = 22;
 constexpr Font kName = Font{{.minSize = 12, .weight = FontWeight::Black}, kInk}.Upper();
 constexpr Font kDescription{{.size = 15, .minSize = 9, .wrap = true, .lineHeight = 1.05f}};
 
+// A name keeps to one line while it fits there at a readable size, and takes two otherwise. Once
+// it has taken its lines, the ribbon grows upward from its foot to hold them, in the same pass, so
+// that no frame shows a name standing out of its ribbon.
+class RibbonAroundName : public Visual {
+public:
+  RibbonAroundName(Handle<Object> ribbon, Handle<Label> name) : ribbon_(ribbon), name_(name) {}
+
+  void LayOutBeforeChildren() override {
+    Label& name = *name_;
+    if (name.text == measured_) return;
+    measured_ = name.text;
+    TextStyle oneLine = name.style;
+    oneLine.wrap = false;
+    name.style.wrap = TextLayout(name.text, oneLine, {name.GetObject().Size().x, 0}).IsCutOff();
+  }
+
+  void LayOutAfterChildren() override {
+    constexpr float kMargin = 8;
+    const float height = std::max(kRibbonSize.y, name_->GetObject().Size().y + kMargin);
+    ribbon_->SetSize({ribbon_->Size().x, height});
+  }
+
+private:
+  Handle<Object> ribbon_;
+  Handle<Label> name_;
+  std::string measured_;
+};
+
 Place Centred(Vec2 size, float y = 0) {
   return At(0, y, size.x, size.y);
 }
@@ -98,7 +129,7 @@ void AddFrame(CardFace& card, Object& layers, const Arrangement& at) {
     return;
   }
   // Small faces keep their names large enough to read: a long name takes a second line, and
-  // the ribbon grows upward over the portrait to hold it (CardTrim sizes it).
+  // the ribbon grows upward over the portrait to hold it.
   Object& ribbon = card.ribbon->GetObject();
   ribbon.pivot = {0.5f, 0};
   ribbon.anchoredPosition.y -= kRibbonSize.y / 2;
@@ -109,6 +140,7 @@ void AddFrame(CardFace& card, Object& layers, const Arrangement& at) {
   card.name = AddText(layers, "Name", At(0, at.ribbonY - at.nameSize / 2, 160, at.nameSize), font);
   card.name->GetObject().pivot = {0.5f, 0};
   card.name->fitHeight = true;
+  layers.Add<RibbonAroundName>(ribbon, card.name);
 }
 
 void AddDescriptions(CardFace& card, Object& layers, bool shown) {

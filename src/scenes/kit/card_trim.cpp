@@ -1,15 +1,10 @@
 #include "scenes/kit/card_trim.h"
 
-#include <algorithm>
-
 #include "core/cards/collection_manager.h"
 #include "core/pictures/card_image_helper.h"
 
 namespace kv::kit {
 namespace {
-
-// The height that a face's ribbon is drawn at, for a name of one line.
-constexpr float kRibbonHeight = 32;
 
 constexpr Color kMagicText = Color::Hex(0x35147A);
 
@@ -46,15 +41,6 @@ void CardTrim::OnLateUpdate() {
     if (const CardRef card = CardPictured(picture)) Match(*card);
   }
   face_.team->SetEnabled(face_.description->text.empty() && face_.otherDescription->text.empty());
-  if (layout_ == CardLayout::Compact) FitRibbonToName();
-}
-
-// The name grows upward from the ribbon's foot, and the ribbon keeps a margin around it.
-void CardTrim::FitRibbonToName() const {
-  constexpr float kMarginAroundName = 8;
-  Object& ribbon = face_.ribbon->GetObject();
-  const float height = face_.name->GetObject().Size().y + kMarginAroundName;
-  ribbon.SetSize({ribbon.Size().x, std::max(kRibbonHeight, height)});
 }
 
 void CardTrim::Match(const CardData& card) {

@@ -19,7 +19,6 @@ private:
   Sprite ShownPicture() const;
   void MatchFrames(const CardData& card) const;
   void MatchTexts(const CardData& card) const;
-  void FitRibbonToName() const;
 
   CardFace face_;
   CardLayout layout_;

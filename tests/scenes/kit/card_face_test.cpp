@@ -115,7 +115,7 @@ TEST_F(CardFaceTest, NamesOnHandSizedFacesStayReadableAndInsideTheirRibbons) {
     ShowCard(face, *cards_.front());
     stage_.Frames();
     face.name->text = name;
-    stage_.Frames(2);
+    stage_.Frames();
 
     const Rect text = ScreenRect(face.name->GetObject());
     const Rect ribbon = ScreenRect(face.ribbon->GetObject());
