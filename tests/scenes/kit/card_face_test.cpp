@@ -112,7 +112,7 @@ TEST_F(CardFaceTest, NamesOnHandSizedFacesStayReadableAndInsideTheirRibbons) {
   for (const auto& [name, lines] : {Case{"Rook", 1}, Case{"Powerschuhe", 1},
                                     Case{"Serbest vuruş", 2}, Case{"Coup de fouet", 2}}) {
     SCOPED_TRACE(name);
-    const CardFace face = AddCardFace(*canvas_, CardLayout::Compact, 96);
+    const CardView face = AddCardFace(*canvas_, CardLayout::Compact, 96);
     ShowCard(face, *cards_.front());
     stage_.Frames();
     face.name->text = name;
