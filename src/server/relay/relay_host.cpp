@@ -140,10 +140,11 @@ private:
     for (ENetPeer& peer : Peers()) {
       if (IsUnproven(peer)) ++unproven[peer.address.host];
     }
-    if (unproven.empty()) return;
-    const enet_uint32 address = std::ranges::max_element(unproven, {}, [](const auto& entry) {
-                                  return entry.second;
-                                })->first;
+    const auto most =
+        std::ranges::max_element(unproven, {}, [](const auto& entry) { return entry.second; });
+    // A lone player of an address is no flood, and would only come back and push out another.
+    if (most == unproven.end() || most->second < 2) return;
+    const enet_uint32 address = most->first;
     ENetPeer* oldest = nullptr;
     for (ENetPeer& peer : Peers()) {
       if (peer.address.host != address || !IsUnproven(peer)) continue;
