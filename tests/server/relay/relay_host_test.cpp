@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include <enet/enet.h>
 #include <event2/event.h>
@@ -43,7 +44,7 @@ protected:
         if (other != &player) std::ranges::move(other->Hear(), std::back_inserter(aside[other]));
       }
       if (strangers) strangers->Pump();
-      if (greeters) greeters->Pump();
+      for (GreetingPeers* peers : greeters) peers->Pump();
       std::this_thread::sleep_for(1ms);
     }
     return heard;
@@ -71,7 +72,7 @@ protected:
   std::vector<ScriptedPlayer*> crowd;
   std::map<const ScriptedPlayer*, Reports> aside;
   SilentPeers* strangers = nullptr;
-  GreetingPeers* greeters = nullptr;
+  std::vector<GreetingPeers*> greeters;
 };
 
 TEST_F(RelayOverUdp, EveryEventArrivesBeforeTheNewsThatItsSenderQuit) {
@@ -189,7 +190,8 @@ TEST_F(RelayOverUdp, AFloodOfSilentConnectionsFromOneAddressShutsNoPlayerOut) {
 }
 
 // A hello proves nothing, and a flood that says it a few connections at a time is never cut down
-// as strangers are. A player who has shown a ticket is kept also out of a room.
+// as strangers are. A player who has shown a ticket is kept also out of a room, and so is one who
+// idles alone on an address of its own.
 TEST_F(RelayOverUdp, ASlowFloodThatSaysHelloShutsNoPlayerOut) {
   const RoomOptions listed = {.lobby = "main", .properties = {{"C0", 30}}, .lobbyKeys = {"C0"}};
   ScriptedPlayer chloe{MakeUdpLink(kLoopback, host->Port()), {3}};
@@ -201,18 +203,21 @@ TEST_F(RelayOverUdp, ASlowFloodThatSaysHelloShutsNoPlayerOut) {
   fay.client.CreateRoom("left", {});
   ASSERT_EQ(Await(fay, 2), (Reports{"room created", "room joined"}));
   fay.client.LeaveRoom();
+  GreetingPeers lone(kLoopback, host->Port(), 1, 1, "127.0.0.2");
+  greeters = {&lone};
+  ASSERT_EQ(RunUntil(ben, [&](const Reports&) { return lone.Connected() == 1; }), Reports{});
   ana.client.SetPaused(true);  // A phone in the background that keeps its connection.
   crowd = {&ana, &ben, &chloe, &fay};
 
   // As many as the relay has slots for, all from the address of the players.
   GreetingPeers flood(kLoopback, host->Port(), server::kMaxPeers, 4);
-  greeters = &flood;
+  greeters.push_back(&flood);
   const auto filled = [&](const Reports&) {
-    return flood.Connected() >= static_cast<int>(server::kMaxPeers - crowd.size()) &&
+    return flood.Connected() >= static_cast<int>(server::kMaxPeers - crowd.size() - 1) &&
            flood.Held() <= static_cast<int>(server::kRoomyPeers);
   };
   RunUntil(ben, filled);
-  ASSERT_GE(flood.Connected(), static_cast<int>(server::kMaxPeers - crowd.size()));
+  ASSERT_GE(flood.Connected(), static_cast<int>(server::kMaxPeers - crowd.size() - 1));
   ASSERT_LE(flood.Held(), static_cast<int>(server::kRoomyPeers));
 
   // A newcomer from the same machine, while the flood's connections stay up.
@@ -235,7 +240,8 @@ TEST_F(RelayOverUdp, ASlowFloodThatSaysHelloShutsNoPlayerOut) {
   EXPECT_EQ(Await(ben, 1), Reports{"event 4"});
   fay.client.CreateRoom("back", {});
   EXPECT_EQ(Await(fay, 2), (Reports{"room created", "room joined"}));
-  EXPECT_GE(flood.Held(), static_cast<int>(server::kRoomyPeers - crowd.size()));
+  EXPECT_GE(flood.Held(), static_cast<int>(server::kRoomyPeers - crowd.size() - 1));
+  EXPECT_EQ(lone.Held(), 1);
   for (const ScriptedPlayer* player : crowd) EXPECT_EQ(aside[player], Reports{});
 }
 

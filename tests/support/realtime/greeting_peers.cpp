@@ -17,14 +17,17 @@ protocol::Packet Hello() {
 }  // namespace
 
 GreetingPeers::GreetingPeers(const std::string& address, std::uint16_t port, std::size_t count,
-                             std::size_t pace)
+                             std::size_t pace, const std::string& from)
     : relay_{.port = port}, count_(count), pace_(pace) {
   static const bool started = enet_initialize() == 0;
-  if (!started || enet_address_set_host(&relay_, address.c_str()) != 0) {
+  ENetAddress source{.port = 0};
+  if (!started || enet_address_set_host(&relay_, address.c_str()) != 0 ||
+      (!from.empty() && enet_address_set_host(&source, from.c_str()) != 0)) {
     throw std::runtime_error("No address for the greeting peers");
   }
   for (std::size_t made = 0; made < count; made += kPeersPerPort) {
-    hosts_.emplace_back(enet_host_create(nullptr, kPeersPerPort, 1, 0, 0), enet_host_destroy);
+    hosts_.emplace_back(enet_host_create(from.empty() ? nullptr : &source, kPeersPerPort, 1, 0, 0),
+                        enet_host_destroy);
     if (!hosts_.back()) throw std::runtime_error("No host for the greeting peers");
   }
 }

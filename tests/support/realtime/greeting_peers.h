@@ -14,9 +14,10 @@ namespace kv {
 
 class GreetingPeers {
 public:
-  // `pace` connections are on their way in at most at once, all from one address of this machine.
-  GreetingPeers(const std::string& address, std::uint16_t port, std::size_t count,
-                std::size_t pace);
+  // `pace` connections are on their way in at most at once, all from one address of this machine:
+  // `from`, or the one that the system picks.
+  GreetingPeers(const std::string& address, std::uint16_t port, std::size_t count, std::size_t pace,
+                const std::string& from = {});
 
   // Starts what the pace allows, says hello on every connection that came up, and answers the
   // relay, so that each stays up for as long as it is let.
