@@ -109,6 +109,9 @@ Routine CardInfoSequence::Gesture() {
   co_await Seconds(kGestureDelay);
   if (!card) co_return;
   TutorialPointerHand::LerpToPosition(PlaceOf(*card), PlaceOf(*card), kGestureSeconds, false);
+  // Upright, the glove would hang over the card's name, which this step asks the player to read.
+  constexpr float kBesideTheName = 60;
+  TutorialPointerHand::Tilt(kBesideTheName);
 }
 
 }  // namespace kv
