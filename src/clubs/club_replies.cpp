@@ -32,8 +32,6 @@ namespace {
 
 using Connection = ClubConnectionManager;
 
-constexpr StatusCode kNotAMember{711};
-
 constexpr std::string_view kSampleBox = R"({"Club": {
   "members": [
     {"name": "Robin", "userID": "123", "goals": "200", "position": 1, "is_captain": false},
@@ -187,7 +185,7 @@ void GetClanBoxInfoCB(const Json& /*response*/) {
 }
 
 void GetMessagesCB(const Json& response) {
-  if (HasStatus(response, kNotAMember)) LoseMembership();
+  if (HasStatus(response, StatusCode::NotAMember)) LoseMembership();
   if (!HasStatus(response, StatusCode::Ok)) return;
   ReceiveCards(response["Club"]["received_cards"]);
   // The club may have been left while the poll was on its way.
