@@ -62,7 +62,7 @@ struct AreaLinks {
   static inline std::shared_ptr<BoxData> (*boxById)(int id) = nullptr;
   static inline void (*setShopData)(const Json& shop) = nullptr;
 
-  // The friendly matches of the clubs and of the home screen, for the match.
+  // The friendly matches of the clubs and of the home screen, for the match and the clubs.
   static inline void (*deleteClubMatch)(int inviterId) = nullptr;
   static inline void (*forgetFriendlyMatch)() = nullptr;
   static inline int (*privateMatchOwnerId)() = nullptr;
@@ -70,7 +70,8 @@ struct AreaLinks {
   static inline bool (*createPrivateGame)(int ownerId) = nullptr;
   static inline void (*joinPrivateGame)(int ownerId) = nullptr;
 
-  // The home screen's header, divisions, season and lineup tutorial, for the areas below it.
+  // The home screen's header, divisions and season, and whether the lineup's tutorial runs, for
+  // the areas below them.
   static inline void (*goToBuyCash)() = nullptr;
   static inline void (*openDivisionPlayerInfo)(const CardRef& card) = nullptr;
   static inline void (*closeSeasonReward)() = nullptr;
