@@ -78,11 +78,11 @@ Json VideoSeen(Request& request) {
 
 Actions BoxesActions() {
   return {
-      {"refresh", Refresh},
-      {"startUnlock", StartPostedUnlock, StatusCode::ErrorOpenPack},
-      {"deleteCountDown", DeleteCountDown, StatusCode::ErrorBuyPack},
-      {"openBox", OpenBox, StatusCode::ErrorOpenPack},
-      {"videoSeen", VideoSeen},
+      {protocol::boxes::kRefresh, Refresh},
+      {protocol::boxes::kStartUnlock, StartPostedUnlock, StatusCode::ErrorOpenPack},
+      {protocol::boxes::kDeleteCountDown, DeleteCountDown, StatusCode::ErrorBuyPack},
+      {protocol::boxes::kOpenBox, OpenBox, StatusCode::ErrorOpenPack},
+      {protocol::boxes::kVideoSeen, VideoSeen},
   };
 }
 

@@ -82,9 +82,9 @@ Json StoreMatchResult(Request& request) {
 
 Actions MatchesActions() {
   return {
-      {"initializeMatch", InitializeMatch},
-      {"startMatch", StartMatch},
-      {"storeMatchResult", StoreMatchResult},
+      {protocol::matches::kInitializeMatch, InitializeMatch},
+      {protocol::matches::kStartMatch, StartMatch},
+      {protocol::matches::kStoreMatchResult, StoreMatchResult},
   };
 }
 
