@@ -96,14 +96,14 @@ void BoxServices::VideoSeenCB(const Json& response) {
   BuildBoxes(response["Boxes"]["boxes"]);
 }
 
-void BoxServices::PostOpen(int id, Source source, Reply reply) {
+void BoxServices::PostOpen(int id, BoxSource source, Reply reply) {
   GetService(protocol::boxes::kOpenBox, IdForm(id).AddField("type", static_cast<int>(source)),
              IfDone(reply));
 }
 
 void BoxServices::OpenBox(int id, BoxType type) {
   lastOpenedBoxType = type;
-  PostOpen(id, Source::Match, &BoxServices::OpenBoxCB);
+  PostOpen(id, BoxSource::Match, &BoxServices::OpenBoxCB);
 }
 
 void BoxServices::OpenBoxCB(const Json& response) {
@@ -118,7 +118,7 @@ void BoxServices::OpenBoxCB(const Json& response) {
 
 void BoxServices::OpenFreeBox() {
   lastOpenedBoxType = BoxType::Amateur;
-  PostOpen(kSpecialBoxId, Source::Free, &BoxServices::OpenFreeBoxCB);
+  PostOpen(kSpecialBoxId, BoxSource::Free, &BoxServices::OpenFreeBoxCB);
 }
 
 void BoxServices::OpenFreeBoxCB(const Json& response) {
@@ -133,7 +133,7 @@ void BoxServices::OpenFreeBoxCB(const Json& response) {
 
 void BoxServices::OpenGoalBox() {
   lastOpenedBoxType = BoxType::Goal;
-  PostOpen(kSpecialBoxId, Source::Goal, &BoxServices::OpenGoalBoxCB);
+  PostOpen(kSpecialBoxId, BoxSource::Goal, &BoxServices::OpenGoalBoxCB);
 }
 
 void BoxServices::OpenGoalBoxCB(const Json& response) {
@@ -143,7 +143,7 @@ void BoxServices::OpenGoalBoxCB(const Json& response) {
 }
 
 void BoxServices::OpenVideoBox() {
-  PostOpen(kSpecialBoxId, Source::Video, &BoxServices::OpenVideoBoxCB);
+  PostOpen(kSpecialBoxId, BoxSource::Video, &BoxServices::OpenVideoBoxCB);
 }
 
 void BoxServices::OpenVideoBoxCB(const Json& response) {

@@ -38,8 +38,8 @@ Json InitializeMatch(Request& request) {
   return {{"Matches",
            {{"rivalName", rival.name},
             {"rivalExp", rival.balances.experience},
-            {"rivalCards", cards.Lineup(rival, CardKind::Player)},
-            {"rivalMagicCards", cards.Lineup(rival, CardKind::Magic)}}}};
+            {"rivalCards", cards.Lineup(rival, CardType::Player)},
+            {"rivalMagicCards", cards.Lineup(rival, CardType::Magic)}}}};
 }
 
 // The relay seats the rivals of a match while it is being found, shortly before it starts. A
@@ -55,8 +55,8 @@ bool MetTheRival(Request& request, int rivalId) {
 // The scores cannot vouch for the result: a walk-over is won from behind, a surrender lost ahead.
 Json StoreMatchResult(Request& request) {
   const Form& form = request.form;
-  const MatchResult result{
-      form.Int("result", static_cast<int>(MatchResult::Loss), static_cast<int>(MatchResult::Win))};
+  const GameResult result{
+      form.Int("result", static_cast<int>(GameResult::Lose), static_cast<int>(GameResult::Win))};
   const int goals = form.Int("userScore", 0, kMostGoals);
   form.Int("rivalScore", 0, kMostGoals);
   const int rivalId = form.Int("rivalID", kComputerId);
