@@ -1,8 +1,10 @@
 // Starts the game in a window as a player does, with a user who has been here before, and reports
-// how long it took until the home screen could be touched.
+// how long it took until the home screen could be touched; or as a new player does, and reports
+// what the first screen that waits for a tap costs while it waits.
 //
 //   bench_launch --prepare DIR   makes DIR a profile whose user is past the tutorials
 //   bench_launch DIR             launches on it and reports
+//   bench_launch --welcome DIR   launches on the new profile DIR, and waits at the welcome
 //
 // The loading screen waits on purpose: it looks at what is ready only every so often, then lets
 // its bar fill. That time is reported apart, as the game's own waits.
@@ -10,6 +12,7 @@
 
 #include "app/game.h"
 #include "app/launch.h"
+#include "core/overlays/ui_overlay_kvq.h"
 #include "core/start_up/loading_manager.h"
 #include "figures.h"
 #include "platform/base/log.h"
@@ -29,6 +32,9 @@ using bench::Clock;
 
 constexpr std::array kTutorialsDone{"tutorial_started", "lineup_tutorial_done", "box_tutorial"};
 constexpr double kGiveUpSeconds = 60;
+// The welcome pop-up comes in and settles before it is measured, for this long.
+constexpr double kSettlingSeconds = 2;
+constexpr double kStillSeconds = 6;
 
 void Prepare(const std::filesystem::path& folder) {
   const Profile profile(folder);
@@ -129,6 +135,46 @@ int LaunchAndWait(const std::filesystem::path& folder) {
   return EXIT_SUCCESS;
 }
 
+bool WelcomeWaits() {
+  if (Scenes::ActiveName() != "Tutorial") return false;
+  return std::ranges::any_of(FindAll<UIOverlayKVQ>(),
+                             [](const auto& overlay) { return bool(overlay->btnAccept); });
+}
+
+// A new player's first launch, which brings the welcome pop-up of the first match; its frames are
+// measured as they come, at their own pace, while it waits for a tap.
+int WaitAtWelcome(const std::filesystem::path& folder) {
+  const Profile profile(folder);
+  LogToFile(profile.LogFile());
+  Launch launch(profile, {.window = {.title = "Kickvale"}, .randomSeed = 1});
+  const auto started = Clock::now();
+  std::optional<Clock::time_point> shown;
+  std::optional<Clock::time_point> measuring;
+  double processor = 0;
+  int frames = 0;
+  RunInWindow(launch.GetEngine(), launch.GetWindow(), [&] {
+    const auto now = Clock::now();
+    if (!shown && WelcomeWaits()) shown = now;
+    if (shown && !measuring && now - *shown > std::chrono::duration<double>(kSettlingSeconds)) {
+      measuring = now;
+      processor = bench::ProcessorSeconds();
+    }
+    if (measuring) ++frames;
+    return (measuring && bench::SecondsSince(*measuring) > kStillSeconds) ||
+           bench::SecondsSince(started) > kGiveUpSeconds;
+  });
+  if (!measuring || !WelcomeWaits()) {
+    std::fprintf(stderr, "bench_launch: the welcome pop-up never waited (scene %s)\n",
+                 std::string(Scenes::ActiveName()).c_str());
+    return EXIT_FAILURE;
+  }
+  const double used = bench::ProcessorSeconds() - processor;
+  bench::Report("still_screen_cores", used / bench::SecondsSince(*measuring));
+  bench::Report("still_frame_cpu_ms", 1000 * used / frames);
+  Engine::Quit();
+  return EXIT_SUCCESS;
+}
+
 }  // namespace
 }  // namespace kv
 
@@ -139,8 +185,9 @@ int main(int argc, char** argv) try {
     kv::Prepare(arguments[1]);
     return EXIT_SUCCESS;
   }
+  if (arguments.size() == 2 && arguments[0] == "--welcome") return kv::WaitAtWelcome(arguments[1]);
   if (arguments.size() == 1) return kv::LaunchAndWait(arguments[0]);
-  std::fputs("usage: bench_launch [--prepare] PROFILE_FOLDER\n", stderr);
+  std::fputs("usage: bench_launch [--prepare | --welcome] PROFILE_FOLDER\n", stderr);
   return EXIT_FAILURE;
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "bench_launch: %s\n", failure.what());

@@ -73,19 +73,31 @@ void FrameTimes::RunFrame(Engine& engine) {
   // The driver's record of what the game sent is no memory of the game's.
   game_.Network().ForgetRequests();
   const auto start = Clock::now();
+  const double processorBefore = ProcessorSeconds();
   const double backendBefore = game_.Network().SecondsStarting();
   loaded_ = false;
   engine.Tick();
   engine.Draw(list_);
   if (present_) present_(list_);
-  const double seconds = SecondsSince(start) - (game_.Network().SecondsStarting() - backendBefore);
+  const double backend = game_.Network().SecondsStarting() - backendBefore;
+  const double seconds = SecondsSince(start) - backend;
+  const double processor = ProcessorSeconds() - processorBefore - backend;
   if (!keepsTimes_) return;
   all_.push_back(seconds);
-  if (!phase_.empty()) phases_[phase_].push_back(seconds);
+  if (!phase_.empty()) {
+    phases_[phase_].push_back(seconds);
+    processor_[phase_].push_back(processor);
+  }
   if (loaded_) sceneChanges_.push_back(seconds);
   constexpr double kSlow = 0.05;
   if (seconds > kSlow)
     slow_.emplace_back(seconds, Scenes::ActiveName() + (loaded_ ? ", loaded" : ""));
+}
+
+const std::vector<double>& FrameTimes::ProcessorOf(const std::string& phase) const {
+  static const std::vector<double> none;
+  const auto found = processor_.find(phase);
+  return found == processor_.end() ? none : found->second;
 }
 
 std::vector<std::pair<double, std::string>> FrameTimes::Longest(std::size_t count) const {

@@ -37,9 +37,13 @@ public:
 
   // Frames from now on count towards `phase` as well; an empty one ends that.
   void SetPhase(std::string phase) { phase_ = std::move(phase); }
+  const std::string& Phase() const { return phase_; }
 
   const std::vector<double>& All() const { return all_; }
   const std::vector<double>& Of(const std::string& phase) const;
+  // The processor time of each frame of a phase, over all threads: a driver that fills pixels
+  // on several cores costs more than the frame lasts.
+  const std::vector<double>& ProcessorOf(const std::string& phase) const;
   // The frames that loaded a scene.
   const std::vector<double>& SceneChanges() const { return sceneChanges_; }
   // The longest frames, with the scene that each ended in, longest first.
@@ -57,6 +61,7 @@ private:
   bool keepsTimes_ = true;
   std::vector<double> all_;
   std::map<std::string, std::vector<double>> phases_;
+  std::map<std::string, std::vector<double>> processor_;
   std::vector<double> sceneChanges_;
   std::vector<std::pair<double, std::string>> slow_;
 };

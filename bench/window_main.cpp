@@ -1,5 +1,6 @@
 // The busiest screens in a real window at 1280x720: every frame whole, from the update to the
 // picture on the screen, and the frames that change the scene.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "figures.h"
@@ -38,6 +39,10 @@ int main() try {
                 times.SceneChanges().size());
     for (const auto& [seconds, scene] : times.Longest(6)) {
       std::printf("  a frame of %.0f ms in %s\n", 1000 * seconds, scene.c_str());
+    }
+    for (const char* phase : {"collection", "chat", "match"}) {
+      std::printf("%s: whole frame p99 %.1f ms\n", phase, 1000 * Percentile(times.Of(phase), 99));
+      Report(fmt::format("frame_cpu_ms_{}", phase), 1000 * Mean(times.ProcessorOf(phase)));
     }
     Report("whole_frame_p99_ms", 1000 * Percentile(times.All(), 99));
     Report("whole_frame_max_ms", 1000 * Largest(times.All()));

@@ -16,6 +16,7 @@ void TutorialPointerHand::LerpToPosition(Vec3 fromPos, Vec3 toPos, float timeDur
   TutorialPointerHand& hand = *instance;
   Object& picture = hand.img->GetObject();
   picture.SetActive(true);
+  picture.localRotation = kNoRotation;
   const Vec3 drop(0, minusHeight ? picture.Size().y / kHeightDivisor : kDrop, 0);
   hand.fromPos = fromPos - drop;
   hand.toPos = toPos - drop;
@@ -30,6 +31,10 @@ void TutorialPointerHand::Stop() {
   instance->lerp = false;
   instance->img->GetObject().SetActive(false);
   instance->routine.Stop();
+}
+
+void TutorialPointerHand::Tilt(float degrees) {
+  instance->img->GetObject().localRotation = RotationZ(degrees);
 }
 
 void TutorialPointerHand::SetPosition(Vec3 newPos) {

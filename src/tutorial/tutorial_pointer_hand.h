@@ -28,6 +28,9 @@ public:
   // A drag between two points, or a tap when they are the same. It replaces the running gesture.
   static void LerpToPosition(Vec3 fromPos, Vec3 toPos, float timeDuration, bool minusHeight);
   static void Stop();
+  // Leans the glove about its fingertip, so that it hides what lies beside the point rather than
+  // what lies below it. The next gesture stands it up again.
+  static void Tilt(float degrees);
 
   void SetPosition(Vec3 newPos);
   void SetPressedSprite();

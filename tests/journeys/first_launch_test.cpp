@@ -184,6 +184,9 @@ TEST(FirstLaunch, FollowingTheHandLeadsToANameABoxAndANewLineup) {
   user.Begin();
   game.Run(1);
   game.Screenshot("tutorial_welcome");
+  user.ObeyUntil(CardInfo);
+  game.Run(1);
+  game.Screenshot("tutorial_card_info");
   user.ObeyUntil(AttackPlayer);
   game.Run(1.2f);
   game.Screenshot("tutorial_attack");

@@ -83,6 +83,8 @@ TEST_P(Languages, TheMainScreensShowTheChosenLanguage) {
     if (Find<BoxOpenAnimation>()) game.TapAt({640, 700});
     return !Find<BoxOpenAnimation>();
   });
+  // The box's cash flies into the header first; a shop taken mid-flight hides the header's sum.
+  game.Run(2.5f);
   Visit("ShopButton", "shop");
   Visit("ClubButton", "club");
   game.Tap("SeasonButton");

@@ -122,6 +122,24 @@ TEST_F(RealMoney, ARefusalEndsAPurchaseButMaintenanceDoesNot) {
   EXPECT_EQ(tracked.Count(), 0);
 }
 
+// The coins bought may no longer fit by the time the store has charged for them.
+TEST_F(RealMoney, APurchaseThatWouldPassTheCapWaitsWithTheStoreUntilThereIsRoom) {
+  constexpr int kNearTheCap = 9'999'900;
+  TapCoinPack();
+  game.GetBackend().SetBalances(user, {.coins = kNearTheCap});
+  Confirm();
+  game.AcceptOverlay(kPaymentError);
+  game.AcceptOverlay("Service unavailable");
+  EXPECT_EQ(Pending(), 1);
+  EXPECT_EQ(game.GetBackend().BalancesOf(user).coins, kNearTheCap);
+
+  game.GetBackend().SetBalances(user, {});
+  game.ArriveHome();
+  ExpectInStepWithTheServer();
+  EXPECT_EQ(User::coins, 600);
+  EXPECT_EQ(Pending(), 0);
+}
+
 TEST_F(RealMoney, ProductsGetTheirPricesAtEveryStartUpAndTheOfferByItself) {
   ArriveWith(0, 0);
   const auto purchases = Find<IAPManager>();

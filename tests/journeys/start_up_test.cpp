@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/cards/collection_manager.h"
+#include "core/overlays/ui_overlay_kvq.h"
 #include "core/services/services.h"
+#include "core/start_up/loading_manager.h"
 #include "core/user/user.h"
 #include "platform/base/time.h"
 #include "platform/data/preferences.h"
@@ -129,6 +131,69 @@ TEST(StartUp, WithTheBackendDownTheErrorShowsAndTheGameWaits) {
   EXPECT_EQ(Scenes::ActiveName(), "Loading");
   EXPECT_EQ(game.Network().Requests().size(), 1);
 }
+
+// One start-up reply broken, with the overlay that says so. Without its data the loading screen
+// waits for good, since no request is sent again; a restart is the way on.
+struct BrokenStartUp {
+  const char* name;
+  const char* action;
+  std::function<void(DirectTransport&, const char*)> breakReply;
+  const char* overlay;  // None: the reply's handling fails, and says so in the log.
+  bool waits;
+};
+
+class BrokenStartUpReply : public testing::TestWithParam<BrokenStartUp> {};
+
+TEST_P(BrokenStartUpReply, WaitsOnTheLoadingScreenOnlyWithoutItsData) {
+  const BrokenStartUp& broken = GetParam();
+  GameDriver game;
+  if (!broken.overlay) game.ExpectFailure("Failure in a backend reply");
+  game.CreateUser();
+  broken.breakReply(game.Network(), broken.action);
+  game.Launch();
+  if (broken.overlay) game.AcceptOverlay(broken.overlay);
+  game.Run(5);
+  EXPECT_EQ(game.Network().Count(broken.action), 1);
+  if (broken.waits) {
+    EXPECT_EQ(Scenes::ActiveName(), "Loading");
+    EXPECT_FALSE(Find<LoadingManager>()->isServicesReady);
+    EXPECT_FALSE(Find<UIOverlayKVQ>());
+    game.Launch();
+  }
+  game.WaitForScene("Home");
+}
+
+const auto kLost = [](DirectTransport& network, const char* action) { network.FailNext(action); };
+const auto kEmptied = [](DirectTransport& network, const char* action) {
+  network.AnswerNext(action, "");
+};
+constexpr const char* kLostOverlay = "Service unavailable. Please try again later.001 # ";
+constexpr const char* kUnreadOverlay = "Service unavailable. Please try again later. Status: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, BrokenStartUpReply,
+    testing::Values(
+        BrokenStartUp{"AddressLost", "KVQConfig/getURL", kLost, kLostOverlay, true},
+        // The data is asked for all the same, at the address that the game was built with.
+        BrokenStartUp{"AddressEmptied", "KVQConfig/getURL", kEmptied, kUnreadOverlay, false},
+        BrokenStartUp{"DataLost", "KVQConfig/getData", kLost, kLostOverlay, true},
+        BrokenStartUp{"DataEmptied", "KVQConfig/getData", kEmptied, kUnreadOverlay, true},
+        BrokenStartUp{"DataCutShort", "KVQConfig/getData",
+                      [](DirectTransport& network, const char* action) {
+                        network.AnswerNext(action, R"({"status":0,"KVQConfig":{"con)");
+                      },
+                      kUnreadOverlay, true},
+        // Handed out up to the number that cannot be read, and no further.
+        BrokenStartUp{"DataWithoutARequiredNumber", "KVQConfig/getData",
+                      [](DirectTransport& network, const char* action) {
+                        network.RewriteNext(action, [](const Json& reply) {
+                          return reply.With(
+                              {"KVQConfig", reply["KVQConfig"].With({"config_goalkeeper_basepoints",
+                                                                     Json::String("many")})});
+                        });
+                      },
+                      nullptr, true}),
+    [](const testing::TestParamInfo<BrokenStartUp>& info) { return info.param.name; });
 
 TEST(StartUp, WorksOverRealHttpAgainstTheServerProgram) {
   const TemporaryFolder data;

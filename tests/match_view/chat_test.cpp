@@ -106,6 +106,18 @@ TEST_F(QuickChat, TheMenusHideNoneOfTheScoreboard) {
   }
 }
 
+// An emoji's bubble is the taller kind; above or below its plate, it stops short of the score.
+TEST_F(QuickChat, EmojiBubblesLeaveTheScoreboardInView) {
+  Say("Emoji/joker");
+  Hear(Chat::exited);
+  const Rect scoreboard = ScreenRect(game.Widget("Scoreboard"));
+  for (const char* bubble : {kOwnBubble, kRivalBubble}) {
+    SCOPED_TRACE(bubble);
+    ASSERT_TRUE(IsShown(bubble));
+    EXPECT_TRUE(ScreenRect(game.Widget(bubble)).Intersection(scoreboard).IsEmpty());
+  }
+}
+
 TEST_F(QuickChat, ASilencedRivalAndUnknownMessagesShowNothing) {
   for (const int unknown : {-1, 11, 1 << 30}) Hear(unknown);
   EXPECT_FALSE(IsShown(kRivalBubble));

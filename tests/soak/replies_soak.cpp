@@ -3,6 +3,8 @@
 // each breakage.
 #include <gtest/gtest.h>
 
+#include "core/start_up/loading_manager.h"
+#include "platform/scene/scenes.h"
 #include "soak/broken_replies.h"
 #include "soak/fumbler.h"
 #include "soak/soak_settings.h"
@@ -23,6 +25,18 @@ void Tour(GameDriver& game, Fumbler& fumbler, int touches) {
   match.PlayToTheEnd();
   fumbler.GoHome();
   for (int touch = 0; touch < touches; ++touch) fumbler.Act();
+}
+
+// Whether the player waits on the loading screen because the start-up has nothing to go on: no
+// request is ever sent again, so a lost reply to the address, or a start-up reply that cannot be
+// handed out, leaves the screen polling until the game is started again. Anywhere else, or for
+// another reply, being stuck is a fault.
+bool WaitsForTheStartUpReply(const std::string& action, Breakage how) {
+  const bool leftWithoutData = action == "KVQConfig/getData" ||
+                               (action == "KVQConfig/getURL" && how == Breakage::TransportError);
+  const Handle<LoadingManager> loading = Find<LoadingManager>();
+  return leftWithoutData && Scenes::ActiveName() == "Loading" && loading &&
+         !loading->isServicesReady;
 }
 
 TEST(Replies, EachBrokenInTurnLeaveTheGameWhole) {
@@ -55,12 +69,17 @@ TEST(Replies, EachBrokenInTurnLeaveTheGameWhole) {
   } else if (static_cast<std::size_t>(broken) < replies) {
     const std::string action = game.Network().Requests().at(broken).action;
     std::printf("Broke reply %d, to %s\n", broken, action.c_str());
-    // Without a restart, the player can go on.
+    // Without a restart, the player can go on, unless the start-up never got its data.
     try {
       fumbler.GoHome();
     } catch (const std::exception& stuck) {
-      std::printf("Soak finding: stuck after reply %d to %s: %s\n", broken, action.c_str(),
-                  stuck.what());
+      if (WaitsForTheStartUpReply(action, how)) {
+        std::printf("Waits on the loading screen after reply %d to %s\n", broken, action.c_str());
+      } else {
+        std::printf("Soak finding: stuck after reply %d to %s: %s\n", broken, action.c_str(),
+                    stuck.what());
+        ADD_FAILURE() << "Stuck after reply " << broken << " to " << action << ": " << stuck.what();
+      }
     }
   }
   game.Launch();

@@ -28,7 +28,7 @@ public:
     bye = 10,
   };
 
-  static constexpr float r_emoji_height = 133.3f;
+  static constexpr float r_emoji_height = 106.7f;
   static constexpr float r_text_height = 66.7f;
   static constexpr float show_time_reply = 2;
 

@@ -68,12 +68,12 @@ struct TextureMapping {
 };
 
 void DrawTriangle(Bitmap& frame, std::array<Vertex, 3> corners, const DrawList::Batch& batch,
-                  const Bitmap* texture) {
+                  const Rect& clip, const Bitmap* texture) {
   std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
   const auto& [top, middle, bottom] = corners;
   const Pixel tint = PackPixel(top.red, top.green, top.blue, top.alpha);
   const TextureMapping mapping(corners, texture ? texture->size : glm::ivec2(0));
-  const auto [low, high] = batch.clip;
+  const auto [low, high] = clip;
 
   const int endRow = FirstPixel(bottom.position.y, low.y, high.y);
   for (int y = FirstPixel(top.position.y, low.y, high.y); y < endRow; ++y) {
@@ -101,24 +101,47 @@ void DrawTriangle(Bitmap& frame, std::array<Vertex, 3> corners, const DrawList::
 
 Bitmap Rasteriser::Draw(const DrawList& list) {
   Bitmap frame(list.PixelSize(), kOpaqueBlack);
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const Bitmap* texture = PixelsFor(batch.texture);
-    const std::span<const Vertex> vertices = list.VerticesOf(batch);
-    for (std::size_t i = 0; i < vertices.size(); i += 3) {
-      DrawTriangle(frame, {vertices[i], vertices[i + 1], vertices[i + 2]}, batch, texture);
-    }
-  }
+  for (const DrawList::Batch& batch : list.Batches()) DrawBatch(frame, list, batch, batch.clip);
   textures_.EndFrame();
   return frame;
 }
 
-const Bitmap* Rasteriser::PixelsFor(const Texture& texture) {
+void Rasteriser::Draw(Bitmap& frame, const DrawList& list, std::span<const DrawPiece> pieces) {
+  for (const DrawPiece& piece : pieces) {
+    const DrawList::Batch& batch = list.Batches()[piece.batch];
+    const Rect scissor{piece.scissor.min, piece.scissor.max};
+    DrawBatch(frame, list, batch, scissor.Intersection(batch.clip));
+  }
+  textures_.EndFrame();
+}
+
+std::vector<Rect> Rasteriser::OpaqueCores(const DrawList& list) {
+  std::vector<Rect> cores;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Loaded* loaded = Load(batch.texture);
+    cores.push_back(loaded ? loaded->core : kWhollyOpaque);
+  }
+  return cores;
+}
+
+void Rasteriser::DrawBatch(Bitmap& frame, const DrawList& list, const DrawList::Batch& batch,
+                           const Rect& clip) {
+  const Loaded* loaded = Load(batch.texture);
+  const Bitmap* texture = loaded ? loaded->pixels.get() : nullptr;
+  const std::span<const Vertex> vertices = list.VerticesOf(batch);
+  for (std::size_t i = 0; i < vertices.size(); i += 3) {
+    DrawTriangle(frame, {vertices[i], vertices[i + 1], vertices[i + 2]}, batch, clip, texture);
+  }
+}
+
+const Rasteriser::Loaded* Rasteriser::Load(const Texture& texture) {
   if (!texture.picture) return nullptr;
   Loaded& loaded = textures_.Use(texture);
   if (!loaded.pixels || loaded.revision != texture.Revision()) {
     loaded = {texture.MakePixels(), texture.Revision()};
+    loaded.core = loaded.pixels->IsOpaque() ? kWhollyOpaque : OpaqueCoreOf(*loaded.pixels);
   }
-  return loaded.pixels.get();
+  return &loaded;
 }
 
 }  // namespace kv

@@ -13,7 +13,9 @@ Function Find(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-bool IsSoftware(SDL_Renderer& renderer) {
+}  // namespace
+
+bool IsSoftwareGl(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
   if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
@@ -25,10 +27,8 @@ bool IsSoftware(SDL_Renderer& renderer) {
          driver.find("softpipe") != std::string_view::npos;
 }
 
-}  // namespace
-
 std::optional<DrawPacing> DrawPacing::For(SDL_Renderer& renderer) {
-  if (!IsSoftware(renderer)) return std::nullopt;
+  if (!IsSoftwareGl(renderer)) return std::nullopt;
   DrawPacing pacing(renderer);
   if (!pacing.fenceSync_ || !pacing.clientWaitSync_ || !pacing.deleteSync_ || !pacing.flush_) {
     return std::nullopt;

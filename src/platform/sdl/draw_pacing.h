@@ -8,6 +8,9 @@
 
 namespace kv {
 
+// Whether the renderer draws with GL that fills its pixels on the processor.
+bool IsSoftwareGl(SDL_Renderer& renderer);
+
 // Software GL holds some 64 KB for each draw call until the frame that made it has been drawn, so
 // a screen of 600 calls would hold 40 MB. Every so many calls this waits until those before the
 // last lot are drawn, which bounds that and leaves the driver the last lot to draw meanwhile.

@@ -39,6 +39,30 @@ SDL_Rect ToSdl(glm::ivec2 corner, glm::ivec2 size) {
   return {corner.x, corner.y, size.x, size.y};
 }
 
+SDL_Rect ToSdl(const PixelRect& rect) {
+  return ToSdl(rect.min, rect.max - rect.min);
+}
+
+// Whether the window's buffer still holds what was drawn once it has been shown, so that a frame
+// need draw only what has changed. Software GL copies the buffer to the window and keeps it; a
+// graphics card may hand back another buffer, or one whose contents are undefined.
+bool KeepsFrames(SDL_Renderer& renderer) {
+  if (!IsSoftwareGl(renderer)) return false;
+  constexpr std::array<Uint8, 2> kGreens{40, 200};
+  for (const Uint8 green : kGreens) {
+    SDL_SetRenderDrawColor(&renderer, 0, green, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+    SDL_RenderPresent(&renderer);
+  }
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  if (SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) !=
+      0) {
+    return false;
+  }
+  return pixel == (Uint32{SDL_ALPHA_OPAQUE} << 24 | Uint32{kGreens.back()} << 8);
+}
+
 void CopyPixels(const Bitmap& bitmap, SDL_Texture* texture, const SDL_Rect* area = nullptr) {
   SDL_UpdateTexture(texture, area, bitmap.pixels.data(),
                     bitmap.size.x * static_cast<int>(sizeof(Pixel)));
@@ -54,6 +78,7 @@ Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window,
   // SDL's own software renderer has neither these blend modes nor filtering.
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), BlendMode(false)) != 0) rasteriser_.emplace();
   pacing_ = DrawPacing::For(*renderer_);
+  if (!rasteriser_ && KeepsFrames(*renderer_)) damage_.emplace();
 }
 
 glm::ivec2 Presenter::OutputSize() const {
@@ -63,23 +88,62 @@ glm::ivec2 Presenter::OutputSize() const {
 }
 
 void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_.get());
   const SDL_Rect viewport = ToSdl(corner, list.PixelSize());
-  SDL_RenderSetViewport(renderer_.get(), &viewport);
   if (rasteriser_) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderSetViewport(renderer_.get(), &viewport);
     DrawInMemory(list);
-  } else {
-    const std::span<const DrawList::Batch> batches = UncoveredBatches(list);
-    UploadAhead(batches);
-    for (const DrawList::Batch& batch : batches) {
-      DrawBatch(list, batch);
-      if (pacing_) pacing_->Drew();
+    SDL_RenderPresent(renderer_.get());
+    return textures_.EndFrame();
+  }
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  const std::size_t first = batches.size() - UncoveredBatches(list).size();
+  UploadAhead(batches.subspan(first));
+  const std::vector<PixelRect> area = DamagedArea(list, corner);
+  // The window shows this very frame already.
+  if (area.empty()) return textures_.EndFrame();
+
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  const bool whole = area.size() == 1 && area.front() == PixelRect{{0, 0}, list.PixelSize()};
+  if (whole) SDL_RenderClear(renderer_.get());
+  SDL_RenderSetViewport(renderer_.get(), &viewport);
+  // A picture that covers the screen opaquely, first, leaves nothing of what was there before.
+  const bool covered =
+      first < batches.size() && batches[first].coversScreen && IsOpaque(batches[first]);
+  if (!whole && !covered) {
+    // As a clear would leave it, where nothing may be drawn now.
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    for (const PixelRect& part : area) {
+      const SDL_Rect rect = ToSdl(part);
+      SDL_RenderSetClipRect(renderer_.get(), &rect);
+      SDL_RenderFillRect(renderer_.get(), &rect);
     }
+  }
+  cores_.resize(batches.size());
+  for (std::size_t i = first; i < batches.size(); ++i) {
+    cores_[i] = batches[i].texture.picture ? Upload(batches[i].texture).core : kWhollyOpaque;
+  }
+  for (const DrawPiece& piece : PlanDrawing(list, first, cores_, area)) {
+    DrawBatch(list, batches[piece.batch], piece.scissor);
+    if (pacing_) pacing_->Drew();
   }
   SDL_RenderPresent(renderer_.get());
   if (pacing_) pacing_->EndFrame();
   textures_.EndFrame();
+}
+
+// Where the window's buffer keeps the last frame, what changed since; otherwise all of it. A frame
+// placed elsewhere in the window is drawn whole, with its black surround.
+std::vector<PixelRect> Presenter::DamagedArea(const DrawList& list, glm::ivec2 corner) {
+  if (!damage_) return {{{0, 0}, list.PixelSize()}};
+  if (std::exchange(corner_, corner) != corner) damage_->Forget();
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  revisions_.resize(batches.size());
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    revisions_[i] = batches[i].texture.picture ? batches[i].texture.Revision() : 0;
+  }
+  return damage_->Compare(list, revisions_);
 }
 
 std::span<const DrawList::Batch> Presenter::UncoveredBatches(const DrawList& list) {
@@ -183,7 +247,8 @@ bool Presenter::IsOpaque(const DrawList::Batch& batch) {
   return batch.solidColors && (!batch.texture.picture || Upload(batch.texture).opaque);
 }
 
-void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch,
+                          const PixelRect& scissor) {
   SDL_Texture* texture = batch.texture.picture ? Upload(batch.texture).texture.get() : nullptr;
   if (batch.texture.picture && !texture) return;
   const SDL_BlendMode mode = IsOpaque(batch) ? SDL_BLENDMODE_NONE : BlendMode(batch.multiply);
@@ -193,7 +258,7 @@ void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     if (!batch.multiply) untexturedDrawn_[mode == SDL_BLENDMODE_NONE ? 0 : 1] = true;
     SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
   }
-  const SDL_Rect clip = ToSdl(batch.clip.min, batch.clip.Size());
+  const SDL_Rect clip = ToSdl(scissor);
   SDL_RenderSetClipRect(renderer_.get(), &clip);
 
   const std::span<const DrawList::Vertex> vertices = list.VerticesOf(batch);
@@ -205,7 +270,10 @@ void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 void Presenter::DrawInMemory(const DrawList& list) {
-  const Bitmap drawn = rasteriser_->Draw(list);
+  Bitmap drawn(list.PixelSize(), kOpaqueBlack);
+  const PixelRect whole{{0, 0}, list.PixelSize()};
+  rasteriser_->Draw(drawn, list,
+                    PlanDrawing(list, 0, rasteriser_->OpaqueCores(list), std::span(&whole, 1)));
   const SdlPointer<SDL_Texture> frame = CreateTexture(drawn.size);
   if (!frame) return;
   CopyPixels(drawn, frame.get());
@@ -233,6 +301,7 @@ const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
   uploaded.pixelCount = bitmap->pixels.size();
   uploaded.revision = revision;
   uploaded.opaque = uploaded.texture && bitmap->IsOpaque();
+  uploaded.core = uploaded.opaque ? kWhollyOpaque : OpaqueCoreOf(*bitmap);
   return uploaded;
 }
 

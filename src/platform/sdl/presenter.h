@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/draw_plan.h"
 #include "platform/render/rasteriser.h"
 #include "platform/render/texture_cache.h"
 #include "platform/sdl/draw_pacing.h"
@@ -32,7 +33,16 @@ public:
   void PrepareAhead(float pixelScale, std::chrono::microseconds spare);
 
   // For when the graphics card has lost them.
-  void ForgetTextures() { textures_.Clear(); }
+  void ForgetTextures() {
+    textures_.Clear();
+    RedrawWhole();
+  }
+
+  // For when what the window showed is lost, as when it is uncovered: the next frame is drawn
+  // whole.
+  void RedrawWhole() {
+    if (damage_) damage_->Forget();
+  }
 
 private:
   struct Uploaded {
@@ -40,6 +50,7 @@ private:
     std::size_t pixelCount = 0;
     unsigned revision = 0;
     bool opaque = false;
+    Rect core;         // Where it is opaque, as the draw plan wants it.
     int rowsSent = 0;  // Of a page of glyphs, from the top.
     std::size_t Bytes() const { return pixelCount * sizeof(Pixel); }
   };
@@ -48,7 +59,8 @@ private:
   std::span<const DrawList::Batch> UncoveredBatches(const DrawList& list);
   bool PrepareUntexturedDrawing();
   bool IsOpaque(const DrawList::Batch& batch);
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+  std::vector<PixelRect> DamagedArea(const DrawList& list, glm::ivec2 corner);
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& scissor);
   void DrawInMemory(const DrawList& list);
   // `made` is the texture's pixels, when they have been made already.
   const Uploaded& Upload(const Texture& texture, std::shared_ptr<const Bitmap> made = nullptr);
@@ -61,6 +73,11 @@ private:
   std::optional<Rasteriser> rasteriser_;  // Stands in where there is no graphics driver.
   std::optional<DrawPacing> pacing_;
   std::array<bool, 2> untexturedDrawn_{};  // Whether opaque, and blended, plain colours have been.
+  // Set where the window's buffer keeps the last frame, so that only what changed is drawn again.
+  std::optional<FrameDamage> damage_;
+  glm::ivec2 corner_{0};
+  std::vector<unsigned> revisions_;  // Of each batch's texture, kept for their room.
+  std::vector<Rect> cores_;
 };
 
 }  // namespace kv

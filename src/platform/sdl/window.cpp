@@ -128,6 +128,10 @@ struct Window::State {
     if (event.type == SDL_RENDER_DEVICE_RESET) presenter.ForgetTextures();
     if (event.type != SDL_WINDOWEVENT) return;
     const Uint8 change = event.window.event;
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN ||
+        change == SDL_WINDOWEVENT_SIZE_CHANGED || change == SDL_WINDOWEVENT_RESTORED) {
+      presenter.RedrawWhole();
+    }
     if (change == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
       minimised = false;

@@ -1,8 +1,11 @@
 #include "scenes/kit/card_face.h"
 
+#include <algorithm>
+
 #include "core/cards/card_data.h"
 #include "core/pictures/card_image_helper.h"
 #include "match/skills/skill.h"
+#include "platform/scene/visual.h"
 #include "scenes/kit/card_trim.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/text.h"
@@ -16,6 +19,7 @@ struct Arrangement {
   float portraitScale;
   float ribbonY;
   float nameSize;
+  bool twoLineName;
   Vec2 manaPlace;
   Vec2 defensePlace;  // The attack mirrors it.
   float badgeScale;
@@ -26,7 +30,8 @@ struct Arrangement {
 constexpr Arrangement kCompact{.portraitY = 26,
                                .portraitScale = 0.82f,
                                .ribbonY = -42,
-                               .nameSize = 22,
+                               .nameSize = 24,
+                               .twoLineName = true,
                                .manaPlace = {-58, 92},
                                .defensePlace = {52, -87},
                                .badgeScale = 1.17f,
@@ -37,6 +42,7 @@ constexpr Arrangement kFull{.portraitY = 35,
                             .portraitScale = 0.72f,
                             .ribbonY = -24,
                             .nameSize = 20,
+                            .twoLineName = false,
                             .manaPlace = {-64, 96},
                             .defensePlace = {63, -101},
                             .badgeScale = 0.88f,
@@ -51,8 +57,38 @@ constexpr float kBadgeSize = 60;
 constexpr float kFrameWidth = 8;
 
 // Cards are scaled as a whole, so their texts may shrink further than those of a screen.
+// A single word too long for a line shrinks down to this, on faces whose names take two lines.
+constexpr float kShortestName = 22;
 constexpr Font kName = Font{{.minSize = 12, .weight = FontWeight::Black}, kInk}.Upper();
 constexpr Font kDescription{{.size = 15, .minSize = 9, .wrap = true, .lineHeight = 1.05f}};
+
+// A name keeps to one line while it fits there at a readable size, and takes two otherwise. Once
+// it has taken its lines, the ribbon grows upward from its foot to hold them, in the same pass, so
+// that no frame shows a name standing out of its ribbon.
+class RibbonAroundName : public Visual {
+public:
+  RibbonAroundName(Handle<Object> ribbon, Handle<Label> name) : ribbon_(ribbon), name_(name) {}
+
+  void LayOutBeforeChildren() override {
+    Label& name = *name_;
+    if (name.text == measured_) return;
+    measured_ = name.text;
+    TextStyle oneLine = name.style;
+    oneLine.wrap = false;
+    name.style.wrap = TextLayout(name.text, oneLine, {name.GetObject().Size().x, 0}).IsCutOff();
+  }
+
+  void LayOutAfterChildren() override {
+    constexpr float kMargin = 8;
+    const float height = std::max(kRibbonSize.y, name_->GetObject().Size().y + kMargin);
+    ribbon_->SetSize({ribbon_->Size().x, height});
+  }
+
+private:
+  Handle<Object> ribbon_;
+  Handle<Label> name_;
+  std::string measured_;
+};
 
 Place Centred(Vec2 size, float y = 0) {
   return At(0, y, size.x, size.y);
@@ -88,7 +124,23 @@ void AddFrame(CardFace& card, Object& layers, const Arrangement& at) {
   card.rarityBorder = AddImage(layers, "RarityBorder", Centred(kFrameSize));
   card.magicBorder = AddImage(layers, "MagicBorder", Centred(kFrameSize));
   card.ribbon = AddImage(layers, "Ribbon", Centred(kRibbonSize, at.ribbonY));
-  card.name = AddText(layers, "Name", At(0, at.ribbonY, 142, 26), kName.Sized(at.nameSize));
+  if (!at.twoLineName) {
+    card.name = AddText(layers, "Name", At(0, at.ribbonY, 142, 26), kName.Sized(at.nameSize));
+    return;
+  }
+  // Small faces keep their names large enough to read: a long name takes a second line, and
+  // the ribbon grows upward over the portrait to hold it.
+  Object& ribbon = card.ribbon->GetObject();
+  ribbon.pivot = {0.5f, 0};
+  ribbon.anchoredPosition.y -= kRibbonSize.y / 2;
+  const Font font = kName.Sized(at.nameSize)
+                        .Wrapped()
+                        .With(&TextStyle::minSize, kShortestName)
+                        .With(&TextStyle::lineHeight, 0.9f);
+  card.name = AddText(layers, "Name", At(0, at.ribbonY - at.nameSize / 2, 160, at.nameSize), font);
+  card.name->GetObject().pivot = {0.5f, 0};
+  card.name->fitHeight = true;
+  layers.Add<RibbonAroundName>(ribbon, card.name);
 }
 
 void AddDescriptions(CardFace& card, Object& layers, bool shown) {

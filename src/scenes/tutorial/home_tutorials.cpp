@@ -25,6 +25,7 @@ class ButtonHint : public Component {
 public:
   Handle<Object> target;
   Handle<Object> bubble;
+  float tilt = 0;  // Of the glove, for a button whose caption lies below its middle.
 
   void OnUpdate() override {
     if (!offered_) offered_ = this;
@@ -52,6 +53,7 @@ private:
     bubble->SetActive(shown);
     if (shown) {
       TutorialPointerHand::LerpToPosition(target->Position(), target->Position(), 1, true);
+      TutorialPointerHand::Tilt(tilt);
     } else if (TutorialPointerHand::instance) {
       TutorialPointerHand::Stop();
     }
@@ -72,9 +74,10 @@ public:
 };
 
 Object& MakeButtonHint(Object& holder, Handle<Object> target, const Place& place,
-                       const Words& words) {
+                       const Words& words, float tilt = 0) {
   auto& hint = holder.Add<ButtonHint>();
   hint.target = target;
+  hint.tilt = tilt;
   hint.bubble = Hidden(*AddSpeechBubble(holder, place, words).GetObject().Parent());
   return Hidden(holder);
 }
@@ -84,11 +87,15 @@ void AddStep(Object& holder, std::string name) {
   Hidden(holder.AddChild(std::move(name))).Add<Step>();
 }
 
+// Upright, the glove would hang over the lineup button's caption.
+constexpr float kBesideTheCaption = 60;
+
 void AddLineupTutorial(const HomeShell& shell) {
   MakeButtonHint(
       shell.lineupTutorialPopUp, shell.home.panel.FindChild("LineupButton"),
       Left(250, -8, kBubbleSize.x, kBubbleSize.y),
-      {"lineup_tutorial", "go_to_lineup", "You have a new card! Let's put it in your lineup."});
+      {"lineup_tutorial", "go_to_lineup", "You have a new card! Let's put it in your lineup."},
+      kBesideTheCaption);
 
   shell.tutorial.Add<LineupLeadIn>().home = shell.home.logic;
 

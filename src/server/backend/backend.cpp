@@ -170,6 +170,9 @@ std::string Backend::Handle(std::string_view controller, std::string_view action
     return state_->Run(*found, fields);
   } catch (const UnknownTicket& failure) {
     return FailureText(StatusCode::SessionLost, failure.what());
+  } catch (const Postponed& failure) {
+    LogDetail(describe(failure));
+    return FailureText(StatusCode::Database, failure.what());
   } catch (const Refusal& failure) {
     LogDetail(describe(failure));
     return FailureText(found->refusal, failure.what());

@@ -23,9 +23,10 @@ Handle<Card> SingleOut(TutorialHandManager& hand,
 }
 
 // Its place in the hand, also while it is held or on its way back.
-// On the card's picture, above its name, which the fingertip and its ring would hide.
+// High on the card's picture, right of its cost: the glove hangs down and to the right of its
+// fingertip, and lower down it would hide the card's name.
 Vec3 PlaceOf(const Card& card) {
-  constexpr Vec3 kOnPicture{0, 3, 0};
+  constexpr Vec3 kOnPicture{1, 7, 0};
   return card.cardParent->Position() + kOnPicture;
 }
 
@@ -108,6 +109,9 @@ Routine CardInfoSequence::Gesture() {
   co_await Seconds(kGestureDelay);
   if (!card) co_return;
   TutorialPointerHand::LerpToPosition(PlaceOf(*card), PlaceOf(*card), kGestureSeconds, false);
+  // Upright, the glove would hang over the card's name, which this step asks the player to read.
+  constexpr float kBesideTheName = 60;
+  TutorialPointerHand::Tilt(kBesideTheName);
 }
 
 }  // namespace kv

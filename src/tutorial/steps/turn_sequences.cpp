@@ -11,7 +11,7 @@ namespace kv {
 namespace {
 
 // Under the caption and a little to its right, so that the ring leaves it to be read.
-constexpr Vec3 kBelowCaption{2.5f, -6, 0};
+constexpr Vec3 kBelowCaption{4, -7.5f, 0};
 constexpr float kTapSeconds = 1;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/base/install_folder.h"
 #include "platform/data/json.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
 #include "scenes/kit/card_level_bar.h"
 #include "scenes/kit/pictures.h"
 #include "server/backend/backend.h"
@@ -97,6 +98,38 @@ TEST_F(CardFaceTest, CompactFacesAndLevelBarsFitTheirLongestTexts) {
   stage_.Screenshot("cards_compact");
   EXPECT_TRUE(stage_.Shows(cards_.back()->name));
   EXPECT_FALSE(stage_.Shows(cards_.back()->description));
+}
+
+// A hand's cards are 96 wide; at that scale no name may draw under 13 pixels, the smallest type
+// of the game. A long name takes a second line, which its ribbon grows to hold.
+TEST_F(CardFaceTest, NamesOnHandSizedFacesStayReadableAndInsideTheirRibbons) {
+  constexpr float kSmallestType = 13;
+  struct Case {
+    const char* name;
+    int lines;
+  };
+  for (const auto& [name, lines] : {Case{"Rook", 1}, Case{"Powerschuhe", 1},
+                                    Case{"Serbest vuruş", 2}, Case{"Coup de fouet", 2}}) {
+    SCOPED_TRACE(name);
+    const CardFace face = AddCardFace(*canvas_, CardLayout::Compact, 96);
+    ShowCard(face, *cards_.front());
+    stage_.Frames();
+    face.name->text = name;
+    stage_.Frames();
+
+    const Rect text = ScreenRect(face.name->GetObject());
+    const Rect ribbon = ScreenRect(face.ribbon->GetObject());
+    EXPECT_FALSE(face.name->IsCutOff());
+    // One line is as high as its type; each further one adds 0.9 of it.
+    EXPECT_GE(text.Size().y, kSmallestType * (1 + 0.9f * static_cast<float>(lines - 1)));
+    EXPECT_LT(text.Size().y, kSmallestType * 2 * static_cast<float>(lines));
+    EXPECT_LE(ribbon.min.y, text.min.y);
+    EXPECT_GE(ribbon.max.y, text.max.y);
+    if (lines == 1) {
+      EXPECT_NEAR(ribbon.Size().y, 32 * 0.6f, 0.5f);
+    }
+    face.root->Destroy();
+  }
 }
 
 TEST_F(CardFaceTest, TheTrimFollowsThePictureThatTheLogicShows) {

@@ -77,7 +77,8 @@ TEST_F(BackendCaps, ACoinPackThatWouldPassTheCapIsNeitherReservedNorConfirmed) {
   backend->SetBalances(ann.id, {.coins = kCap - pack.amount});
   const Fields paid = Confirmation(product, Reserve("insertTemp", product));
   backend->SetBalances(ann.id, {.coins = kCap - 8});
-  Fails(kInvalidPayment, ann, "InAPPPurchases/insertPago", paid);
+  // Not a verdict on the receipt, which would make the game close the purchase with the store.
+  Fails(kError, ann, "InAPPPurchases/insertPago", paid);
   EXPECT_EQ(Wallet().coins, kCap - 8);
 
   // Since it was not marked paid, the same payment is confirmed once there is room.
@@ -97,7 +98,7 @@ TEST_F(BackendCaps, AnOfferFromTheStoreThatCouldPassTheCapIsNotReserved) {
   backend->SetBalances(ann.id, {});
   const Fields paid = Confirmation(product, Reserve("insertTempOffer", product));
   backend->SetBalances(ann.id, {.cash = kCap - 1});
-  Fails(kInvalidPayment, ann, "InAPPPurchases/insertPagoOffer", paid);
+  Fails(kError, ann, "InAPPPurchases/insertPagoOffer", paid);
 }
 
 TEST_F(BackendCaps, AFreeRewardAtTheCapReportsOnlyWhatWasCredited) {

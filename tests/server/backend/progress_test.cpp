@@ -104,6 +104,34 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
   }
 }
 
+// Of two rivals, only the one who stayed wins by the other's leaving.
+TEST_F(BackendMatches, AMeetingVouchesForOneSideOnly) {
+  const TestUser bob = Register("Bob");
+  Play(ann, kLoss);
+  Play(bob, kLoss);
+  for (const bool annFirst : {true, false}) {
+    SCOPED_TRACE(annFirst);
+    const auto& [first, second] = annFirst ? std::pair{ann, bob} : std::pair{bob, ann};
+    backend->NoteMeeting(ann.id, bob.id);
+    Succeeds(ann, "Matches/initializeMatch", {{"rivalID", Field(bob.id)}});
+    Succeeds(bob, "Matches/initializeMatch", {{"rivalID", Field(ann.id)}});
+    now += 2;
+    const auto win = [](const TestUser& rival) {
+      return Fields{
+          {"result", "1"}, {"userScore", "0"}, {"rivalScore", "2"}, {"rivalID", Field(rival.id)}};
+    };
+    EXPECT_EQ(Succeeds(first, "Matches/storeMatchResult", win(second))["Matches"]["rewardStars"],
+              30);
+    Fails(kRefused, second, "Matches/storeMatchResult", win(first));
+    // The meeting still vouches for the loss of the one who left, however soon.
+    const Fields loss{
+        {"result", "-1"}, {"userScore", "2"}, {"rivalScore", "1"}, {"rivalID", Field(first.id)}};
+    const Reply lost = Succeeds(second, "Matches/storeMatchResult", loss)["Matches"];
+    EXPECT_EQ(lost["userBoxes"]["goal_box_info"]["counter"], 2);
+    now += kMatchSeconds;
+  }
+}
+
 // The game says that a match has started after each mulligan, the second one after half time.
 TEST_F(BackendMatches, TheClockRunsFromTheVersusScreenThroughEveryMulligan) {
   Play(ann, kLoss);

@@ -84,7 +84,8 @@ TEST(RelayInServer, VouchesForTheRivalsThatItSeatedTogether) {
     return nlohmann::json::parse(backend.Handle("Matches", "storeMatchResult", result))["status"];
   };
   EXPECT_EQ(winAt(ben, ana.userId), 0);
-  EXPECT_EQ(winAt(ana, ben.userId), 0);
+  // Only one of the two can have won.
+  EXPECT_EQ(winAt(ana, ben.userId), 1);
   EXPECT_EQ(winAt(cleo, ana.userId), 1);
   EXPECT_EQ(winAt(cleo, -1), 1);
 }

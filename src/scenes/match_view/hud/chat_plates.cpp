@@ -66,7 +66,7 @@ std::string EmojiPicture(int option) {
 Template EmojiTemplate(int option, float centreY) {
   return {Chat::NameOf(option), [=](Object& root) {
             Object& face =
-                AddImage(root, "Face", At(0, centreY, 108, 108), EmojiPicture(option)).GetObject();
+                AddImage(root, "Face", At(0, centreY, 88, 88), EmojiPicture(option)).GetObject();
             const float beat = option == Chat::sleepy ? 1.6f : option == Chat::angry ? 0.16f : 0.6f;
             Animate(face, Clip(beat)
                               .Rotate(face, {{0, -7}, {beat / 2, 7}, {beat, -7}})

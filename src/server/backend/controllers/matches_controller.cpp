@@ -44,12 +44,14 @@ Json InitializeMatch(Request& request) {
 
 // The relay seats the rivals of a match while it is being found, shortly before it starts. A
 // rival who has left is named by no id.
-bool MetTheRival(Request& request, int rivalId) {
+std::optional<Meeting> MeetingOfTheMatch(Request& request, int rivalId, MatchResult result) {
   const Account& user = request.User();
-  if (!user.lastMatch.awaitsResult) return false;
+  if (!user.lastMatch.awaitsResult) return std::nullopt;
   const auto meeting = TakeMeeting(request.database, user.id);
-  return meeting && (rivalId == kComputerId || rivalId == meeting->rivalId) &&
-         meeting->metAt + kLongestSearchSeconds >= user.lastMatch.startedAt;
+  const bool ofTheMatch = meeting && (rivalId == kComputerId || rivalId == meeting->rivalId) &&
+                          meeting->metAt + kLongestSearchSeconds >= user.lastMatch.startedAt &&
+                          (!meeting->rivalWon || result == MatchResult::Loss);
+  return ofTheMatch ? meeting : std::nullopt;
 }
 
 // The scores cannot vouch for the result: a walk-over is won from behind, a surrender lost ahead.
@@ -62,8 +64,10 @@ Json StoreMatchResult(Request& request) {
   const int rivalId = form.Int("rivalID", kComputerId);
 
   Account& user = request.User();
-  const MatchReport report{result, goals, MetTheRival(request, rivalId)};
+  const auto meeting = MeetingOfTheMatch(request, rivalId, result);
+  const MatchReport report{result, goals, meeting.has_value()};
   const int counted = SettleMatch(user, request.world, report);
+  if (meeting && result == MatchResult::Win) ConcedeToUser(request.database, user.id, *meeting);
   CountEventGoals(request.database, user.id, counted, WeekAt(request.world.now));
   Json adSwitches = AdSwitchesJson(user, request.world.content);
   // The end screen must not offer a video that would double nothing.

@@ -63,6 +63,13 @@ Json ReserveOffer(Request& request) {
   return Reserve(request, product, offer->id);
 }
 
+// The game keeps a purchase open with the store until the backend has given its verdict on the
+// receipt. A balance too near its cap is none: the purchase, not marked paid, is confirmed again at
+// a later start, when there may be room.
+void RequireRoomForPaid(const Account& user, const Reward& most) {
+  if (!HasRoomFor(user, most)) throw Postponed("the balance would pass its cap");
+}
+
 // The reservation as it stood before: one that has a transaction already is being repeated.
 Payment Confirm(Request& request) {
   const Form& form = request.form;
@@ -93,7 +100,10 @@ Json ConfirmationReply(const Request& request, const Price& price) {
 Json ConfirmCoins(Request& request) {
   const Payment payment = Confirm(request);
   const Pack& pack = RequireCoinPack(request.world.content, payment.product);
-  if (payment.transactionId.empty()) Deliver(request.User(), {.coins = pack.amount});
+  if (payment.transactionId.empty()) {
+    RequireRoomForPaid(request.User(), {.coins = pack.amount});
+    Deliver(request.User(), {.coins = pack.amount});
+  }
   return ConfirmationReply(request, pack.price);
 }
 
@@ -103,9 +113,11 @@ Json ConfirmOffer(Request& request) {
   const Payment payment = Confirm(request);
   const Offer* offer = FindById(world.content.shop.offers, payment.offerId);
   Require(offer != nullptr, "no offer was reserved");
-  const Reward reward = payment.transactionId.empty()
-                            ? DeliverOffer(request.User(), world, *offer, payment.division)
-                            : Reward{};
+  Reward reward;
+  if (payment.transactionId.empty()) {
+    RequireRoomForPaid(request.User(), MostOf(*offer, world.content, payment.division));
+    reward = DeliverOffer(request.User(), world, *offer, payment.division);
+  }
   Json reply = ConfirmationReply(request, offer->price);
   reply["InAPPPurchases"]["content"]["boxContent"] = RewardJson(reward, world.content);
   return reply;

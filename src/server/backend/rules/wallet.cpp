@@ -55,12 +55,16 @@ Reward Grant(Account& user, const Reward& reward) {
   return credited;
 }
 
-void RequireRoomFor(const Account& user, const Reward& reward) {
+bool HasRoomFor(const Account& user, const Reward& reward) {
   bool fits = Fits(user.balances.coins, reward.coins) && Fits(user.balances.cash, reward.cash);
   for (const auto& [cardId, copies] : reward.copiesByCard) {
     fits = fits && Fits(CopiesHeld(user, cardId), copies);
   }
-  Require(fits, "the balance would pass its cap");
+  return fits;
+}
+
+void RequireRoomFor(const Account& user, const Reward& reward) {
+  Require(HasRoomFor(user, reward), "the balance would pass its cap");
 }
 
 void Deliver(Account& user, const Reward& reward) {

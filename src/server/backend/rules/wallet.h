@@ -29,6 +29,9 @@ void Charge(Account& user, const Price& price);
 // reported as given.
 Reward Grant(Account& user, const Reward& reward);
 
+// Whether all of `reward` fits under the caps.
+bool HasRoomFor(const Account& user, const Reward& reward);
+
 // Refuses, before anything changes, what would not fit whole under the caps.
 void RequireRoomFor(const Account& user, const Reward& reward);
 

@@ -34,6 +34,12 @@ struct Refusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Not a verdict on the request, which the game is to send again later, as after a failure of the
+// server's own.
+struct Postponed : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 inline void Require(bool allowed, const char* reason) {
   if (!allowed) throw Refusal(reason);
 }

@@ -3,17 +3,38 @@
 #include "server/backend/storage/database.h"
 
 namespace kv::server {
+namespace {
+
+// The states of a meeting's "vouched".
+constexpr int kUnused = 0;
+constexpr int kUsed = 1;
+constexpr int kRivalWon = 2;
+
+}  // namespace
 
 void NoteMeeting(Database& database, int userId, int rivalId, Time now) {
   for (const auto& [user, rival] : {std::pair{userId, rivalId}, {rivalId, userId}}) {
-    database.Run("INSERT OR REPLACE INTO meetings VALUES (?, ?, ?, 0)", user, rival, now);
+    database.Run("INSERT OR REPLACE INTO meetings VALUES (?, ?, ?, ?)", user, rival, now, kUnused);
   }
 }
 
 std::optional<Meeting> TakeMeeting(Database& database, int userId) {
-  const std::optional<Meeting> meeting = LastMeeting(database, userId);
-  const char* take = "UPDATE meetings SET vouched = 1 WHERE user_id = ? AND NOT vouched";
-  return meeting && database.Run(take, userId) > 0 ? meeting : std::nullopt;
+  Meeting meeting;
+  int vouched = kUsed;
+  const bool found =
+      database.ReadInto(std::tie(meeting.rivalId, meeting.metAt, vouched),
+                        "SELECT rival_id, met_at, vouched FROM meetings WHERE user_id = ?", userId);
+  if (!found || vouched == kUsed) return std::nullopt;
+  database.Run("UPDATE meetings SET vouched = ? WHERE user_id = ?", kUsed, userId);
+  meeting.rivalWon = vouched == kRivalWon;
+  return meeting;
+}
+
+void ConcedeToUser(Database& database, int userId, const Meeting& meeting) {
+  database.Run(
+      "UPDATE meetings SET vouched = ? WHERE user_id = ? AND rival_id = ? AND met_at = ? AND "
+      "vouched = ?",
+      kRivalWon, meeting.rivalId, userId, meeting.metAt, kUnused);
 }
 
 std::optional<Meeting> LastMeeting(Database& database, int userId) {

@@ -12,6 +12,8 @@ class Database;
 struct Meeting {
   int rivalId = 0;
   Time metAt = 0;
+  // The rival has won by this meeting, which vouches now only for the user's loss.
+  bool rivalWon = false;
 };
 
 // Both users' last meetings become this one.
@@ -19,6 +21,9 @@ void NoteMeeting(Database& database, int userId, int rivalId, Time now);
 
 // The user's last meeting, which only one result may use.
 std::optional<Meeting> TakeMeeting(Database& database, int userId);
+
+// Of two rivals, only one can have won: the other's meeting is left to vouch for a loss alone.
+void ConcedeToUser(Database& database, int userId, const Meeting& meeting);
 
 // The user's last meeting, used or not.
 std::optional<Meeting> LastMeeting(Database& database, int userId);

@@ -1,0 +1,358 @@
+#include "platform/render/draw_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include <glm/common.hpp>
+
+namespace kv {
+namespace {
+
+using Vertex = DrawList::Vertex;
+static_assert(sizeof(Vertex) == 20, "vertices are compared as bytes, so they have no padding");
+
+// Past this many pieces a batch is drawn also where it is hidden: more calls would cost more.
+constexpr std::size_t kMostPieces = 16;
+// The largest opaque rectangles found so far, which hide what lies under them. Smaller ones save
+// less than it costs to cut around them.
+constexpr std::size_t kMostOccluders = 48;
+constexpr long long kSmallestOccluder = 16 * 16;
+// Damaged rectangles are merged down to this many.
+constexpr std::size_t kMostDamage = 16;
+// A pixel counts as inside a rectangle only this far in: the driver's arithmetic is not exact.
+constexpr float kSlack = 1.0f / 16;
+// Corners further out than this are held there, so that they stay whole numbers of pixels.
+constexpr float kFarthestPixel = 1 << 30;
+// Beyond a texture's edges, which repeat when sampled.
+constexpr float kBeyondLow = -1;
+constexpr float kBeyondHigh = 2;
+
+// The pieces of `from` outside `hole`, appended to `into`.
+void Subtract(const PixelRect& from, const PixelRect& hole, std::vector<PixelRect>& into) {
+  const PixelRect cut = from.Intersection(hole);
+  if (cut.IsEmpty()) {
+    into.push_back(from);
+    return;
+  }
+  if (from.min.y < cut.min.y) into.push_back({from.min, {from.max.x, cut.min.y}});
+  if (cut.max.y < from.max.y) into.push_back({{from.min.x, cut.max.y}, from.max});
+  if (from.min.x < cut.min.x) into.push_back({{from.min.x, cut.min.y}, {cut.min.x, cut.max.y}});
+  if (cut.max.x < from.max.x) into.push_back({{cut.max.x, cut.min.y}, {from.max.x, cut.max.y}});
+}
+
+bool SameCorner(const Vertex& a, const Vertex& b) {
+  return a.position == b.position && a.uv == b.uv;
+}
+
+// Whether each side of the quad a b c d runs along an axis of the screen, with the texture
+// coordinate across it constant, so that the texture lies upright on it, unturned.
+bool IsUpright(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+  const auto side = [](const Vertex& from, const Vertex& to) {
+    const bool alongY = from.position.x == to.position.x && from.uv.x == to.uv.x;
+    const bool alongX = from.position.y == to.position.y && from.uv.y == to.uv.y;
+    return alongX != alongY;
+  };
+  return side(a, b) && side(b, c) && side(c, d) && side(d, a);
+}
+
+// On one axis, the stretch of the screen between `from` and `to`, with texture coordinates
+// `fromAt` and `toAt`, at which the coordinate lies within `core`.
+std::optional<std::pair<float, float>> CoreSpan(float from, float to, float fromAt, float toAt,
+                                                float coreMin, float coreMax) {
+  const float low = std::min(from, to);
+  const float high = std::max(from, to);
+  if (fromAt == toAt) {
+    if (fromAt < coreMin || fromAt > coreMax) return std::nullopt;
+    return std::pair(low, high);
+  }
+  const auto at = [&](float coordinate) {
+    return from + (coordinate - fromAt) / (toAt - fromAt) * (to - from);
+  };
+  const float first = std::max(low, std::min(at(coreMin), at(coreMax)));
+  const float last = std::min(high, std::max(at(coreMin), at(coreMax)));
+  if (!(first < last)) return std::nullopt;
+  return std::pair(first, last);
+}
+
+// The pixels whose centres lie within a stretch, kSlack inside it.
+std::pair<int, int> PixelsWithin(std::pair<float, float> span) {
+  return {static_cast<int>(std::ceil(span.first + kSlack - 0.5f)),
+          static_cast<int>(std::floor(span.second - kSlack - 0.5f)) + 1};
+}
+
+class Occluders {
+public:
+  const std::vector<PixelRect>& Largest() const { return rects_; }
+
+  // The quads of an opaque batch, at the pixels where they show their texture's opaque core.
+  void AddFrom(const DrawList& list, const DrawList::Batch& batch, const Rect& core) {
+    const std::span<const Vertex> vertices = list.VerticesOf(batch);
+    const PixelRect clip = BoundsOf(list, batch);
+    for (std::size_t i = 0; i + 6 <= vertices.size();) {
+      const Vertex& a = vertices[i];
+      const Vertex& c = vertices[i + 2];
+      const bool halves = SameCorner(vertices[i + 3], a) && SameCorner(vertices[i + 4], c);
+      if (!halves || !IsUpright(a, vertices[i + 1], c, vertices[i + 5])) {
+        i += 3;
+        continue;
+      }
+      i += 6;
+      const auto x = CoreSpan(a.position.x, c.position.x, a.uv.x, c.uv.x, core.min.x, core.max.x);
+      const auto y = CoreSpan(a.position.y, c.position.y, a.uv.y, c.uv.y, core.min.y, core.max.y);
+      if (!x || !y) continue;
+      const auto [left, right] = PixelsWithin(*x);
+      const auto [top, bottom] = PixelsWithin(*y);
+      Add(PixelRect{{left, top}, {right, bottom}}.Intersection(clip));
+    }
+  }
+
+private:
+  void Add(const PixelRect& rect) {
+    if (rect.Area() < kSmallestOccluder) return;
+    if (rects_.size() == kMostOccluders) {
+      if (rects_.back().Area() >= rect.Area()) return;
+      rects_.pop_back();
+    }
+    rects_.insert(std::ranges::upper_bound(rects_, rect.Area(), std::greater{}, &PixelRect::Area),
+                  rect);
+  }
+
+  std::vector<PixelRect> rects_;  // Largest first.
+};
+
+// Keeps the rectangles apart, so that no pixel is drawn twice, and few.
+void AddDamage(std::vector<PixelRect>& damage, PixelRect rect) {
+  if (rect.IsEmpty()) return;
+  for (auto overlap = damage.begin(); overlap != damage.end();) {
+    if (overlap->Intersection(rect).IsEmpty()) {
+      ++overlap;
+      continue;
+    }
+    rect = rect.Union(*overlap);
+    damage.erase(overlap);
+    overlap = damage.begin();
+  }
+  damage.push_back(rect);
+  if (damage.size() <= kMostDamage) return;
+  std::pair<std::size_t, std::size_t> cheapest{0, 1};
+  long long leastGrowth = -1;
+  for (std::size_t i = 0; i < damage.size(); ++i) {
+    for (std::size_t j = i + 1; j < damage.size(); ++j) {
+      const long long growth =
+          damage[i].Union(damage[j]).Area() - damage[i].Area() - damage[j].Area();
+      if (leastGrowth < 0 || growth < leastGrowth) cheapest = {i, j}, leastGrowth = growth;
+    }
+  }
+  const PixelRect merged = damage[cheapest.first].Union(damage[cheapest.second]);
+  damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+  damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+  AddDamage(damage, merged);
+}
+
+// Where the triangles of a batch that has changed may have left a mark, or may leave one: each
+// its own, since a batch of many small ones, such as particles, spans much that it does not touch.
+void AddDamageOf(std::vector<PixelRect>& damage, std::span<const Vertex> vertices,
+                 const PixelRect& bounds) {
+  constexpr std::size_t kMostTriangles = 128;
+  if (vertices.size() > 3 * kMostTriangles) return AddDamage(damage, bounds);
+  for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
+    const Vec2 low = glm::min(glm::min(vertices[i].position, vertices[i + 1].position),
+                              vertices[i + 2].position);
+    const Vec2 high = glm::max(glm::max(vertices[i].position, vertices[i + 1].position),
+                               vertices[i + 2].position);
+    const Vec2 far(kFarthestPixel);
+    const PixelRect reach{glm::ivec2(glm::clamp(glm::floor(low), -far, far)),
+                          glm::ivec2(glm::clamp(glm::ceil(high), -far, far))};
+    AddDamage(damage, reach.Intersection(bounds));
+  }
+}
+
+// Of all that SameBatch compares.
+std::uint64_t HashOf(const DrawList& list, const DrawList::Batch& batch, unsigned revision) {
+  constexpr std::uint64_t kPrime = 0x100000001b3;
+  std::uint64_t hash = 0xcbf29ce484222325;
+  const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * kPrime; };
+  mix(reinterpret_cast<std::uintptr_t>(batch.texture.picture.get()));
+  mix(static_cast<std::uint64_t>(batch.texture.extent.x) << 32 ^
+      static_cast<std::uint32_t>(batch.texture.extent.y));
+  mix(revision);
+  mix(batch.vertexCount);
+  const std::span<const Vertex> vertices = list.VerticesOf(batch);
+  const std::string_view bytes(reinterpret_cast<const char*>(vertices.data()),
+                               vertices.size_bytes());
+  mix(std::hash<std::string_view>{}(bytes));
+  return hash;
+}
+
+}  // namespace
+
+Rect OpaqueCoreOf(const Bitmap& bitmap) {
+  // Found on blocks of texels, which is a sixteenth of the work and loses little of any
+  // rectangle that is worth the cutting: a block counts if all of its texels are opaque.
+  constexpr int kBlock = 4;
+  const glm::ivec2 blocks = (bitmap.size + kBlock - 1) / kBlock;
+  std::vector<std::uint8_t> opaque(static_cast<std::size_t>(blocks.x) * blocks.y, 1);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    std::uint8_t* row = &opaque[static_cast<std::size_t>(y / kBlock) * blocks.x];
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      if (AlphaOf(bitmap.At(x, y)) != 255) row[x / kBlock] = 0;
+    }
+  }
+  // The largest rectangle under the histogram of opaque blocks above each row's blocks.
+  std::vector<int> above(static_cast<std::size_t>(blocks.x) + 1, 0);
+  std::vector<int> starts;
+  long long bestArea = 0;
+  PixelRect best;
+  for (int y = 0; y < blocks.y; ++y) {
+    for (int x = 0; x < blocks.x; ++x) {
+      above[x] = opaque[static_cast<std::size_t>(y) * blocks.x + x] ? above[x] + 1 : 0;
+    }
+    starts.clear();
+    for (int x = 0; x <= blocks.x; ++x) {
+      while (!starts.empty() && above[starts.back()] >= above[x]) {
+        const int tallest = above[starts.back()];
+        starts.pop_back();
+        const int left = starts.empty() ? 0 : starts.back() + 1;
+        const long long area = static_cast<long long>(tallest) * (x - left);
+        if (area > bestArea) bestArea = area, best = {{left, y + 1 - tallest}, {x, y + 1}};
+      }
+      starts.push_back(x);
+    }
+  }
+  if (bestArea == 0) return {};
+  const PixelRect texels{best.min * kBlock, glm::min(best.max * kBlock, bitmap.size)};
+  // A sample at a texel's centre reads it alone; between two, it reads both.
+  const auto edge = [](int texel, int size, float inward) {
+    if (texel == 0) return kBeyondLow;
+    if (texel == size) return kBeyondHigh;
+    return (static_cast<float>(texel) + inward) / static_cast<float>(size);
+  };
+  const Rect core{
+      {edge(texels.min.x, bitmap.size.x, 0.5f), edge(texels.min.y, bitmap.size.y, 0.5f)},
+      {edge(texels.max.x, bitmap.size.x, -0.5f), edge(texels.max.y, bitmap.size.y, -0.5f)}};
+  return core.IsEmpty() ? Rect{} : core;
+}
+
+PixelRect BoundsOf(const DrawList& list, const DrawList::Batch& batch) {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vertex& vertex : list.VerticesOf(batch)) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  const Rect reach = Rect{glm::floor(low), glm::ceil(high)}.Intersection(batch.clip);
+  const PixelRect frame{{0, 0}, list.PixelSize()};
+  if (reach.IsEmpty()) return {};
+  return PixelRect{glm::ivec2(reach.min), glm::ivec2(reach.max)}.Intersection(frame);
+}
+
+std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
+                                   std::span<const Rect> cores, std::span<const PixelRect> area) {
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  std::vector<DrawPiece> pieces;
+  Occluders occluders;
+  std::vector<PixelRect> open;
+  std::vector<PixelRect> left;
+  // From the front to the back, so that what is hidden is known when it comes.
+  for (std::size_t i = batches.size(); i-- > first;) {
+    const DrawList::Batch& batch = batches[i];
+    const PixelRect bounds = BoundsOf(list, batch);
+    open.clear();
+    for (const PixelRect& part : area) {
+      if (const PixelRect kept = part.Intersection(bounds); !kept.IsEmpty()) open.push_back(kept);
+    }
+    for (const PixelRect& hole : occluders.Largest()) {
+      if (open.empty() || open.size() > kMostPieces) break;
+      left.clear();
+      for (const PixelRect& piece : open) Subtract(piece, hole, left);
+      std::swap(open, left);
+    }
+    for (const PixelRect& piece : open) pieces.push_back({i, piece});
+    if (batch.solidColors && !batch.multiply && !cores[i].IsEmpty()) {
+      occluders.AddFrom(list, batch, cores[i]);
+    }
+  }
+  std::ranges::reverse(pieces);
+  return pieces;
+}
+
+std::vector<PixelRect> FrameDamage::Compare(const DrawList& list,
+                                            std::span<const unsigned> revisions) {
+  std::vector<PixelRect> damage;
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  if (!known_ || size_ != list.PixelSize()) {
+    damage.push_back({{0, 0}, list.PixelSize()});
+  } else {
+    // Batches found again, in the same order, draw alike; only those between them can differ,
+    // where they were and where they are. Each batch is looked for among those after the last
+    // one found, by a hash of what it draws.
+    std::unordered_multimap<std::uint64_t, std::size_t> earlier;
+    earlier.reserve(batches_.size());
+    for (std::size_t i = 0; i < batches_.size(); ++i) earlier.emplace(batches_[i].hash, i);
+    std::vector<bool> found(batches_.size(), false);
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+      const std::uint64_t hash = HashOf(list, batches[i], revisions[i]);
+      std::optional<std::size_t> match;
+      const auto [from, to] = earlier.equal_range(hash);
+      for (auto candidate = from; candidate != to; ++candidate) {
+        const std::size_t at = candidate->second;
+        if (at >= after && (!match || at < *match) &&
+            SameBatch(batches_[at], list, i, revisions[i]))
+          match = at;
+      }
+      if (match) {
+        found[*match] = true;
+        after = *match + 1;
+      } else {
+        AddDamageOf(damage, list.VerticesOf(batches[i]), BoundsOf(list, batches[i]));
+      }
+    }
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+      const DrawList::Batch& was = batches_[i].batch;
+      if (!found[i]) {
+        AddDamageOf(damage, std::span(vertices_).subspan(was.firstVertex, was.vertexCount),
+                    batches_[i].bounds);
+      }
+    }
+  }
+  Remember(list, revisions);
+  return damage;
+}
+
+bool FrameDamage::SameBatch(const Drawn& drawn, const DrawList& list, std::size_t index,
+                            unsigned revision) const {
+  const DrawList::Batch& batch = list.Batches()[index];
+  const DrawList::Batch& was = drawn.batch;
+  if (batch.texture != was.texture || batch.multiply != was.multiply || batch.clip != was.clip ||
+      batch.solidColors != was.solidColors || batch.vertexCount != was.vertexCount ||
+      revision != drawn.revision) {
+    return false;
+  }
+  return std::memcmp(list.VerticesOf(batch).data(), &vertices_[was.firstVertex],
+                     batch.vertexCount * sizeof(Vertex)) == 0;
+}
+
+void FrameDamage::Remember(const DrawList& list, std::span<const unsigned> revisions) {
+  known_ = true;
+  size_ = list.PixelSize();
+  batches_.clear();
+  vertices_.clear();
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    Drawn& drawn = batches_.emplace_back(Drawn{.batch = batches[i],
+                                               .revision = revisions[i],
+                                               .bounds = BoundsOf(list, batches[i]),
+                                               .hash = HashOf(list, batches[i], revisions[i])});
+    drawn.batch.firstVertex = vertices_.size();
+    const std::span<const Vertex> vertices = list.VerticesOf(batches[i]);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  }
+}
+
+}  // namespace kv

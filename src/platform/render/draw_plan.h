@@ -1,0 +1,84 @@
+// Which pixels of a frame's batches need drawing at all: not those that a later opaque rectangle
+// hides, nor those that look as they did in the frame before.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/draw_list.h"
+
+namespace kv {
+
+// Whole pixels from the upper left corner, the maximum excluded.
+struct PixelRect {
+  glm::ivec2 min{0};
+  glm::ivec2 max{0};
+
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+  long long Area() const {
+    return IsEmpty() ? 0 : static_cast<long long>(max.x - min.x) * (max.y - min.y);
+  }
+  PixelRect Intersection(const PixelRect& other) const {
+    return {glm::max(min, other.min), glm::min(max, other.max)};
+  }
+  PixelRect Union(const PixelRect& other) const {
+    return {glm::min(min, other.min), glm::max(max, other.max)};
+  }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// The part of a texture, in the draw list's texture coordinates (0..1 from its upper left), at
+// which a bilinear sample reads only opaque texels; empty when there is none. It is the largest
+// rectangle of opaque texels, less half a texel all round.
+Rect OpaqueCoreOf(const Bitmap& bitmap);
+// The core of a texture that is opaque throughout, as plain colour is: its edges repeat beyond it.
+inline constexpr Rect kWhollyOpaque{{-1, -1}, {2, 2}};
+
+// One call that draws a batch, cut to `scissor`.
+struct DrawPiece {
+  std::size_t batch = 0;
+  PixelRect scissor;
+};
+
+// The calls that draw the batches from `first` on in the list's order, each cut to the parts of
+// `area` that no later batch covers with opaque pixels. `cores[i]` is the opaque core of batch
+// i's texture. A pixel that a piece leaves out is either outside `area` or ends up the colour of a
+// later opaque rectangle whatever lies under it, so the frame comes out exactly as if every batch
+// had been drawn whole; it is the same triangles that are drawn, only fewer of their pixels.
+std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
+                                   std::span<const Rect> cores, std::span<const PixelRect> area);
+
+// Remembers the last frame drawn, to tell which pixels of the next one can differ from it.
+class FrameDamage {
+public:
+  // The rectangles outside which `list` draws exactly what the last frame did; none when it draws
+  // the same frame, and the whole frame when there is nothing to compare with. `revisions[i]` is
+  // that of batch i's texture, whose pixels may have changed under the same texture.
+  std::vector<PixelRect> Compare(const DrawList& list, std::span<const unsigned> revisions);
+
+  // The next frame is then drawn whole.
+  void Forget() { known_ = false; }
+
+private:
+  struct Drawn {
+    DrawList::Batch batch;
+    unsigned revision = 0;
+    PixelRect bounds;
+    std::uint64_t hash = 0;
+  };
+
+  bool SameBatch(const Drawn& drawn, const DrawList& list, std::size_t index,
+                 unsigned revision) const;
+  void Remember(const DrawList& list, std::span<const unsigned> revisions);
+
+  bool known_ = false;
+  glm::ivec2 size_{0};
+  std::vector<Drawn> batches_;
+  std::vector<DrawList::Vertex> vertices_;
+};
+
+// Where a batch's triangles can leave a mark, cut to its clip.
+PixelRect BoundsOf(const DrawList& list, const DrawList::Batch& batch);
+
+}  // namespace kv

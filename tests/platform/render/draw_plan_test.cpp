@@ -1,0 +1,234 @@
+#include "platform/render/draw_plan.h"
+
+#include "platform/render/picture.h"
+#include "platform/render/projection.h"
+#include "platform/render/rasteriser.h"
+
+namespace kv {
+namespace {
+
+constexpr glm::ivec2 kSize{160, 90};
+const PixelRect kWhole{{0, 0}, kSize};
+
+// Every pixel different, so that a pixel drawn from the wrong place shows.
+Sprite Gradient(glm::ivec2 size, unsigned alpha = 255) {
+  auto pixels = std::make_shared<Bitmap>(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const unsigned red = (x * 255 / size.x) * alpha / 255;
+      const unsigned green = (y * 255 / size.y) * alpha / 255;
+      pixels->At(x, y) = PackPixel(red, green, (x + y) % 2 ? 0 : alpha / 2, alpha);
+    }
+  }
+  return MakePicture(std::move(pixels));
+}
+
+// An opaque gradient inside a transparent margin, with cut corners as a card's rounded ones.
+Sprite Card() {
+  const Sprite inside = Gradient({24, 32});
+  auto pixels = std::make_shared<Bitmap>(glm::ivec2(28, 36));
+  pixels->Paste(*inside->pixels, {2, 2});
+  for (const glm::ivec2 corner : {glm::ivec2(2, 2), {25, 2}, {2, 33}, {25, 33}}) {
+    pixels->At(corner.x, corner.y) = 0;
+  }
+  return MakePicture(std::move(pixels));
+}
+
+// A picture's opaque border around a transparent middle.
+Sprite Frame() {
+  auto pixels = std::make_shared<Bitmap>(glm::ivec2(30), kOpaqueWhite);
+  pixels->Paste(Bitmap({20, 20}), {5, 5});
+  return MakePicture(std::move(pixels));
+}
+
+struct Layer {
+  Sprite sprite;  // None for plain colour.
+  Rect area;
+  Color color = kWhite;
+  Blend blend = Blend::Normal;
+  float turn = 0;  // Radians about the area's centre.
+};
+
+void Add(DrawList& list, const Layer& layer) {
+  const Paint paint{
+      .texture = {.picture = layer.sprite}, .color = layer.color, .blend = layer.blend};
+  if (layer.turn == 0) return list.AddPatch(paint, {layer.area}, {});
+  const Vec2 centre = layer.area.Center();
+  const float cos = std::cos(layer.turn);
+  const float sin = std::sin(layer.turn);
+  const Projection turned{{cos, sin, 0}, {-sin, cos, 0}, {centre.x, centre.y, 1}};
+  list.AddPatch(paint, {{layer.area.min - centre, layer.area.max - centre}}, turned);
+}
+
+// A backdrop, cards at fractional places and scales, a translucent veil, a turned and a
+// multiplied layer, and a batch of scattered particles.
+std::vector<Layer> Scene(Vec2 shift = {0, 0}) {
+  const Sprite card = Card();
+  std::vector<Layer> layers{
+      {.sprite = Gradient(kSize), .area = {{0, 0}, Vec2(kSize)}},
+      {.area = {{100.3f, 10.6f}, {150.7f, 80.2f}}, .color = Color{0.2f, 0.3f, 0.9f, 1}},
+      {.sprite = card, .area = {Vec2(10.4f, 20.7f) + shift, Vec2(48.9f, 70.3f) + shift}},
+      {.sprite = card, .area = {{30.5f, 30.5f}, {58.5f, 66.5f}}},
+      {.area = {{0, 0}, {80, 45}}, .color = kBlack.WithAlpha(0.4f)},
+      {.sprite = Gradient({16, 16}), .area = {{60, 40}, {96, 76}}, .turn = 0.3f},
+      {.sprite = Gradient({8, 8}), .area = {{105, 15}, {125, 35}}, .blend = Blend::Multiply},
+      {.sprite = card, .area = {{110.2f, 30.1f}, {146.6f, 76.9f}}},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at = Vec2(12 + 23 * i, 8 + 11 * (i % 3)) + shift * float(i % 2);
+    layers.push_back({.area = {at, at + Vec2(3.5f)}, .color = kWhite.WithAlpha(0.7f)});
+  }
+  return layers;
+}
+
+DrawList ListOf(const std::vector<Layer>& layers) {
+  DrawList list;
+  list.Begin(Vec2(kSize), 1);
+  for (const Layer& layer : layers) Add(list, layer);
+  return list;
+}
+
+Bitmap DrawPlanned(Rasteriser& rasteriser, const DrawList& list, std::span<const PixelRect> area,
+                   Bitmap frame = Bitmap(kSize, kOpaqueBlack)) {
+  for (const PixelRect& part : area) {
+    for (int y = part.min.y; y < part.max.y; ++y) {
+      for (int x = part.min.x; x < part.max.x; ++x) frame.At(x, y) = kOpaqueBlack;
+    }
+  }
+  rasteriser.Draw(frame, list, PlanDrawing(list, 0, rasteriser.OpaqueCores(list), area));
+  return frame;
+}
+
+bool Contains(const PixelRect& rect, glm::ivec2 pixel) {
+  return !rect.Intersection({pixel, pixel + 1}).IsEmpty();
+}
+
+// Whether a piece of the batch draws the pixel, counted from the upper left.
+bool Draws(std::span<const DrawPiece> pieces, std::size_t batch, glm::ivec2 pixel) {
+  return std::ranges::any_of(pieces, [&](const DrawPiece& piece) {
+    return piece.batch == batch && Contains(piece.scissor, pixel);
+  });
+}
+
+TEST(DrawPlan, DrawingOnlyWhatShowsMakesTheSameFrame) {
+  for (const Vec2 shift : {Vec2(0, 0), Vec2(0.25f, -0.5f), Vec2(17.3f, 3.1f)}) {
+    SCOPED_TRACE(testing::Message() << "cards shifted by " << shift.x << ", " << shift.y);
+    const DrawList list = ListOf(Scene(shift));
+    Rasteriser rasteriser;
+    const std::vector<DrawPiece> pieces =
+        PlanDrawing(list, 0, rasteriser.OpaqueCores(list), std::span(&kWhole, 1));
+    EXPECT_FALSE(Draws(pieces, 0, {130, 40})) << "the backdrop is drawn under the plain panel";
+    EXPECT_FALSE(Draws(pieces, 0, {44, 45})) << "the backdrop is drawn under the card";
+    EXPECT_TRUE(Draws(pieces, 0, {75, 30})) << "what the turned layer hides was left out";
+    EXPECT_EQ(DrawPlanned(rasteriser, list, std::span(&kWhole, 1)).pixels,
+              Rasteriser().Draw(list).pixels);
+  }
+}
+
+TEST(DrawPlan, WhatShowsThroughALayerIsDrawn) {
+  const Rect over{{40, 20}, {120, 70}};
+  const glm::ivec2 middle{80, 45};
+  struct Case {
+    const char* what;
+    Layer layer;
+    bool hides;
+  };
+  for (const Case& c : {
+           Case{"opaque colour", {.area = over}, true},
+           Case{"an opaque picture", {.sprite = Gradient({20, 20}), .area = over}, true},
+           Case{"translucent colour", {.area = over, .color = kWhite.WithAlpha(0.99f)}, false},
+           Case{"a picture with a hole", {.sprite = Frame(), .area = over}, false},
+           Case{"a multiplied picture",
+                {.sprite = Gradient({20, 20}), .area = over, .blend = Blend::Multiply},
+                false},
+           Case{"a turned picture",
+                {.sprite = Gradient({20, 20}), .area = over, .turn = 0.2f},
+                false},
+       }) {
+    SCOPED_TRACE(c.what);
+    const DrawList list =
+        ListOf({{.sprite = Gradient(kSize), .area = {{0, 0}, Vec2(kSize)}}, c.layer});
+    Rasteriser rasteriser;
+    const auto pieces = PlanDrawing(list, 0, rasteriser.OpaqueCores(list), std::span(&kWhole, 1));
+    EXPECT_EQ(Draws(pieces, 0, middle), !c.hides);
+    EXPECT_TRUE(Draws(pieces, 0, {2, 2}));
+    EXPECT_EQ(DrawPlanned(rasteriser, list, std::span(&kWhole, 1)).pixels,
+              Rasteriser().Draw(list).pixels);
+  }
+}
+
+TEST(DrawPlan, TheOpaqueCoreIsWhereABilinearSampleReadsOnlyOpaqueTexels) {
+  auto pixels = std::make_shared<Bitmap>(glm::ivec2(16, 8));
+  EXPECT_TRUE(OpaqueCoreOf(*pixels).IsEmpty());
+  pixels->Paste(Bitmap({8, 4}, kOpaqueWhite), {4, 0});
+  EXPECT_EQ(OpaqueCoreOf(*pixels), (Rect{{4.5f / 16, -1}, {11.5f / 16, 3.5f / 8}}))
+      << "an edge of the texture repeats beyond it";
+  EXPECT_EQ(OpaqueCoreOf(Bitmap({5, 7}, kOpaqueBlack)), kWhollyOpaque);
+}
+
+TEST(FrameDamage, TheSameFrameAgainNeedsNoDrawing) {
+  FrameDamage damage;
+  const DrawList list = ListOf(Scene());
+  const std::vector<unsigned> revisions(list.Batches().size(), 0);
+  EXPECT_THAT(damage.Compare(list, revisions), testing::ElementsAre(kWhole));
+  EXPECT_THAT(damage.Compare(list, revisions), testing::IsEmpty());
+  damage.Forget();
+  EXPECT_THAT(damage.Compare(list, revisions), testing::ElementsAre(kWhole));
+}
+
+// Each change is drawn over the frame before it, only where it is damaged.
+TEST(FrameDamage, DrawingOnlyTheDamageMakesTheSameFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<Layer>&)> change;
+    glm::ivec2 untouched;  // A pixel that the change leaves alone.
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"a particle moves", [](auto& layers) { layers.back().area.min.x += 2.5f; }, {44, 45}},
+           {"the veil fades",
+            [](auto& layers) { layers[4].color = kBlack.WithAlpha(0.5f); },
+            {130, 40}},
+           {"a card goes", [](auto& layers) { layers.erase(layers.begin() + 3); }, {130, 40}},
+           {"a card comes",
+            [](auto& layers) {
+              layers.insert(layers.begin() + 5, {.sprite = Card(), .area = {{62, 5}, {90, 41}}});
+            },
+            {130, 40}},
+           {"two layers swap", [](auto& layers) { std::swap(layers[2], layers[3]); }, {130, 40}},
+       }) {
+    SCOPED_TRACE(c.what);
+    std::vector<Layer> layers = Scene();
+    const DrawList before = ListOf(layers);
+    c.change(layers);
+    const DrawList after = ListOf(layers);
+
+    FrameDamage damage;
+    damage.Compare(before, std::vector<unsigned>(before.Batches().size(), 0));
+    const std::vector<PixelRect> area =
+        damage.Compare(after, std::vector<unsigned>(after.Batches().size(), 0));
+    ASSERT_FALSE(area.empty());
+    EXPECT_FALSE(
+        std::ranges::any_of(area, [&](auto& rect) { return Contains(rect, c.untouched); }));
+    for (std::size_t i = 0; i < area.size(); ++i) {
+      for (std::size_t j = i + 1; j < area.size(); ++j) {
+        EXPECT_TRUE(area[i].Intersection(area[j]).IsEmpty()) << "a pixel would be drawn twice";
+      }
+    }
+    Rasteriser rasteriser;
+    const Bitmap shown = rasteriser.Draw(before);
+    EXPECT_EQ(DrawPlanned(rasteriser, after, area, shown).pixels, Rasteriser().Draw(after).pixels);
+  }
+}
+
+TEST(FrameDamage, NewPixelsInATextureDamageWhereItIsDrawn) {
+  FrameDamage damage;
+  const DrawList list = ListOf(Scene());
+  std::vector<unsigned> revisions(list.Batches().size(), 0);
+  damage.Compare(list, revisions);
+  revisions[1] = 1;
+  EXPECT_THAT(damage.Compare(list, revisions),
+              testing::ElementsAre(BoundsOf(list, list.Batches()[1])));
+}
+
+}  // namespace
+}  // namespace kv
