@@ -44,13 +44,13 @@ Json InitializeMatch(Request& request) {
 
 // The relay seats the rivals of a match while it is being found, shortly before it starts. A
 // rival who has left is named by no id.
-std::optional<Meeting> MeetingOfTheMatch(Request& request, int rivalId, MatchResult result) {
+std::optional<Meeting> MeetingOfTheMatch(Request& request, int rivalId, GameResult result) {
   const Account& user = request.User();
   if (!user.lastMatch.awaitsResult) return std::nullopt;
   const auto meeting = TakeMeeting(request.database, user.id);
   const bool ofTheMatch = meeting && (rivalId == kComputerId || rivalId == meeting->rivalId) &&
                           meeting->metAt + kLongestSearchSeconds >= user.lastMatch.startedAt &&
-                          (!meeting->rivalWon || result == MatchResult::Loss);
+                          (!meeting->rivalWon || result == GameResult::Lose);
   return ofTheMatch ? meeting : std::nullopt;
 }
 
@@ -67,7 +67,7 @@ Json StoreMatchResult(Request& request) {
   const auto meeting = MeetingOfTheMatch(request, rivalId, result);
   const MatchReport report{result, goals, meeting.has_value()};
   const int counted = SettleMatch(user, request.world, report);
-  if (meeting && result == MatchResult::Win) ConcedeToUser(request.database, user.id, *meeting);
+  if (meeting && result == GameResult::Win) ConcedeToUser(request.database, user.id, *meeting);
   CountEventGoals(request.database, user.id, counted, WeekAt(request.world.now));
   Json adSwitches = AdSwitchesJson(user, request.world.content);
   // The end screen must not offer a video that would double nothing.
