@@ -5,9 +5,7 @@
 #include "core/pictures/card_image_helper.h"
 #include "core/translations/i18n.h"
 #include "core/translations/i18n_dictionary.h"
-#include "match/skills/skill.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 
 namespace kv {
 namespace {
@@ -31,23 +29,6 @@ void ShowCardHeadings(const CardData& card, I18N& title, I18N& type, I18N& rarit
   title.setKey(card.name + " -", "user_level", std::to_string(card.lvl));
   type.setKey(card.isPlayer ? "type_player" : "type_skill");
   rarity.setKey(RarityKey(card.rarity));
-}
-
-void ShowSkillDescription(const CardData& card, Label& onItself, Label& onOthers) {
-  onItself.text.clear();
-  onOthers.text.clear();
-  const bool actsOnItself = card.skill && card.skill->target == TargetType::Self;
-  (actsOnItself ? onItself : onOthers).text = card.skillDesc;
-}
-
-void ShowPortrait(const CardData& card, Image& face, Image& background, Image& border) {
-  face.sprite = CardImageHelper::GetPlayerSprite(card.id);
-  background.sprite = CardImageHelper::GetRarityBgColors(card.rarity);
-  border.sprite = CardImageHelper::GetRarityBorderImages(card.rarity);
-}
-
-void TintByRarity(const CardData& card, Image& border, const std::vector<Color>& colors) {
-  border.color = colors.at(static_cast<int>(card.rarity) - 1).WithAlpha(border.color.a);
 }
 
 void ShowCopiesBar(const CardData& card, Image& bar) {

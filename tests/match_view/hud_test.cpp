@@ -233,7 +233,7 @@ TEST_F(MatchHud, APressedTokenShowsItsOwnCardUntilItIsLetGo) {
   game.Press(MatchDriver::At(rival));
   game.Run(4);
   EXPECT_EQ(TextOf("PlayerPreview/Level/Text"), "Level 7");
-  EXPECT_EQ(Find<PreviewMagicCard>()->playerDefense->text, "4");
+  EXPECT_EQ(Find<PreviewMagicCard>()->playerDefense()->text, "4");
   game.Screenshot("token_preview");
   game.Release();
   game.Run(0.2f);

@@ -7,7 +7,6 @@
 #include "collection/progression/progression_elements_manager.h"
 #include "core/display/display.h"
 #include "core/events/line_up_event_manager.h"
-#include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n.h"
 #include "core/user/user.h"
@@ -49,21 +48,15 @@ bool LineupPlayerPopUp::IsMaxLevel() const {
 }
 
 void LineupPlayerPopUp::FillPlayer() {
-  manaCost->SetNumber(cd->mana);
-  attack->SetNumber(cd->attack);
-  defense->SetNumber(cd->defense);
+  player.ShowPlayer(*cd);
   ShowStep(*attackProgressCurrent, *attackProgressNext, cd->attack);
   ShowStep(*healthProgressCurrent, *healthProgressNext, cd->defense);
-  ShowSkillDescription(*cd, *playerName, *playerTeam);
-  ShowPortrait(*cd, *face, *rarityBg, *playerBorderCard);
   setRightLeveling(*shiningArrowsPlayer, *offArrowsPlayer);
 }
 
 void LineupPlayerPopUp::FillMagic() {
-  magicMana->SetNumber(cd->mana);
-  magicDescription->text = cd->description;
-  MagicCardBG->sprite = CardImageHelper::GetMagicImage(cd->id);
-  TintByRarity(*cd, *magicBorderCard, LineUpManager::instance->colors);
+  magic.ShowMagic(*cd);
+  magic.TintMagicBorder(*cd, LineUpManager::instance->colors);
   FillSkillPanel();
   setRightLeveling(*shiningArrowsMagic, *offArrowsMagic);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/cards/card_ref.h"
+#include "match_view/cards/card_view.h"
 #include "platform/base/color.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
@@ -22,10 +23,9 @@ public:
   Handle<Image> frame;
   Sprite playerBorder, magicBorder;  // The frame's picture for each kind.
   Handle<I18N> type, rarity, titlePanel;
-  Handle<Label> manaCost, magicMana, attack, defense, repeated;
-  Handle<Label> playerName, playerTeam;  // The two places for a player's skill.
-  Handle<Label> description, magicDescription;
-  Handle<Image> face, MagicCardBG, rarityBg, playerBorderCard, magicBorderCard, levelBar;
+  Handle<Label> repeated, description;
+  Handle<Image> levelBar;
+  CardView player, magic;  // The faces in the two halves.
 
   Handle<Label> improveCost, improveExp;
   Color whiteCostColor, redCostColor;
@@ -40,6 +40,21 @@ public:
   Handle<Label> magicHealCurrent, magicHealNext;
   Handle<Label> magicBoostCurrent, magicBoostNext;
   Handle<Object> damagePanel, healPanel, boostPanel, killPanel, arrowsProgress;
+
+  // The faces' parts, by the names that the rest of the game knows them by.
+  Handle<Label> manaCost() const { return player.mana; }
+  Handle<Label> attack() const { return player.attack; }
+  Handle<Label> defense() const { return player.defense; }
+  // The two places for a player's skill.
+  Handle<Label> playerName() const { return player.description; }
+  Handle<Label> playerTeam() const { return player.otherDescription; }
+  Handle<Image> face() const { return player.face; }
+  Handle<Image> rarityBg() const { return player.rarityBG; }
+  Handle<Image> playerBorderCard() const { return player.borderCard; }
+  Handle<Label> magicMana() const { return magic.mana; }
+  Handle<Label> magicDescription() const { return magic.description; }
+  Handle<Image> MagicCardBG() const { return magic.magicCardBG; }
+  Handle<Image> magicBorderCard() const { return magic.magicBorderCard; }
 
   void Init(const CardRef& card);
   bool IsMaxLevel() const;

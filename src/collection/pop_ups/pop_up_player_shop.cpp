@@ -4,7 +4,6 @@
 #include "collection/lineup/line_up_manager.h"
 #include "collection/lineup_services.h"
 #include "core/events/home_event_manager.h"
-#include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "core/translations/i18n.h"
 #include "platform/ui/image.h"
@@ -27,18 +26,12 @@ void PopUpPlayerShop::Init(const CardRef& card) {
 }
 
 void PopUpPlayerShop::FillPlayer() {
-  playerMana->SetNumber(cd->mana);
-  playerAttack->SetNumber(cd->attack);
-  playerDefense->SetNumber(cd->defense);
-  ShowSkillDescription(*cd, *playerName, *playerTeam);
-  ShowPortrait(*cd, *face, *rarityBG, *borderCard);
+  player.ShowPlayer(*cd);
 }
 
 void PopUpPlayerShop::FillMagic() {
-  magicMana->SetNumber(cd->mana);
-  magicDescription->text = cd->description;
-  magicCardBG->sprite = CardImageHelper::GetMagicImage(cd->id);
-  TintByRarity(*cd, *magicBorderCard, colors);
+  magic.ShowMagic(*cd);
+  magic.TintMagicBorder(*cd, colors);
 }
 
 void PopUpPlayerShop::CloseThis() {

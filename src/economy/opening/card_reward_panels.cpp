@@ -25,7 +25,7 @@ const CardData& CardRewardPanel::Card() const {
 void CardRewardPanel::UpdateIntarface() {
   const CardData& card = Card();
   ShowCard(card);
-  mana->SetNumber(card.mana);
+  view.mana->SetNumber(card.mana);
   nameTitle->text = card.name;
   rarity->text =
       I18NDictionary::Find("rarity", std::to_string(static_cast<int>(card.rarity))).value_or("");
@@ -88,10 +88,9 @@ void CardPlayerRewardAnimation::Init(std::shared_ptr<RewardBase> reward) {
 }
 
 void CardPlayerRewardAnimation::ShowCard(const CardData& card) {
-  ShowPortrait(card, *face, *rarityBg, *rarityBorder);
-  attack->SetNumber(card.attack);
-  defense->SetNumber(card.defense);
-  ShowSkillDescription(card, *cardName, *team);
+  view.ShowPortrait(card);
+  view.ShowNumbers(card);
+  view.ShowSkill(card);
   levelText->color = CardImageHelper::GetRarityTintColor(card.rarity);
 }
 
@@ -100,10 +99,9 @@ void CardPlayerRewardAnimation::OnBarFilled() {
 }
 
 void CardMagicRewardAnimation::ShowCard(const CardData& card) {
-  face->sprite = CardImageHelper::GetMagicImage(card.id);
-  rarityBorder->sprite = CardImageHelper::GetRarityBorderImages(card.rarity);
-  description->text = card.description;
-  nameCard->text = card.name;
+  view.ShowMagic(card);
+  view.borderCard->sprite = CardImageHelper::GetRarityBorderImages(card.rarity);
+  view.name->text = card.name;
 }
 
 }  // namespace kv

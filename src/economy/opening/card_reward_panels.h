@@ -2,6 +2,7 @@
 #pragma once
 
 #include "economy/opening/reward_panel.h"
+#include "match_view/cards/card_view.h"
 
 namespace kv {
 
@@ -9,13 +10,15 @@ class Image;
 
 class CardRewardPanel : public RewardPanel {
 public:
-  Handle<Label> mana;
-  Handle<Image> face;
-  Handle<Image> rarityBorder;
+  CardView view;  // The card on the panel's front.
   Handle<Label> nameTitle;
   Handle<Label> rarity;
   Handle<Label> levelText;
   Handle<Image> levelBar;
+
+  // The card's parts, by the names that the rest of the game knows them by.
+  Handle<Label> mana() const { return view.mana; }
+  Handle<Image> rarityBorder() const { return view.borderCard; }
 
   void UpdateIntarface() override;
   void SetBarToUpgradable();
@@ -36,12 +39,13 @@ private:
 
 class CardPlayerRewardAnimation : public CardRewardPanel {
 public:
+  Handle<Image> face() const { return view.face; }
   // The skill's text goes into the first if it acts on the card itself, else into the second.
-  Handle<Label> cardName;
-  Handle<Label> team;
-  Handle<Label> attack;
-  Handle<Label> defense;
-  Handle<Image> rarityBg;
+  Handle<Label> cardName() const { return view.description; }
+  Handle<Label> team() const { return view.otherDescription; }
+  Handle<Label> attack() const { return view.attack; }
+  Handle<Label> defense() const { return view.defense; }
+  Handle<Image> rarityBg() const { return view.rarityBG; }
 
   void Init(std::shared_ptr<RewardBase> reward) override;
 
@@ -55,8 +59,9 @@ private:
 
 class CardMagicRewardAnimation : public CardRewardPanel {
 public:
-  Handle<Label> description;
-  Handle<Label> nameCard;
+  Handle<Image> face() const { return view.magicCardBG; }
+  Handle<Label> description() const { return view.description; }
+  Handle<Label> nameCard() const { return view.name; }
 
 protected:
   void ShowCard(const CardData& card) override;

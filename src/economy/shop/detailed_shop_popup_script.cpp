@@ -16,33 +16,29 @@ namespace {
 constexpr Color kRedShadow = Color::Hex(0x702A22);
 constexpr Color kWhiteShadow = Color::Hex(0x054163);
 
-void SetPictures(Image& main, const DetailedShopPopupScript::Images& extras, const Sprite& sprite) {
-  main.sprite = sprite;
-  for (const auto& extra : extras) extra->sprite = sprite;
+// The small cards show what the large one does.
+void CopyPicture(const Image& main, const DetailedShopPopupScript::Images& extras) {
+  for (const auto& extra : extras) extra->sprite = main.sprite;
 }
 
 }  // namespace
 
 void DetailedShopPopupScript::LoadPopUpPlayer(const ShopItem& item, bool bought) {
   const CardData& cd = *item.cd;
-  playerAttackValue->SetNumber(cd.attack);
-  playerHealthValue->SetNumber(cd.defense);
-  playerMana->SetNumber(cd.mana);
-  SetPictures(*playerImage, extraPlayerImages, CardImageHelper::GetPlayerSprite(cd.id));
-  SetPictures(*playerRarityBG, extraplayerRarityBG, CardImageHelper::GetRarityBgColors(cd.rarity));
-  SetPictures(*playerRarityBorder, extraplayerRarityBorder,
-              CardImageHelper::GetRarityBorderImages(cd.rarity));
-  ShowSkillDescription(cd, *playerDescriptionShort, *playerDescriptionLong);
+  player.ShowPlayer(cd);
+  CopyPicture(*player.face, extraPlayerImages);
+  CopyPicture(*player.rarityBG, extraplayerRarityBG);
+  CopyPicture(*player.borderCard, extraplayerRarityBorder);
   maxPriceText->text = TimesText(item.max_cards);
   ShowTerms(item, std::to_string(item.max_cards), bought);
 }
 
 void DetailedShopPopupScript::LoadPopUpMagic(const ShopItem& item, bool bought) {
   const CardData& cd = *item.cd;
-  magicMana->SetNumber(cd.mana);
-  magicDescription->text = cd.description;
-  SetPictures(*magicMainImage, extraMagicMainImages, CardImageHelper::GetMagicImage(cd.id));
-  SetPictures(*magicRarity, extraMagicRarities, CardImageHelper::GetRarityBorderImages(cd.rarity));
+  magic.ShowMagic(cd);
+  magic.borderCard->sprite = CardImageHelper::GetRarityBorderImages(cd.rarity);
+  CopyPicture(*magic.magicCardBG, extraMagicMainImages);
+  CopyPicture(*magic.borderCard, extraMagicRarities);
   maxPriceText->text = GroupedText(item.max_cards);
   ShowTerms(item, GroupedText(item.max_cards), bought);
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "match_view/cards/card_view.h"
 #include "platform/scene/component.h"
 
 namespace kv {
@@ -27,25 +28,30 @@ public:
   Handle<Image> levelBarImage;
   Handle<Label> receivedText;
 
-  // The "extra" pictures are those of the small cards that stand for the bundle.
-  Handle<Image> magicMainImage;
-  Handle<Image> magicRarity;
-  Handle<Label> magicDescription;
-  Handle<Label> magicMana;
+  // The large cards of the two previews. The "extra" pictures are those of the small cards that
+  // stand for the bundle.
+  CardView magic;
   Images extraMagicMainImages;
   Images extraMagicRarities;
 
+  CardView player;
   Images extraplayerRarityBG;
   Images extraplayerRarityBorder;
   Images extraPlayerImages;
-  Handle<Image> playerRarityBG;
-  Handle<Image> playerRarityBorder;
-  Handle<Image> playerImage;
-  Handle<Label> playerDescriptionShort;
-  Handle<Label> playerDescriptionLong;
-  Handle<Label> playerAttackValue;
-  Handle<Label> playerHealthValue;
-  Handle<Label> playerMana;
+
+  // The large cards' parts, by the names that the rest of the game knows them by.
+  Handle<Image> magicMainImage() const { return magic.magicCardBG; }
+  Handle<Image> magicRarity() const { return magic.borderCard; }
+  Handle<Label> magicDescription() const { return magic.description; }
+  Handle<Label> magicMana() const { return magic.mana; }
+  Handle<Image> playerRarityBG() const { return player.rarityBG; }
+  Handle<Image> playerRarityBorder() const { return player.borderCard; }
+  Handle<Image> playerImage() const { return player.face; }
+  Handle<Label> playerDescriptionShort() const { return player.description; }
+  Handle<Label> playerDescriptionLong() const { return player.otherDescription; }
+  Handle<Label> playerAttackValue() const { return player.attack; }
+  Handle<Label> playerHealthValue() const { return player.defense; }
+  Handle<Label> playerMana() const { return player.mana; }
 
   // These show the tile's card on the tile's terms.
   void LoadPopUpPlayer(const ShopItem& item, bool bought);

@@ -56,25 +56,20 @@ void PreviewMagicCard::OnTokenPressed(PlayerToken& token) {
 
 void PreviewMagicCard::ShowMagic(const CardData& data) {
   levelMagic->text = LevelLine(data);
-  picture->sprite = CardImageHelper::GetMagicImage(data.id);
-  description->text = data.description;
-  mana->SetNumber(data.mana);
-  rarityBorder->sprite = CardImageHelper::GetRarityMagicBorderImage(data.rarity);
+  magic.ShowMagic(data);
+  magic.magicBorderCard->sprite = CardImageHelper::GetRarityMagicBorderImage(data.rarity);
   card->SetActive(true);
   playerCard->SetActive(false);
 }
 
 void PreviewMagicCard::ShowPlayer(const CardData& data) {
   levelPlayer->text = LevelLine(data);
-  playerFace->sprite = CardImageHelper::GetPlayerSprite(data.id);
-  playerBorder->sprite = CardImageHelper::GetRarityBorderImages(data.rarity);
-  playerRarityBg->sprite = CardImageHelper::GetRarityBgColors(data.rarity);
-  playerAttack->SetNumber(data.attack);
-  playerDefense->SetNumber(data.defense);
-  playerMana->SetNumber(data.mana);
+  player.ShowNumbers(data);
+  player.ShowPortrait(data);
+  // Unlike a pop-up, the preview sets a skill on its own token apart, in yellow.
   const bool actsOnItself = data.skill && data.skill->target == TargetType::Self;
-  playerYellowDesc->text = actsOnItself ? data.skillDesc : "";
-  playerDesc->text = actsOnItself ? "" : data.skillDesc;
+  playerYellowDesc()->text = actsOnItself ? data.skillDesc : "";
+  playerDesc()->text = actsOnItself ? "" : data.skillDesc;
   playerCard->SetActive(true);
   card->SetActive(false);
 }

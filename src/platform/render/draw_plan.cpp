@@ -85,6 +85,12 @@ std::pair<int, int> PixelsWithin(std::pair<float, float> span) {
           static_cast<int>(std::floor(span.second - kSlack - 0.5f)) + 1};
 }
 
+// The pixels whose centres may lie within a stretch, kSlack beyond it.
+std::pair<int, int> PixelsTouching(std::pair<float, float> span) {
+  return {static_cast<int>(std::ceil(span.first - kSlack - 0.5f)),
+          static_cast<int>(std::floor(span.second + kSlack - 0.5f)) + 1};
+}
+
 class Occluders {
 public:
   const std::vector<PixelRect>& Largest() const { return rects_; }
@@ -154,6 +160,44 @@ void AddDamage(std::vector<PixelRect>& damage, PixelRect rect) {
   AddDamage(damage, merged);
 }
 
+// Where the quads of a batch can leave a mark, as rectangles apart; none when it can leave none,
+// and nothing known when a triangle is not half of an upright quad.
+std::optional<std::vector<PixelRect>> InkedParts(const DrawList& list, const DrawList::Batch& batch,
+                                                 const Rect& ink) {
+  std::vector<PixelRect> parts;
+  if (ink.IsEmpty()) return parts;
+  const std::span<const Vertex> vertices = list.VerticesOf(batch);
+  const PixelRect clip = BoundsOf(list, batch);
+  for (std::size_t i = 0; i < vertices.size(); i += 6) {
+    if (i + 6 > vertices.size()) return std::nullopt;
+    const Vertex& a = vertices[i];
+    const Vertex& c = vertices[i + 2];
+    const bool halves = SameCorner(vertices[i + 3], a) && SameCorner(vertices[i + 4], c);
+    if (!halves || !IsUpright(a, vertices[i + 1], c, vertices[i + 5])) return std::nullopt;
+    const auto x = CoreSpan(a.position.x, c.position.x, a.uv.x, c.uv.x, ink.min.x, ink.max.x);
+    const auto y = CoreSpan(a.position.y, c.position.y, a.uv.y, c.uv.y, ink.min.y, ink.max.y);
+    if (!x || !y) continue;
+    const auto [left, right] = PixelsTouching(*x);
+    const auto [top, bottom] = PixelsTouching(*y);
+    AddDamage(parts, PixelRect{{left, top}, {right, bottom}}.Intersection(clip));
+  }
+  return parts;
+}
+
+// Cuts the pieces of a batch to where it can leave a mark, unless that takes too many pieces.
+void CutToInk(const DrawList& list, const DrawList::Batch& batch, const Rect& ink,
+              std::vector<PixelRect>& pieces, std::vector<PixelRect>& spare) {
+  const std::optional<std::vector<PixelRect>> inked = InkedParts(list, batch, ink);
+  if (!inked) return;
+  spare.clear();
+  for (const PixelRect& piece : pieces) {
+    for (const PixelRect& part : *inked) {
+      if (const PixelRect kept = piece.Intersection(part); !kept.IsEmpty()) spare.push_back(kept);
+    }
+  }
+  if (spare.size() <= kMostPieces) std::swap(pieces, spare);
+}
+
 // Where the triangles of a batch that has changed may have left a mark, or may leave one: each
 // its own, since a batch of many small ones, such as particles, spans much that it does not touch.
 void AddDamageOf(std::vector<PixelRect>& damage, std::span<const Vertex> vertices,
@@ -190,6 +234,29 @@ std::uint64_t HashOf(const DrawList& list, const DrawList::Batch& batch, unsigne
 }
 
 }  // namespace
+
+Rect InkedReachOf(const Bitmap& bitmap) {
+  glm::ivec2 low = bitmap.size;
+  glm::ivec2 high(-1);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      // Colours are premultiplied, and light that is added has no alpha: only zero is clear.
+      if (bitmap.At(x, y) == 0) continue;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x, y));
+    }
+  }
+  if (high.x < 0) return {};
+  // A sample reads a texel while it lies less than a texel from its centre; a texel more is
+  // allowed for the driver's arithmetic. Beyond an edge, the edge repeats.
+  const auto edge = [](int texel, int size, float outward) {
+    if (texel == 0 && outward < 0) return kBeyondLow;
+    if (texel == size - 1 && outward > 0) return kBeyondHigh;
+    return (static_cast<float>(texel) + 0.5f + outward) / static_cast<float>(size);
+  };
+  return {{edge(low.x, bitmap.size.x, -2), edge(low.y, bitmap.size.y, -2)},
+          {edge(high.x, bitmap.size.x, 2), edge(high.y, bitmap.size.y, 2)}};
+}
 
 Rect OpaqueCoreOf(const Bitmap& bitmap) {
   // Found on blocks of texels, which is a sixteenth of the work and loses little of any
@@ -252,7 +319,8 @@ PixelRect BoundsOf(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
-                                   std::span<const Rect> cores, std::span<const PixelRect> area) {
+                                   std::span<const Rect> cores, std::span<const PixelRect> area,
+                                   std::span<const Rect> inks) {
   const std::span<const DrawList::Batch> batches = list.Batches();
   std::vector<DrawPiece> pieces;
   Occluders occluders;
@@ -271,6 +339,9 @@ std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
       left.clear();
       for (const PixelRect& piece : open) Subtract(piece, hole, left);
       std::swap(open, left);
+    }
+    if (!open.empty() && !inks.empty() && inks[i] != kInkedThroughout) {
+      CutToInk(list, batch, inks[i], open, left);
     }
     for (const PixelRect& piece : open) pieces.push_back({i, piece});
     if (batch.solidColors && !batch.multiply && !cores[i].IsEmpty()) {

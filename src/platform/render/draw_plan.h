@@ -35,6 +35,14 @@ Rect OpaqueCoreOf(const Bitmap& bitmap);
 // The core of a texture that is opaque throughout, as plain colour is: its edges repeat beyond it.
 inline constexpr Rect kWhollyOpaque{{-1, -1}, {2, 2}};
 
+// The part of a texture, in the same coordinates, outside which a bilinear sample reads only
+// texels that are wholly clear, and so leaves what lies under it as it was; empty when the whole
+// texture is clear. It is the smallest rectangle of texels that are not, and a texel more all
+// round.
+Rect InkedReachOf(const Bitmap& bitmap);
+// The reach of a texture that is inked throughout, as plain colour is.
+inline constexpr Rect kInkedThroughout{{-1, -1}, {2, 2}};
+
 // One call that draws a batch, cut to `scissor`.
 struct DrawPiece {
   std::size_t batch = 0;
@@ -46,8 +54,11 @@ struct DrawPiece {
 // i's texture. A pixel that a piece leaves out is either outside `area` or ends up the colour of a
 // later opaque rectangle whatever lies under it, so the frame comes out exactly as if every batch
 // had been drawn whole; it is the same triangles that are drawn, only fewer of their pixels.
+// `inks[i]`, when given, is the inked reach of batch i's texture: a batch of upright quads is cut
+// also to where its quads can leave a mark, since a clear texel blended over a pixel leaves it be.
 std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
-                                   std::span<const Rect> cores, std::span<const PixelRect> area);
+                                   std::span<const Rect> cores, std::span<const PixelRect> area,
+                                   std::span<const Rect> inks = {});
 
 // Remembers the last frame drawn, to tell which pixels of the next one can differ from it.
 class FrameDamage {

@@ -124,6 +124,15 @@ std::vector<Rect> Rasteriser::OpaqueCores(const DrawList& list) {
   return cores;
 }
 
+std::vector<Rect> Rasteriser::InkedReaches(const DrawList& list) {
+  std::vector<Rect> inks;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Loaded* loaded = Load(batch.texture);
+    inks.push_back(loaded ? loaded->ink : kInkedThroughout);
+  }
+  return inks;
+}
+
 void Rasteriser::DrawBatch(Bitmap& frame, const DrawList& list, const DrawList::Batch& batch,
                            const Rect& clip) {
   const Loaded* loaded = Load(batch.texture);
@@ -139,7 +148,9 @@ const Rasteriser::Loaded* Rasteriser::Load(const Texture& texture) {
   Loaded& loaded = textures_.Use(texture);
   if (!loaded.pixels || loaded.revision != texture.Revision()) {
     loaded = {texture.MakePixels(), texture.Revision()};
-    loaded.core = loaded.pixels->IsOpaque() ? kWhollyOpaque : OpaqueCoreOf(*loaded.pixels);
+    const bool opaque = loaded.pixels->IsOpaque();
+    loaded.core = opaque ? kWhollyOpaque : OpaqueCoreOf(*loaded.pixels);
+    loaded.ink = opaque ? kInkedThroughout : InkedReachOf(*loaded.pixels);
   }
   return &loaded;
 }

@@ -20,12 +20,14 @@ public:
   void Draw(Bitmap& frame, const DrawList& list, std::span<const DrawPiece> pieces);
   // Of each batch's texture, for planning which pieces to draw.
   std::vector<Rect> OpaqueCores(const DrawList& list);
+  std::vector<Rect> InkedReaches(const DrawList& list);
 
 private:
   struct Loaded {
     std::shared_ptr<const Bitmap> pixels;
     unsigned revision = 0;
     Rect core;
+    Rect ink;
     std::size_t Bytes() const { return pixels ? pixels->pixels.size() * sizeof(Pixel) : 0; }
   };
 

@@ -121,10 +121,13 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
     }
   }
   cores_.resize(batches.size());
+  inks_.resize(batches.size());
   for (std::size_t i = first; i < batches.size(); ++i) {
-    cores_[i] = batches[i].texture.picture ? Upload(batches[i].texture).core : kWhollyOpaque;
+    const Uploaded* uploaded = batches[i].texture.picture ? &Upload(batches[i].texture) : nullptr;
+    cores_[i] = uploaded ? uploaded->core : kWhollyOpaque;
+    inks_[i] = uploaded ? uploaded->ink : kInkedThroughout;
   }
-  for (const DrawPiece& piece : PlanDrawing(list, first, cores_, area)) {
+  for (const DrawPiece& piece : PlanDrawing(list, first, cores_, area, inks_)) {
     DrawBatch(list, batches[piece.batch], piece.scissor);
     if (pacing_) pacing_->Drew();
   }
@@ -273,7 +276,8 @@ void Presenter::DrawInMemory(const DrawList& list) {
   Bitmap drawn(list.PixelSize(), kOpaqueBlack);
   const PixelRect whole{{0, 0}, list.PixelSize()};
   rasteriser_->Draw(drawn, list,
-                    PlanDrawing(list, 0, rasteriser_->OpaqueCores(list), std::span(&whole, 1)));
+                    PlanDrawing(list, 0, rasteriser_->OpaqueCores(list), std::span(&whole, 1),
+                                rasteriser_->InkedReaches(list)));
   const SdlPointer<SDL_Texture> frame = CreateTexture(drawn.size);
   if (!frame) return;
   CopyPixels(drawn, frame.get());
@@ -302,6 +306,7 @@ const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
   uploaded.revision = revision;
   uploaded.opaque = uploaded.texture && bitmap->IsOpaque();
   uploaded.core = uploaded.opaque ? kWhollyOpaque : OpaqueCoreOf(*bitmap);
+  uploaded.ink = uploaded.opaque ? kInkedThroughout : InkedReachOf(*bitmap);
   return uploaded;
 }
 

@@ -50,8 +50,9 @@ private:
     std::size_t pixelCount = 0;
     unsigned revision = 0;
     bool opaque = false;
-    Rect core;         // Where it is opaque, as the draw plan wants it.
-    int rowsSent = 0;  // Of a page of glyphs, from the top.
+    Rect core;                    // Where it is opaque, as the draw plan wants it.
+    Rect ink = kInkedThroughout;  // Where it can leave a mark.
+    int rowsSent = 0;             // Of a page of glyphs, from the top.
     std::size_t Bytes() const { return pixelCount * sizeof(Pixel); }
   };
 
@@ -78,6 +79,7 @@ private:
   glm::ivec2 corner_{0};
   std::vector<unsigned> revisions_;  // Of each batch's texture, kept for their room.
   std::vector<Rect> cores_;
+  std::vector<Rect> inks_;
 };
 
 }  // namespace kv

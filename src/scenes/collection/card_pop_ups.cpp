@@ -25,8 +25,8 @@ constexpr float kFactsHeight = 66;
 struct CardSheet {
   PopupParts popup;
   Object& page;
-  CardFace player;
-  CardFace magic;
+  CardView player;
+  CardView magic;
   Handle<I18N> title, type, rarity;
   Handle<Label> description;
 };
@@ -76,18 +76,8 @@ void BuildCardInfo(Object& layer) {
   logic.playerType = sheet.type;
   logic.playerRarity = sheet.rarity;
   logic.description = sheet.description;
-  logic.playerMana = sheet.player.mana;
-  logic.playerAttack = sheet.player.attack;
-  logic.playerDefense = sheet.player.defense;
-  logic.playerName = sheet.player.description;
-  logic.playerTeam = sheet.player.otherDescription;
-  logic.face = sheet.player.face;
-  logic.rarityBG = sheet.player.rarityBg;
-  logic.borderCard = sheet.player.rarityBorder;
-  logic.magicMana = sheet.magic.mana;
-  logic.magicDescription = sheet.magic.description;
-  logic.magicCardBG = sheet.magic.magicImage;
-  logic.magicBorderCard = sheet.magic.magicBorder;
+  logic.player = sheet.player;
+  logic.magic = sheet.magic;
   logic.colors = RarityColors();
 
   AddLevelsButton(sheet.page, Bottom(0, 8, 260, kButtonHeight))
@@ -107,18 +97,8 @@ void WireDetails(LineupPlayerPopUp& logic, const CardSheet& sheet) {
   logic.type = sheet.type;
   logic.rarity = sheet.rarity;
   logic.description = sheet.description;
-  logic.manaCost = sheet.player.mana;
-  logic.attack = sheet.player.attack;
-  logic.defense = sheet.player.defense;
-  logic.playerName = sheet.player.description;
-  logic.playerTeam = sheet.player.otherDescription;
-  logic.face = sheet.player.face;
-  logic.rarityBg = sheet.player.rarityBg;
-  logic.playerBorderCard = sheet.player.rarityBorder;
-  logic.magicMana = sheet.magic.mana;
-  logic.magicDescription = sheet.magic.description;
-  logic.MagicCardBG = sheet.magic.magicImage;
-  logic.magicBorderCard = sheet.magic.magicBorder;
+  logic.player = sheet.player;
+  logic.magic = sheet.magic;
 }
 
 // These are filled but never shown: they would contradict the rows of true differences.
@@ -149,7 +129,7 @@ void AddCopies(LineupPlayerPopUp& logic, Object& body) {
 }
 
 // The glow of a card that can be upgraded, and the advice under one that cannot be yet.
-void AddUpgradeMarks(const CardFace& face, Handle<Object>& ready, Handle<Object>& notReady) {
+void AddUpgradeMarks(const CardView& face, Handle<Object>& ready, Handle<Object>& notReady) {
   ready = AddCardGlow(face, kGold);
   Animate(*ready, Shimmer(*ready));
   notReady =

@@ -24,9 +24,9 @@ Place StripPlace(float width) {
   return AlongBottom(0, width * kStripHeight, -width * kStripOverhang);
 }
 
-CardFace AddFace(Object& root, const CardWidgetOptions& options) {
+CardView AddFace(Object& root, const CardWidgetOptions& options) {
   root.SetSize(CardWidgetSize(options));
-  CardFace face = AddCardFace(root, CardLayout::Compact, options.width);
+  CardView face = AddCardFace(root, CardLayout::Compact, options.width);
   const Vec2 size = face.root->Size();
   Top(0, 0, size.x, size.y).ApplyTo(*face.root);
   if (options.locked) {
@@ -37,17 +37,17 @@ CardFace AddFace(Object& root, const CardWidgetOptions& options) {
   return face;
 }
 
-void WireFace(CardWidget& logic, const CardFace& face) {
+void WireFace(CardWidget& logic, const CardView& face) {
   logic.manaCost = face.mana;
   logic.attack = face.attack;
   logic.defense = face.defense;
   logic.face = face.face;
-  logic.magicImage = face.magicImage;
+  logic.magicImage = face.magicCardBG;
   logic.skillIcon = face.skillIcon;
   logic.shirt = face.shirt;
   logic.bg = face.bg;
-  logic.bgRarity = face.rarityBg;
-  logic.borderRarityMagic = face.magicBorder;
+  logic.bgRarity = face.rarityBG;
+  logic.borderRarityMagic = face.magicBorderCard;
 }
 
 void AddLevelStrip(CardWidget& logic, const CardWidgetOptions& options) {
@@ -64,7 +64,7 @@ void AddLevelStrip(CardWidget& logic, const CardWidgetOptions& options) {
   Animate(*strip.arrows, Bob(*strip.arrows, 3));
 }
 
-void AddNewMark(LineupCard& logic, const CardFace& face) {
+void AddNewMark(LineupCard& logic, const CardView& face) {
   logic.newOutline = AddCardGlow(face, kGold);
   Animate(*logic.newOutline, Shimmer(*logic.newOutline));
   Object& pill =
@@ -101,7 +101,7 @@ void AddButtons(LineupCard& logic, float width) {
 
 LineupCard& MakeCardWidget(Object& root, const CardWidgetOptions& options) {
   auto& logic = root.Add<LineupCard>();
-  const CardFace face = DressCardWidget(logic, options);
+  const CardView face = DressCardWidget(logic, options);
   if (options.role == Role::Division) {
     MakeButton(root).AddClick(logic, &LineupCard::ShowInfoDivision);
   } else if (options.role == Role::Lineup) {
@@ -115,18 +115,18 @@ LineupCard& MakeCardWidget(Object& root, const CardWidgetOptions& options) {
 
 void BuildLockedCard(Object& root, float width) {
   auto& logic = root.Add<LockedCards>();
-  const CardFace face = AddFace(root, {.width = width, .locked = true});
+  const CardView face = AddFace(root, {.width = width, .locked = true});
   Hidden(*face.manaBg);
   face.attackBg->color = face.defenseBg->color = kSlate;
   face.attack->text = face.defense->text = "?";
   face.attack->color = face.defense->color = kSlate;
   logic.face = face.face;
-  logic.magicImage = face.magicImage;
+  logic.magicImage = face.magicCardBG;
   logic.shirt = face.shirt;
   logic.attack = face.attackBg;
   logic.defense = face.defenseBg;
   logic.bg = face.bg;
-  logic.bgRarity = face.rarityBg;
+  logic.bgRarity = face.rarityBG;
   logic.unlockDivision = AddPill(root, "Unlock", StripPlace(width), Tone::Navy).label;
   MakeButton(root).AddClick(logic, &LockedCards::OpenInfo);
 }
@@ -138,8 +138,8 @@ Vec2 CardWidgetSize(const CardWidgetOptions& options) {
   return options.width * Vec2(1, kCardSize.y / kCardSize.x + strip);
 }
 
-CardFace DressCardWidget(CardWidget& logic, const CardWidgetOptions& options) {
-  const CardFace face = AddFace(logic.GetObject(), options);
+CardView DressCardWidget(CardWidget& logic, const CardWidgetOptions& options) {
+  const CardView face = AddFace(logic.GetObject(), options);
   WireFace(logic, face);
   AddLevelStrip(logic, options);
   return face;

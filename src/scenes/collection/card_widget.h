@@ -25,7 +25,7 @@ struct CardWidgetOptions {
 Vec2 CardWidgetSize(const CardWidgetOptions& options);
 
 // Sizes the object of `logic`, and gives it the face and the level strip. The role plays no part.
-kit::CardFace DressCardWidget(CardWidget& logic, const CardWidgetOptions& options);
+CardView DressCardWidget(CardWidget& logic, const CardWidgetOptions& options);
 
 // In the centre of `parent`. Fill it with LineupCard::Init.
 LineupCard& AddCardWidget(kit::Parent parent, std::string name, const CardWidgetOptions& options);

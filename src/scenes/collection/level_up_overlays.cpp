@@ -49,13 +49,13 @@ void AddScenery(CardLevelUpAnimation& logic, Pieces& pieces, Color accent) {
                                                 .palette = {kGold, kSky, kBoosted, kRed, kWhite}});
 }
 
-CardFace AddCard(CardLevelUpAnimation& logic, Pieces& pieces, CardLayout layout) {
+CardView AddCard(CardLevelUpAnimation& logic, Pieces& pieces, CardLayout layout) {
   pieces.card = AddBox(logic, "Card", At(0, kCardY, 0, 0));
-  const CardFace face = AddCardFace(*pieces.card, layout, 240);
+  const CardView face = AddCardFace(*pieces.card, layout, 240);
   logic.playerName = face.name;
   logic.energy = face.mana;
-  logic.rarityBorder = face.rarityBorder;
-  logic.rarityBG = face.rarityBg;
+  logic.rarityBorder = face.borderCard;
+  logic.rarityBG = face.rarityBG;
   return face;
 }
 
@@ -126,13 +126,13 @@ Clip Celebration(CardLevelUpAnimation& logic, const Pieces& pieces) {
 }
 
 // Returns the card, whose picture and numbers differ between the two overlays.
-CardFace BuildOverlay(CardLevelUpAnimation& logic, Color accent, CardLayout layout) {
+CardView BuildOverlay(CardLevelUpAnimation& logic, Color accent, CardLayout layout) {
   Object& object = Hidden(logic.GetObject());
   logic.cg = object.Add<Group>();
   object.Add<SwipeLock>();
   Pieces pieces;
   AddScenery(logic, pieces, accent);
-  const CardFace face = AddCard(logic, pieces, layout);
+  const CardView face = AddCard(logic, pieces, layout);
   AddCaptions(logic, pieces);
 
   auto& animator = object.Add<Animator>();
@@ -145,15 +145,15 @@ CardFace BuildOverlay(CardLevelUpAnimation& logic, Color accent, CardLayout layo
 
 void AddCardLevelUpOverlays(Object& layer) {
   auto& player = AddBox(layer, "PlayerLevelUp").Add<PlayerLevelUpAnimation>();
-  const CardFace portrait = BuildOverlay(player, kSky, CardLayout::Full);
+  const CardView portrait = BuildOverlay(player, kSky, CardLayout::Full);
   player.face = portrait.face;
   player.attack = portrait.attack;
   player.defense = portrait.defense;
   layer.Add<PlayerLevelUpListener>().holder = player;
 
   auto& magic = AddBox(layer, "MagicLevelUp").Add<MagicLevelUpAnimation>();
-  const CardFace illustration = BuildOverlay(magic, kViolet, CardLayout::Full);
-  magic.face = illustration.magicImage;
+  const CardView illustration = BuildOverlay(magic, kViolet, CardLayout::Full);
+  magic.face = illustration.magicCardBG;
   magic.description = illustration.description;
   magic.improvedText = illustration.otherDescription;
   layer.Add<MagicLevelUpListener>().holder = magic;

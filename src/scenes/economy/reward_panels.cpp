@@ -102,11 +102,9 @@ Label& AddTitle(const Panel& panel, Tone tone, const Words& words = {}) {
   return AddRibbon(panel.info, "Title", On(anchor::kTop, 0, -6, kInfoSize.x + 20, 76), tone, words);
 }
 
-CardFace AddCardPanel(CardRewardPanel& logic, const Flight& flight, Tone tone) {
+void AddCardPanel(CardRewardPanel& logic, const Flight& flight, Tone tone) {
   const Panel panel = AddPanelParts(logic.GetObject(), logic, flight, true);
-  const CardFace face = AddCardFace(panel.front, CardLayout::Full, kCardWidth);
-  logic.mana = face.mana;
-  logic.rarityBorder = face.rarityBorder;
+  logic.view = AddCardFace(panel.front, CardLayout::Full, kCardWidth);
   logic.nameTitle = AddTitle(panel, tone);
   logic.rarity =
       AddText(panel.info, "Rarity", AlongTop(54, 36, kPadding), kNumber.Upper().Spaced());
@@ -115,24 +113,14 @@ CardFace AddCardPanel(CardRewardPanel& logic, const Flight& flight, Tone tone) {
   const BarParts bar = AddBar(panel.info, "Copies", AlongBottom(28, 42, 32), Tone::Blue);
   logic.levelBar = bar.fill;
   logic.levelBarText = bar.label;
-  return face;
 }
 
 void AddPlayerPanel(CardPlayerRewardAnimation& logic, const Flight& flight) {
-  const CardFace face = AddCardPanel(logic, flight, Tone::Blue);
-  logic.face = face.face;
-  logic.rarityBg = face.rarityBg;
-  logic.attack = face.attack;
-  logic.defense = face.defense;
-  logic.cardName = face.description;
-  logic.team = face.otherDescription;
+  AddCardPanel(logic, flight, Tone::Blue);
 }
 
 void AddMagicPanel(CardMagicRewardAnimation& logic, const Flight& flight) {
-  const CardFace face = AddCardPanel(logic, flight, Tone::Violet);
-  logic.face = face.magicImage;
-  logic.description = face.description;
-  logic.nameCard = face.name;
+  AddCardPanel(logic, flight, Tone::Violet);
 }
 
 struct Currency {

@@ -50,7 +50,7 @@ Place DealPlace(bool isBundle) {
 }
 
 // The large card, one small one for the single copy, and a fan of them for the bundle.
-CardFace AddPreview(Object& preview, Details& details, bool isPlayer) {
+CardView AddPreview(Object& preview, Details& details, bool isPlayer) {
   const auto showcase = [&](bool isBundle) -> Object& {
     return AddBox(AddBox(preview, "Deal", DealPlace(isBundle)), "Cards", Top(0, 90, 0, 0));
   };
@@ -65,22 +65,10 @@ CardFace AddPreview(Object& preview, Details& details, bool isPlayer) {
 
 void AddPreviews(Object& body, Details& details) {
   details.playerCardPreview = AddBox(body, "Player");
-  const CardFace player = AddPreview(*details.playerCardPreview, details, true);
-  details.playerImage = player.face;
-  details.playerRarityBG = player.rarityBg;
-  details.playerRarityBorder = player.rarityBorder;
-  details.playerMana = player.mana;
-  details.playerAttackValue = player.attack;
-  details.playerHealthValue = player.defense;
-  details.playerDescriptionShort = player.description;
-  details.playerDescriptionLong = player.otherDescription;
+  details.player = AddPreview(*details.playerCardPreview, details, true);
 
   details.magicCardPreview = AddBox(body, "Magic");
-  const CardFace magic = AddPreview(*details.magicCardPreview, details, false);
-  details.magicMainImage = magic.magicImage;
-  details.magicRarity = magic.rarityBorder;
-  details.magicMana = magic.mana;
-  details.magicDescription = magic.description;
+  details.magic = AddPreview(*details.magicCardPreview, details, false);
 }
 
 void AddDeals(Object& body, ShopManager& shop, Details& details) {

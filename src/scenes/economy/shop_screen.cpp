@@ -62,15 +62,15 @@ Object& AddSoldOut(const ShopItem& item) {
   return Hidden(overlay);
 }
 
-void WireCardFace(ShopItem& item, const CardFace& face) {
+void WireCardFace(ShopItem& item, const CardView& face) {
   item.nameItem = face.name;
   item.playerMana = face.mana;
   item.playerAttack = face.attack;
   item.playerDefense = face.defense;
   item.playerFace = face.face;
-  item.magicImage = face.magicImage;
-  item.magicBorder = face.magicBorder;
-  item.playerBgRarity = face.rarityBg;
+  item.magicImage = face.magicCardBG;
+  item.magicBorder = face.magicBorderCard;
+  item.playerBgRarity = face.rarityBG;
   item.skillIcon = face.skillIcon;
 }
 

@@ -109,20 +109,20 @@ Label& AddNumber(const Image& badge) {
   return AddText(badge, "Number", Sized(34, 40), kNumber.Sized(30));
 }
 
-void AddPictures(CardFace& card, Object& layers, const Arrangement& at) {
+void AddPictures(CardView& card, Object& layers, const Arrangement& at) {
   card.shadow = AddImage(layers, "Shadow", Centred(kHaloSize, -6), "Cards/shadow");
-  card.rarityBg = AddImage(layers, "RarityBg", Centred(kFrameSize));
+  card.rarityBG = AddImage(layers, "RarityBg", Centred(kFrameSize));
   card.bg = AddImage(layers, "Bg", Stretch());
   card.shirt = AddImage(layers, "Shirt", Stretch());
   card.face = AddImage(layers, "Face", Centred(kPortraitSize * at.portraitScale, at.portraitY));
-  card.magicImage = AddImage(layers, "MagicImage", AlongTop(kFrameWidth, 160, kFrameWidth));
+  card.magicCardBG = AddImage(layers, "MagicImage", AlongTop(kFrameWidth, 160, kFrameWidth));
 }
 
-void AddFrame(CardFace& card, Object& layers, const Arrangement& at) {
+void AddFrame(CardView& card, Object& layers, const Arrangement& at) {
   const float panelTop = kCardSize.y / 2 - at.ribbonY;
   card.panel = AddImage(layers, "Panel", Stretch(kFrameWidth, panelTop, kFrameWidth, kFrameWidth));
-  card.rarityBorder = AddImage(layers, "RarityBorder", Centred(kFrameSize));
-  card.magicBorder = AddImage(layers, "MagicBorder", Centred(kFrameSize));
+  card.borderCard = AddImage(layers, "RarityBorder", Centred(kFrameSize));
+  card.magicBorderCard = AddImage(layers, "MagicBorder", Centred(kFrameSize));
   card.ribbon = AddImage(layers, "Ribbon", Centred(kRibbonSize, at.ribbonY));
   if (!at.twoLineName) {
     card.name = AddText(layers, "Name", At(0, at.ribbonY, 142, 26), kName.Sized(at.nameSize));
@@ -143,7 +143,7 @@ void AddFrame(CardFace& card, Object& layers, const Arrangement& at) {
   layers.Add<RibbonAroundName>(ribbon, card.name);
 }
 
-void AddDescriptions(CardFace& card, Object& layers, bool shown) {
+void AddDescriptions(CardView& card, Object& layers, bool shown) {
   Object& texts = AddBox(layers, "Texts", At(0, -62, 128, 42));
   card.description = AddText(texts, "Description", Stretch(), kDescription);
   card.otherDescription = AddText(texts, "OtherDescription", Stretch(), kDescription);
@@ -151,7 +151,7 @@ void AddDescriptions(CardFace& card, Object& layers, bool shown) {
   texts.SetActive(shown);
 }
 
-void AddBadges(CardFace& card, Object& layers, const Arrangement& at) {
+void AddBadges(CardView& card, Object& layers, const Arrangement& at) {
   card.skillIcon = AddImage(layers, "SkillIcon", Square(at.skillPlace, at.skillSize));
   const Vec2 attackPlace{-at.defensePlace.x, at.defensePlace.y};
   card.manaBg = AddNumberBadge(layers, "Mana", "Cards/mana", at.manaPlace, at.badgeScale);
@@ -163,8 +163,8 @@ void AddBadges(CardFace& card, Object& layers, const Arrangement& at) {
   card.defense = AddNumber(*card.defenseBg);
 }
 
-Object& LayersOf(const CardFace& card) {
-  return *card.rarityBg->GetObject().Parent();
+Object& LayersOf(const CardView& card) {
+  return *card.rarityBG->GetObject().Parent();
 }
 
 Object& HideBehind(Image& piece, const Image& sibling) {
@@ -175,9 +175,9 @@ Object& HideBehind(Image& piece, const Image& sibling) {
 
 }  // namespace
 
-CardFace AddCardFace(Parent parent, CardLayout layout, float width) {
+CardView AddCardFace(Parent parent, CardLayout layout, float width) {
   const float scale = width / kCardSize.x;
-  CardFace card;
+  CardView card;
   card.root = AddBox(parent, "CardFace", Centred(kCardSize * scale));
   Object& layers = AddBox(*card.root, "Layers", Centred(kCardSize));
   layers.SetScale(scale);
@@ -191,9 +191,9 @@ CardFace AddCardFace(Parent parent, CardLayout layout, float width) {
   return card;
 }
 
-void ShowCard(const CardFace& face, const CardData& card) {
+void ShowCard(const CardView& face, const CardData& card) {
   face.face->sprite = card.isPlayer ? CardImageHelper::GetPlayerSprite(card.id) : nullptr;
-  face.magicImage->sprite = card.isPlayer ? nullptr : CardImageHelper::GetMagicImage(card.id);
+  face.magicCardBG->sprite = card.isPlayer ? nullptr : CardImageHelper::GetMagicImage(card.id);
   face.skillIcon->sprite = card.skill ? CardImageHelper::GetSkillIcon(*card.skill) : nullptr;
   face.mana->SetNumber(card.mana);
   face.attack->SetNumber(card.attack);
@@ -202,12 +202,12 @@ void ShowCard(const CardFace& face, const CardData& card) {
   face.root->Get<CardTrim>()->Match(card);
 }
 
-Object& AddCardGlow(const CardFace& face, Color color) {
+Object& AddCardGlow(const CardView& face, Color color) {
   return HideBehind(AddImage(LayersOf(face), "Glow", Centred(kHaloSize), "Cards/glow", color),
-                    *face.rarityBg);
+                    *face.rarityBG);
 }
 
-Object& AddCardVeil(const CardFace& face) {
+Object& AddCardVeil(const CardView& face) {
   return HideBehind(AddImage(LayersOf(face), "Veil", Centred(kFrameSize), "Cards/veil"),
                     *face.skillIcon);
 }

@@ -52,16 +52,16 @@ void CardTrim::Match(const CardData& card) {
 }
 
 Sprite CardTrim::ShownPicture() const {
-  if (Shows(*face_.magicImage)) return face_.magicImage->sprite;
+  if (Shows(*face_.magicCardBG)) return face_.magicCardBG->sprite;
   return Shows(*face_.face) ? face_.face->sprite : nullptr;
 }
 
 void CardTrim::MatchFrames(const CardData& card) const {
-  face_.rarityBg->sprite = layout_ == CardLayout::Full
+  face_.rarityBG->sprite = layout_ == CardLayout::Full
                                ? CardImageHelper::GetRarityBgColors(card.rarity)
                                : CardImageHelper::GetRarityBg(card.rarity);
-  face_.rarityBorder->sprite = CardImageHelper::GetRarityBorderImages(card.rarity);
-  face_.magicBorder->sprite =
+  face_.borderCard->sprite = CardImageHelper::GetRarityBorderImages(card.rarity);
+  face_.magicBorderCard->sprite =
       card.isPlayer ? nullptr : CardImageHelper::GetRarityMagicBorderImage(card.rarity);
   face_.panel->sprite = RequirePicture(card.isPlayer ? "Cards/panel_player" : "Cards/panel_magic");
   face_.ribbon->sprite = RibbonOf(card);

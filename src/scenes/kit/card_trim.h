@@ -8,7 +8,7 @@ namespace kv::kit {
 
 class CardTrim : public Component {
 public:
-  CardTrim(const CardFace& face, CardLayout layout) : face_(face), layout_(layout) {}
+  CardTrim(const CardView& face, CardLayout layout) : face_(face), layout_(layout) {}
 
   void Match(const CardData& card);
 
@@ -20,7 +20,7 @@ private:
   void MatchFrames(const CardData& card) const;
   void MatchTexts(const CardData& card) const;
 
-  CardFace face_;
+  CardView face_;
   CardLayout layout_;
   Sprite matchedPicture_;
 };

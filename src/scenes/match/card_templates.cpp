@@ -21,7 +21,7 @@ constexpr float kBigWidth = 200;
 constexpr GlowGradient kPlayable{Color::Hex(0xC4FF7A), Color::Hex(0x9CF54A, 0.75f)};
 constexpr GlowGradient kSkillReady{Color::Hex(0xFFEE59), Color::Hex(0xFFC82E, 0.75f)};
 
-Object& AddPulsingGlow(const CardFace& face, const GlowGradient& gradient) {
+Object& AddPulsingGlow(const CardView& face, const GlowGradient& gradient) {
   Object& glow = AddCardGlow(face, gradient.from);
   glow.Add<Glow>(gradient);
   glow.localScale = {1.05f, 1.035f, 1};
@@ -41,10 +41,10 @@ public:
 };
 
 // The card's own object is moved by the logic, so the entrance plays on its face.
-CardFace WireHandCard(Card& card, float width) {
+CardView WireHandCard(Card& card, float width) {
   Object& object = card.GetObject();
   card.cardParent = card.unselectParent = card.selectParent = object.Parent();
-  const CardFace face = AddCardFace(object, CardLayout::Compact, width);
+  const CardView face = AddCardFace(object, CardLayout::Compact, width);
   object.SetSize(face.root->Size());
   object.Add<PointerTarget>();
   Animate(*face.root, SlideIn(*face.root, {0, -170}, 0.35f));
@@ -66,29 +66,29 @@ CardFace WireHandCard(Card& card, float width) {
 
 void BuildHandCard(Object& holder) {
   auto& card = holder.AddChild("Card").Add<Card>();
-  const CardFace face = WireHandCard(card, kHandWidth / 1.1f);
+  const CardView face = WireHandCard(card, kHandWidth / 1.1f);
   card.face = face.face;
-  card.rarityBg = face.rarityBg;
-  card.rarityBorder = face.rarityBorder;
+  card.rarityBg = face.rarityBG;
+  card.rarityBorder = face.borderCard;
   card.cardBigPrefab = BigCardTemplate(false);
   card.skillInfoPopUpPrefab = SkillInfoPopUpTemplate();
 }
 
 void BuildHandMagic(Object& holder) {
   auto& card = holder.AddChild("Card").Add<CardMagic>();
-  const CardFace face = WireHandCard(card, kHandWidth);
-  card.face = card.abilityImage = face.magicImage;
-  card.rarityBorder = face.magicBorder;
+  const CardView face = WireHandCard(card, kHandWidth);
+  card.face = card.abilityImage = face.magicCardBG;
+  card.rarityBorder = face.magicBorderCard;
   card.cardBigPrefab = BigMagicTemplate(false);
 }
 
-CardFace WireDisplay(MulliganDisplay& display, float width, bool markable) {
+CardView WireDisplay(MulliganDisplay& display, float width, bool markable) {
   Object& root = display.GetObject();
   Object& entrance = root.AddChild("Entrance");
-  const CardFace face = AddCardFace(entrance, CardLayout::Full, width);
+  const CardView face = AddCardFace(entrance, CardLayout::Full, width);
   Animate(entrance, PopIn(entrance));
   display.manaCost = face.mana;
-  display.rarityBorder = face.rarityBorder;
+  display.rarityBorder = face.borderCard;
   display.discardedOverlay = AddCardVeil(face);
   const float size = width * 0.55f;
   Object& cross =
@@ -101,9 +101,9 @@ CardFace WireDisplay(MulliganDisplay& display, float width, bool markable) {
 
 void BuildBigCard(Object& root, bool markable) {
   auto& display = root.Add<MulliganCard>();
-  const CardFace face = WireDisplay(display, kBigWidth / 1.2f, markable);
+  const CardView face = WireDisplay(display, kBigWidth / 1.2f, markable);
   display.face = face.face;
-  display.rarity = face.rarityBg;
+  display.rarity = face.rarityBG;
   display.attack = face.attack;
   display.defense = face.defense;
   display.nameText = face.description;
@@ -112,8 +112,8 @@ void BuildBigCard(Object& root, bool markable) {
 
 void BuildBigMagic(Object& root, bool markable) {
   auto& display = root.Add<MulliganMagicCard>();
-  const CardFace face = WireDisplay(display, kBigWidth / 0.48f, markable);
-  display.face = face.magicImage;
+  const CardView face = WireDisplay(display, kBigWidth / 0.48f, markable);
+  display.face = face.magicCardBG;
   display.title = face.name;
   display.description = face.description;
 }

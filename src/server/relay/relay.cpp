@@ -107,7 +107,9 @@ void Relay::Handle(Client& client, const protocol::RoomEvent& request) {
 void Relay::ChangeRoom(Client& client, std::string_view ticket, What what,
                        const std::function<Room*()>& findRoom) {
   Unseat(client);
-  Room* room = OwnsTicket(client, ticket) ? findRoom() : nullptr;
+  const bool owned = OwnsTicket(client, ticket);
+  client.showedTicket = client.showedTicket || owned;
+  Room* room = owned ? findRoom() : nullptr;
   if (!room) return Tell(client.peer, protocol::Refused{what});
   Seat(client, *room);
 }

@@ -37,6 +37,12 @@ public:
 
   // Whether the peer has said hello, and so is a player until it leaves.
   bool Greeted(PeerId peer) const { return clients_.contains(peer); }
+  // Whether the peer has shown a live ticket of the user that it says it is, to enter a room,
+  // also when the room was not to be had. A hello alone proves nothing.
+  bool ShowedTicket(PeerId peer) const {
+    const auto known = clients_.find(peer);
+    return known != clients_.end() && known->second.showedTicket;
+  }
 
 private:
   struct Client {
@@ -45,6 +51,7 @@ private:
     std::string nickname;
     protocol::Properties properties;
     Room* room = nullptr;
+    bool showedTicket = false;
 
     bool Holds(protocol::SeatId seat) const { return room && room->members.at(peer).seat == seat; }
   };

@@ -14,7 +14,6 @@
 namespace kv::server {
 namespace {
 
-constexpr std::size_t kMaxPeers = 1024;
 constexpr std::size_t kChannels = 1;
 constexpr std::size_t kMaxWaitingBytesPerPeer = 4 * protocol::kMaxPacketLength;
 constexpr auto kSilenceLimitMs = static_cast<enet_uint32>(protocol::kSilenceLimit.count());
@@ -38,6 +37,7 @@ public:
     host_->maximumPacketSize = protocol::kMaxPacketLength;
     host_->maximumWaitingData = kMaxWaitingBytesPerPeer;
     arrivals_.resize(host_->peerCount);
+    connectedAt_.resize(host_->peerCount);
   }
 
   ~UdpRelayHost() override {
@@ -80,6 +80,8 @@ private:
     const PeerId peer = event.peer->incomingPeerID;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+      connectedAt_[peer] = host_->serviceTime;
+      MakeRoom();
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       const PacketPtr packet(event.packet, enet_packet_destroy);
       relay_.Receive(peer, {packet->data, packet->dataLength});
@@ -128,6 +130,40 @@ private:
     }
   }
 
+  // Only a new connection makes room, and only one: the relay never empties itself of players
+  // who idle while nobody else wants in.
+  void MakeRoom() {
+    const auto taken = std::ranges::count_if(
+        Peers(), [](const ENetPeer& peer) { return peer.state != ENET_PEER_STATE_DISCONNECTED; });
+    if (static_cast<std::size_t>(taken) <= kRoomyPeers) return;
+    std::unordered_map<enet_uint32, int> unproven;
+    for (ENetPeer& peer : Peers()) {
+      if (IsUnproven(peer)) ++unproven[peer.address.host];
+    }
+    const auto most =
+        std::ranges::max_element(unproven, {}, [](const auto& entry) { return entry.second; });
+    // A lone player of an address is no flood, and would only come back and push out another.
+    if (most == unproven.end() || most->second < 2) return;
+    const enet_uint32 address = most->first;
+    ENetPeer* oldest = nullptr;
+    for (ENetPeer& peer : Peers()) {
+      if (peer.address.host != address || !IsUnproven(peer)) continue;
+      if (!oldest || TimeConnected(peer) > TimeConnected(*oldest)) oldest = &peer;
+    }
+    relay_.Disconnected(oldest->incomingPeerID);
+    Drop(oldest->incomingPeerID);
+  }
+
+  // Said hello, but has never shown a ticket and so sits in no room.
+  bool IsUnproven(const ENetPeer& peer) const {
+    return peer.state == ENET_PEER_STATE_CONNECTED && relay_.Greeted(peer.incomingPeerID) &&
+           !relay_.ShowedTicket(peer.incomingPeerID);
+  }
+
+  enet_uint32 TimeConnected(const ENetPeer& peer) const {
+    return ENET_TIME_DIFFERENCE(host_->serviceTime, connectedAt_[peer.incomingPeerID]);
+  }
+
   // On its way in, or in, but without a word of hello yet.
   bool IsStranger(const ENetPeer& peer) const {
     switch (peer.state) {
@@ -158,6 +194,8 @@ private:
     enet_uint32 at = 0;
   };
   std::vector<Arrival> arrivals_;
+  // By peer: when its present connection came up.
+  std::vector<enet_uint32> connectedAt_;
   EventPtr readable_;
   EventPtr upkeep_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,14 @@ inline constexpr std::chrono::milliseconds kGreetingLimit = std::chrono::seconds
 // How many connections of one address may wait to say hello at once. Newer ones push the oldest
 // out, so that a flood from an address shuts out neither the others nor a player behind it.
 inline constexpr int kMaxStrangersPerAddress = 8;
+// Peer slots. Once more than `kRoomyPeers` are taken, each new connection makes room by dropping
+// a peer that said hello but never showed a ticket, from the address that holds most of them (if
+// more than one), oldest first; so a slow flood that says hello cannot fill the relay. A player in
+// a room, or who has shown a ticket, is never dropped for it. The game says hello from its home
+// screen and shows its ticket when it asks for a room, so the few players idling at home behind a
+// flooding address may be dropped too; the game connects again by itself.
+inline constexpr std::size_t kMaxPeers = 1024;
+inline constexpr std::size_t kRoomyPeers = kMaxPeers * 3 / 4;
 
 class RelayHost {
 public:

@@ -95,7 +95,9 @@ Bitmap DrawPlanned(Rasteriser& rasteriser, const DrawList& list, std::span<const
       for (int x = part.min.x; x < part.max.x; ++x) frame.At(x, y) = kOpaqueBlack;
     }
   }
-  rasteriser.Draw(frame, list, PlanDrawing(list, 0, rasteriser.OpaqueCores(list), area));
+  rasteriser.Draw(
+      frame, list,
+      PlanDrawing(list, 0, rasteriser.OpaqueCores(list), area, rasteriser.InkedReaches(list)));
   return frame;
 }
 
@@ -164,6 +166,50 @@ TEST(DrawPlan, TheOpaqueCoreIsWhereABilinearSampleReadsOnlyOpaqueTexels) {
   EXPECT_EQ(OpaqueCoreOf(*pixels), (Rect{{4.5f / 16, -1}, {11.5f / 16, 3.5f / 8}}))
       << "an edge of the texture repeats beyond it";
   EXPECT_EQ(OpaqueCoreOf(Bitmap({5, 7}, kOpaqueBlack)), kWhollyOpaque);
+}
+
+// A soft translucent spot in the middle of a clear picture, as a shadow or a glow.
+Sprite Spot() {
+  auto pixels = std::make_shared<Bitmap>(glm::ivec2(40, 32));
+  pixels->Paste(*Gradient({12, 8}, 128)->pixels, {14, 12});
+  return MakePicture(std::move(pixels));
+}
+
+TEST(DrawPlan, AClearMarginIsLeftOutWithoutChangingTheFrame) {
+  const Sprite spot = Spot();
+  std::vector<Layer> layers{
+      {.sprite = Gradient(kSize), .area = {{0, 0}, Vec2(kSize)}},
+      {.sprite = spot, .area = {{0.3f, 0.6f}, {80.3f, 64.6f}}},
+      {.sprite = Spot(), .area = {{90, 10}, {150, 58}}, .turn = 0.4f},
+      {.sprite = spot, .area = {{70, 50}, {110, 82}}, .blend = Blend::Multiply}};
+  // Scattered particles in one batch.
+  for (int i = 0; i < 5; ++i) {
+    const Vec2 at(10.5f + 29 * i, 60.25f + 3 * i);
+    layers.push_back({.sprite = spot, .area = {at, at + Vec2(20, 16)}});
+  }
+  const DrawList list = ListOf(layers);
+  Rasteriser rasteriser;
+  const auto pieces = PlanDrawing(list, 0, rasteriser.OpaqueCores(list), std::span(&kWhole, 1),
+                                  rasteriser.InkedReaches(list));
+  EXPECT_TRUE(Draws(pieces, 1, {40, 57})) << "the spot itself";
+  EXPECT_FALSE(Draws(pieces, 1, {5, 85})) << "the clear margin";
+  EXPECT_TRUE(Draws(pieces, 2, {100, 56})) << "a turned quad is drawn whole";
+  EXPECT_FALSE(Draws(pieces, 3, {72, 10})) << "a multiplied clear margin";
+  EXPECT_TRUE(Draws(pieces, 4, {20, 21})) << "a particle";
+  EXPECT_FALSE(Draws(pieces, 4, {30, 21})) << "between the particles";
+  EXPECT_EQ(DrawPlanned(rasteriser, list, std::span(&kWhole, 1)).pixels,
+            Rasteriser().Draw(list).pixels);
+}
+
+TEST(DrawPlan, TheInkedReachIsWhereABilinearSampleCanReadAnyTexelThatIsNotClear) {
+  Bitmap pixels(glm::ivec2(16, 8));
+  EXPECT_TRUE(InkedReachOf(pixels).IsEmpty());
+  // Added light has no alpha, and still leaves a mark.
+  pixels.At(6, 3) = PackPixel(10, 0, 0, 0);
+  pixels.At(9, 7) = PackPixel(0, 0, 0, 1);
+  EXPECT_EQ(InkedReachOf(pixels), (Rect{{4.5f / 16, 1.5f / 8}, {11.5f / 16, 2}}))
+      << "an edge of the texture repeats beyond it";
+  EXPECT_EQ(InkedReachOf(Bitmap({5, 7}, kOpaqueBlack)), (Rect{{-1, -1}, {2, 2}}));
 }
 
 TEST(FrameDamage, TheSameFrameAgainNeedsNoDrawing) {

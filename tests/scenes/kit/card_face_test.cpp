@@ -5,6 +5,7 @@
 #include "core/cards/collection_manager.h"
 #include "core/events/loading_event_manager.h"
 #include "core/pictures/card_image_helper.h"
+#include "match/skills/skill.h"
 #include "platform/base/install_folder.h"
 #include "platform/data/json.h"
 #include "platform/ui/canvas.h"
@@ -47,12 +48,12 @@ protected:
   }
 
   // The whole catalogue, in rows that fill the screen.
-  std::vector<CardFace> LayOutCatalogue(CardLayout layout, int columns, float width) {
+  std::vector<CardView> LayOutCatalogue(CardLayout layout, int columns, float width) {
     const int rows = (static_cast<int>(cards_.size()) + columns - 1) / columns;
     const Vec2 grid(columns, rows);
-    std::vector<CardFace> faces;
+    std::vector<CardView> faces;
     for (int i = 0; i < std::ssize(cards_); ++i) {
-      const CardFace face = AddCardFace(*canvas_, layout, width);
+      const CardView face = AddCardFace(*canvas_, layout, width);
       const Vec2 cell(i % columns, rows - 1 - i / columns);
       face.root->anchorMin = face.root->anchorMax = (cell + 0.5f) / grid;
       ShowCard(face, *cards_[i]);
@@ -80,7 +81,7 @@ TEST_F(CardFaceTest, EveryCardHasItsOwnPictureAndItsTextsFit) {
 TEST_F(CardFaceTest, CompactFacesAndLevelBarsFitTheirLongestTexts) {
   // The last players and the magic cards have the longest names.
   cards_.erase(cards_.begin(), cards_.end() - 24);
-  const std::vector<CardFace> faces = LayOutCatalogue(CardLayout::Compact, 8, 128);
+  const std::vector<CardView> faces = LayOutCatalogue(CardLayout::Compact, 8, 128);
   for (int i = 0; i < std::ssize(faces); ++i) {
     faces[i].root->anchoredPosition.y = 16;
     faces[i].attack->text = faces[i].defense->text = "20";
@@ -111,7 +112,7 @@ TEST_F(CardFaceTest, NamesOnHandSizedFacesStayReadableAndInsideTheirRibbons) {
   for (const auto& [name, lines] : {Case{"Rook", 1}, Case{"Powerschuhe", 1},
                                     Case{"Serbest vuruş", 2}, Case{"Coup de fouet", 2}}) {
     SCOPED_TRACE(name);
-    const CardFace face = AddCardFace(*canvas_, CardLayout::Compact, 96);
+    const CardView face = AddCardFace(*canvas_, CardLayout::Compact, 96);
     ShowCard(face, *cards_.front());
     stage_.Frames();
     face.name->text = name;
@@ -133,7 +134,7 @@ TEST_F(CardFaceTest, NamesOnHandSizedFacesStayReadableAndInsideTheirRibbons) {
 }
 
 TEST_F(CardFaceTest, TheTrimFollowsThePictureThatTheLogicShows) {
-  const CardFace face = AddCardFace(*canvas_, CardLayout::Full);
+  const CardView face = AddCardFace(*canvas_, CardLayout::Full);
   const CardData& player = *cards_.front();
   const CardData& magic = *cards_.back();
 
@@ -141,24 +142,71 @@ TEST_F(CardFaceTest, TheTrimFollowsThePictureThatTheLogicShows) {
   stage_.Frames();
   EXPECT_EQ(face.name->text, player.name);
   EXPECT_TRUE(stage_.Shows(player.team));
-  EXPECT_FALSE(face.magicBorder->sprite);
+  EXPECT_FALSE(face.magicBorderCard->sprite);
 
   face.otherDescription->text = "A skill";
   stage_.Frames();
   EXPECT_FALSE(stage_.Shows(player.team));
 
   face.face->GetObject().SetActive(false);
-  face.magicImage->sprite = CardImageHelper::GetMagicImage(magic.id);
+  face.magicCardBG->sprite = CardImageHelper::GetMagicImage(magic.id);
   stage_.Frames();
   EXPECT_EQ(face.name->text, magic.name);
-  EXPECT_EQ(face.magicBorder->sprite, CardImageHelper::GetRarityMagicBorderImage(magic.rarity));
+  EXPECT_EQ(face.magicBorderCard->sprite, CardImageHelper::GetRarityMagicBorderImage(magic.rarity));
   EXPECT_FALSE(face.attackBg->GetObject().IsActive());
 
   face.face->GetObject().SetActive(true);
-  face.magicImage->GetObject().SetActive(false);
+  face.magicCardBG->GetObject().SetActive(false);
   stage_.Frames();
   EXPECT_EQ(face.name->text, player.name);
   EXPECT_TRUE(face.attackBg->GetObject().IsActive());
+}
+
+// What the pop-ups and previews rely on when they show a card through its view.
+TEST_F(CardFaceTest, AViewShowsEachCardOnTheRightParts) {
+  const CardView face = AddCardFace(*canvas_, CardLayout::Full);
+  int ownSkills = 0;
+  int otherSkills = 0;
+  for (const CardRef& card : cards_) {
+    SCOPED_TRACE(card->id);
+    face.description->text = face.otherDescription->text = "stale";
+    if (!card->isPlayer) {
+      face.ShowMagic(*card);
+      EXPECT_EQ(face.mana->text, std::to_string(card->mana));
+      EXPECT_EQ(face.description->text, card->description);
+      EXPECT_EQ(face.magicCardBG->sprite, CardImageHelper::GetMagicImage(card->id));
+      continue;
+    }
+    face.ShowPlayer(*card);
+    EXPECT_EQ(face.mana->text, std::to_string(card->mana));
+    EXPECT_EQ(face.attack->text, std::to_string(card->attack));
+    EXPECT_EQ(face.defense->text, std::to_string(card->defense));
+    EXPECT_EQ(face.face->sprite, CardImageHelper::GetPlayerSprite(card->id));
+    EXPECT_EQ(face.rarityBG->sprite, CardImageHelper::GetRarityBgColors(card->rarity));
+    EXPECT_EQ(face.borderCard->sprite, CardImageHelper::GetRarityBorderImages(card->rarity));
+    // A skill on the card itself goes into the first place, any other into the second.
+    const bool ownSkill = card->skill && card->skill->target == TargetType::Self;
+    (ownSkill ? ownSkills : otherSkills)++;
+    EXPECT_EQ(face.description->text, ownSkill ? card->skillDesc : "");
+    EXPECT_EQ(face.otherDescription->text, ownSkill ? "" : card->skillDesc);
+  }
+  EXPECT_GT(ownSkills, 0);
+  EXPECT_GT(otherSkills, 0);
+}
+
+TEST_F(CardFaceTest, AViewTintsAMagicFrameByRarityAndKeepsItsAlpha) {
+  const CardView face = AddCardFace(*canvas_, CardLayout::Full);
+  const std::vector<Color> colors{Color::Hex(0x111111), Color::Hex(0x222222), Color::Hex(0x333333),
+                                  Color::Hex(0x444444)};
+  CardData magic = *cards_.back();
+  for (const CardRarity rarity : {CardRarity::Common, CardRarity::Legendary}) {
+    magic.rarity = rarity;
+    face.magicBorderCard->color = kWhite.WithAlpha(0.4f);
+    face.TintMagicBorder(magic, colors);
+    const Color expected = colors[static_cast<int>(rarity) - 1].WithAlpha(0.4f);
+    EXPECT_EQ(face.magicBorderCard->color.r, expected.r);
+    EXPECT_EQ(face.magicBorderCard->color.a, 0.4f);
+  }
 }
 
 }  // namespace

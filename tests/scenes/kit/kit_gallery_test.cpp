@@ -52,9 +52,9 @@ CardData Magic(int id, const char* name, const char* description, int mana) {
 
 // Without a catalogue the picture registry has no faces, so the gallery brings its own.
 void AddCard(Object& parent, const CardData& card, CardLayout layout, float width) {
-  const CardFace face = AddCardFace(parent, layout, width);
+  const CardView face = AddCardFace(parent, layout, width);
   ShowCard(face, card);
-  (card.isPlayer ? face.face : face.magicImage)->sprite =
+  (card.isPlayer ? face.face : face.magicCardBG)->sprite =
       RequirePicture((card.isPlayer ? "Players/" : "Magic/") + std::to_string(card.id));
 }
 

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include <enet/enet.h>
 #include <event2/event.h>
 
 #include "server/relay/relay_fixture.h"
+#include "support/realtime/greeting_peers.h"
 #include "support/realtime/silent_peers.h"
 
 namespace kv {
@@ -42,6 +44,7 @@ protected:
         if (other != &player) std::ranges::move(other->Hear(), std::back_inserter(aside[other]));
       }
       if (strangers) strangers->Pump();
+      for (GreetingPeers* peers : greeters) peers->Pump();
       std::this_thread::sleep_for(1ms);
     }
     return heard;
@@ -69,6 +72,7 @@ protected:
   std::vector<ScriptedPlayer*> crowd;
   std::map<const ScriptedPlayer*, Reports> aside;
   SilentPeers* strangers = nullptr;
+  std::vector<GreetingPeers*> greeters;
 };
 
 TEST_F(RelayOverUdp, EveryEventArrivesBeforeTheNewsThatItsSenderQuit) {
@@ -183,6 +187,62 @@ TEST_F(RelayOverUdp, AFloodOfSilentConnectionsFromOneAddressShutsNoPlayerOut) {
   for (const ScriptedPlayer* player : crowd) EXPECT_EQ(aside[player], Reports{});
   ben.client.SendEvent(5);
   EXPECT_EQ(Await(ana, 1), Reports{"event 5"});
+}
+
+// A hello proves nothing, and a flood that says it a few connections at a time is never cut down
+// as strangers are. A player who has shown a ticket is kept also out of a room, and so is one who
+// idles alone on an address of its own.
+TEST_F(RelayOverUdp, ASlowFloodThatSaysHelloShutsNoPlayerOut) {
+  const RoomOptions listed = {.lobby = "main", .properties = {{"C0", 30}}, .lobbyKeys = {"C0"}};
+  ScriptedPlayer chloe{MakeUdpLink(kLoopback, host->Port()), {3}};
+  ASSERT_EQ(Await(chloe, 2), (Reports{"connected", "lobby joined"}));
+  chloe.client.CreateRoom("waiting", listed);
+  ASSERT_EQ(Await(chloe, 2), (Reports{"room created", "room joined"}));
+  ScriptedPlayer fay{MakeUdpLink(kLoopback, host->Port()), {6}};
+  ASSERT_EQ(Await(fay, 2), (Reports{"connected", "lobby joined"}));
+  fay.client.CreateRoom("left", {});
+  ASSERT_EQ(Await(fay, 2), (Reports{"room created", "room joined"}));
+  fay.client.LeaveRoom();
+  GreetingPeers lone(kLoopback, host->Port(), 1, 1, "127.0.0.2");
+  greeters = {&lone};
+  ASSERT_EQ(RunUntil(ben, [&](const Reports&) { return lone.Connected() == 1; }), Reports{});
+  ana.client.SetPaused(true);  // A phone in the background that keeps its connection.
+  crowd = {&ana, &ben, &chloe, &fay};
+
+  // As many as the relay has slots for, all from the address of the players.
+  GreetingPeers flood(kLoopback, host->Port(), server::kMaxPeers, 4);
+  greeters.push_back(&flood);
+  const auto filled = [&](const Reports&) {
+    return flood.Connected() >= static_cast<int>(server::kMaxPeers - crowd.size() - 1) &&
+           flood.Held() <= static_cast<int>(server::kRoomyPeers);
+  };
+  RunUntil(ben, filled);
+  ASSERT_GE(flood.Connected(), static_cast<int>(server::kMaxPeers - crowd.size() - 1));
+  ASSERT_LE(flood.Held(), static_cast<int>(server::kRoomyPeers));
+
+  // A newcomer from the same machine, while the flood's connections stay up.
+  ScriptedPlayer dan{MakeUdpLink(kLoopback, host->Port()), {4}};
+  crowd.push_back(&dan);
+  ASSERT_EQ(Await(dan, 2), (Reports{"connected", "lobby joined"}));
+  dan.client.JoinRandomRoom({.lobby = "main", .filter = "C0 = 30"});
+  ASSERT_EQ(Await(dan, 1), Reports{"room joined"});
+  EXPECT_EQ(Await(chloe, 1), Reports{"entered player4"});
+  dan.client.SendEvent(1);
+  EXPECT_EQ(Await(chloe, 1), Reports{"event 1"});
+  chloe.client.SendEvent(2);
+  EXPECT_EQ(Await(dan, 1), Reports{"event 2"});
+
+  // The match that was running goes on, also for the player who was away.
+  ben.client.SendEvent(3);
+  ana.client.SetPaused(false);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 3"});
+  ana.client.SendEvent(4);
+  EXPECT_EQ(Await(ben, 1), Reports{"event 4"});
+  fay.client.CreateRoom("back", {});
+  EXPECT_EQ(Await(fay, 2), (Reports{"room created", "room joined"}));
+  EXPECT_GE(flood.Held(), static_cast<int>(server::kRoomyPeers - crowd.size() - 1));
+  EXPECT_EQ(lone.Held(), 1);
+  for (const ScriptedPlayer* player : crowd) EXPECT_EQ(aside[player], Reports{});
 }
 
 // Requests to connect that never answer the relay's reply, so that none of them comes up.

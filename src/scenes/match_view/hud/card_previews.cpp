@@ -19,14 +19,14 @@ constexpr Vec3 kHalfTurn{-1, -1, 1};
 
 struct Preview {
   Object& object;
-  CardFace face;
+  CardView face;
   Label& level;
 };
 
 Preview AddPreview(Object& holder, std::string name) {
   Object& object = Hidden(AddBox(holder, std::move(name), TopRight(118, 22, kPreviewWidth, 240)));
   Animate(object, PopIn(object));
-  const CardFace face = AddCardFace(object, CardLayout::Full, kPreviewWidth);
+  const CardView face = AddCardFace(object, CardLayout::Full, kPreviewWidth);
   return {object, face,
           AddPill(object, "Level", On(anchor::kBottom, 0, 2, 84, 26), Tone::Navy).label};
 }
@@ -60,23 +60,13 @@ void AddCardPreviews(Object& hud) {
   const Preview magic = AddPreview(holder, "MagicPreview");
   logic.card = magic.object;
   logic.levelMagic = magic.level;
-  logic.picture = magic.face.magicImage;
-  logic.rarityBorder = magic.face.magicBorder;
-  logic.description = magic.face.description;
-  logic.mana = magic.face.mana;
+  logic.magic = magic.face;
 
   const Preview player = AddPreview(holder, "PlayerPreview");
   logic.playerCard = player.object;
   logic.levelPlayer = player.level;
-  logic.playerFace = player.face.face;
-  logic.playerBorder = player.face.rarityBorder;
-  logic.playerRarityBg = player.face.rarityBg;
-  logic.playerDesc = player.face.description;
-  logic.playerYellowDesc = player.face.otherDescription;
-  logic.playerYellowDesc->color = kGold;
-  logic.playerMana = player.face.mana;
-  logic.playerAttack = player.face.attack;
-  logic.playerDefense = player.face.defense;
+  logic.player = player.face;
+  logic.playerYellowDesc()->color = kGold;
 }
 
 Template SkillInfoPopUpTemplate(bool turned) {
