@@ -8,7 +8,8 @@
 namespace kv {
 namespace {
 
-constexpr char kController[] = "Club";
+// The controller's replies hold their body under its name.
+constexpr std::string_view kController = protocol::club::kController;
 
 Form CardForm(int id, CardType type) {
   return Form().AddField("id_card", id).AddField("card_type", static_cast<int>(type));
@@ -18,8 +19,8 @@ Form CardForm(int id, CardType type) {
 
 using namespace club_replies;
 
-void ClubServices::Post(std::string_view action, Form form, Completion completion) {
-  GetService(kController, action, std::move(form), [completion](const Json& response) {
+void ClubServices::Post(protocol::Endpoint action, Form form, Completion completion) {
+  GetService(action, std::move(form), [completion](const Json& response) {
     if (HasStatus(response, StatusCode::Ok)) completion(response[kController]);
   });
 }
@@ -29,51 +30,51 @@ void ClubServices::CreateClub(const std::string& name, const std::string& desc, 
   Form form;
   form.AddField("name", name).AddField("desc", desc);
   form.AddField("is_open", isOpen).AddField("stars", numStars);
-  Post("createClub", form, CreateClubCB);
+  Post(protocol::club::kCreateClub, form, CreateClubCB);
 }
 
 void ClubServices::SearchClub(const std::string& name) {
-  GetService(kController, "searchClub", Form().AddField("name", name),
+  GetService(protocol::club::kSearchClub, Form().AddField("name", name),
              [](const Json& response) { SearchClubCB(response[kController]); });
 }
 
 void ClubServices::JoinClub(int id_club) {
-  Post("joinClub", Form().AddField("id_club", id_club), JoinClubCB);
+  Post(protocol::club::kJoinClub, Form().AddField("id_club", id_club), JoinClubCB);
 }
 
 void ClubServices::CheckIfJoined() {
-  Post("getClubData", {}, CheckIfJoinedCB);
+  Post(protocol::club::kGetClubData, {}, CheckIfJoinedCB);
 }
 
 void ClubServices::AcceptRequest(int id_user, int id_message) {
-  Post("acceptMember", Form().AddField("id_user", id_user),
+  Post(protocol::club::kAcceptMember, Form().AddField("id_user", id_user),
        [id_message](const Json&) { AnswerRequestCB(id_message); });
 }
 
 void ClubServices::RejectRequest(int id_user, int id_message) {
-  Post("rejectMember", Form().AddField("id_user", id_user),
+  Post(protocol::club::kRejectMember, Form().AddField("id_user", id_user),
        [id_message](const Json&) { AnswerRequestCB(id_message); });
 }
 
 void ClubServices::KickMember(int id_member) {
-  Post("kickMember", Form().AddField("id_user", id_member), KickMemberCB);
+  Post(protocol::club::kKickMember, Form().AddField("id_user", id_member), KickMemberCB);
 }
 
 void ClubServices::LeaveClub(int id) {
-  Post("leaveClub", Form().AddField("id_club", id), LeaveClubCB);
+  Post(protocol::club::kLeaveClub, Form().AddField("id_club", id), LeaveClubCB);
 }
 
 void ClubServices::GetClanInfo(int id) {
-  Post("getClubInfo", Form().AddField("id_club", id), GetClanInfoCB);
+  Post(protocol::club::kGetClubInfo, Form().AddField("id_club", id), GetClanInfoCB);
 }
 
 void ClubServices::GetClanEventInfo(int idEvent) {
-  GetService(kController, "getEventInfo", Form().AddField("id_event", idEvent),
+  GetService(protocol::club::kGetEventInfo, Form().AddField("id_event", idEvent),
              [](const Json& response) { GetClanEventInfoCB(response[kController]); });
 }
 
 void ClubServices::GetClanBoxInfo() {
-  GetService(kController, "getClanBoxInfo", {}, GetClanBoxInfoCB);
+  GetService(protocol::club::kGetClanBoxInfo, {}, GetClanBoxInfoCB);
 }
 
 void ClubServices::GetMessages() {
@@ -84,37 +85,38 @@ void ClubServices::GetMessages() {
   const auto ofThisSession = [account = User::id](const Json& response) {
     if (!userTicket.empty() && User::id == account) GetMessagesCB(response);
   };
-  GetService(kController, "getMessages", {}, ofThisSession, [self = Handle(this)] {
+  GetService(protocol::club::kGetMessages, {}, ofThisSession, [self = Handle(this)] {
     if (self) self->isRequestInProgress = false;
   });
 }
 
 void ClubServices::SendTextMessage(const std::string& text) {
-  Post("sendTextMessage", Form().AddField("msg", text), SendTextMessageCB);
+  Post(protocol::club::kSendTextMessage, Form().AddField("msg", text), SendTextMessageCB);
 }
 
 void ClubServices::RequestCard(int id_card, CardType type) {
-  Post("requestCard", CardForm(id_card, type), RequestCardCB);
+  Post(protocol::club::kRequestCard, CardForm(id_card, type), RequestCardCB);
 }
 
 void ClubServices::DonateCard(int idCard, int idUser, CardType type) {
-  Post("donateCard", CardForm(idCard, type).AddField("id_member", idUser), DonateCardCB);
+  Post(protocol::club::kDonateCard, CardForm(idCard, type).AddField("id_member", idUser),
+       DonateCardCB);
 }
 
 void ClubServices::SendReplay(const std::string& replayData) {
-  Post("sendReplay", Form().AddField("data", replayData), SendReplayCB);
+  Post(protocol::club::kSendReplay, Form().AddField("data", replayData), SendReplayCB);
 }
 
 void ClubServices::ViewReplay(int id) {
-  Post("viewReplay", Form().AddField("id", id), ViewReplayCB);
+  Post(protocol::club::kViewReplay, Form().AddField("id", id), ViewReplayCB);
 }
 
 void ClubServices::SendMatch() {
-  Post("sendMatch", {}, SendMatchCB);
+  Post(protocol::club::kSendMatch, {}, SendMatchCB);
 }
 
 void ClubServices::DeleteMatch(int userId) {
-  Post("deleteMatch", Form().AddField("id_user", userId), DeleteMatchCB);
+  Post(protocol::club::kDeleteMatch, Form().AddField("id_user", userId), DeleteMatchCB);
 }
 
 namespace {

@@ -41,7 +41,7 @@ public:
 
 private:
   // `completion` runs only for a reply with the status Ok, and gets its "Club" member.
-  void Post(std::string_view action, Form form, Completion completion);
+  void Post(protocol::Endpoint action, Form form, Completion completion);
 };
 
 }  // namespace kv

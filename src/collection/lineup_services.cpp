@@ -12,7 +12,8 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view kController = "Coleccion";
+// The controller's replies hold their body under its name.
+constexpr std::string_view kController = protocol::collection::kController;
 
 std::string IdsOf(const CardMap& lineup) {
   std::string ids;
@@ -52,7 +53,7 @@ void LineupServices::StoreLineup() {
   Form form;
   form.AddField("lineupCards", IdsOf(store.lineupCards));
   form.AddField("lineupMagic", IdsOf(store.lineupMagicCards));
-  GetService(kController, "storeLineups", form,
+  GetService(protocol::collection::kStoreLineups, form,
              Bind(this, &LineupServices::StoreLineupCB, WholeLineup(store)));
 }
 
@@ -64,7 +65,7 @@ void LineupServices::StoreLineupCB(const std::string& sentLineup, const Json& re
 }
 
 void LineupServices::ImproveCard(int cardID, CardType type) {
-  GetService(kController, "upgradeCard", CardForm(cardID, type),
+  GetService(protocol::collection::kUpgradeCard, CardForm(cardID, type),
              Bind(this, &LineupServices::ImproveCardCB, cardID, type),
              AllowSwipesUnlessCelebrating);
 }
@@ -87,7 +88,7 @@ void LineupServices::ImproveCardCB(int cardIMprovedId, CardType cadIMprovedType,
 }
 
 void LineupServices::GetCardLevels(int cardID, CardType type) {
-  GetService(kController, "getCardInfo", CardForm(cardID, type),
+  GetService(protocol::collection::kGetCardInfo, CardForm(cardID, type),
              Bind(this, &LineupServices::GetCardLevelsCB, type));
 }
 

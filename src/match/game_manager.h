@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/cards/card_ref.h"
-#include "core/events/game_result.h"
 #include "platform/base/color.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 

@@ -50,7 +50,7 @@ void RefreshShop(const Json& shop) {
 
 void GameServices::StartMatch(const std::string& rivalID) {
   hasRival_ = false;
-  GetService("Matches", "initializeMatch", Form().AddField("rivalID", rivalID),
+  GetService(protocol::matches::kInitializeMatch, Form().AddField("rivalID", rivalID),
              Bind(this, &GameServices::StartMatchCB), Bind(this, &GameServices::RequireRival));
   StartRoutine(LimitWait(&GameServices::hasRival_, Bind(this, &GameServices::RequireRival)));
 }
@@ -73,7 +73,7 @@ void GameServices::RequireRival() {
 }
 
 void GameServices::MatchDidStart() {
-  GetService("Matches", "startMatch", {}, Bind(this, &GameServices::MatchDidStartCB));
+  GetService(protocol::matches::kStartMatch, {}, Bind(this, &GameServices::MatchDidStartCB));
 }
 
 void GameServices::StoreMatchResult(GameResult result, int userScore, int rivalScore,
@@ -83,7 +83,8 @@ void GameServices::StoreMatchResult(GameResult result, int userScore, int rivalS
       .AddField("userScore", userScore)
       .AddField("rivalScore", rivalScore)
       .AddField("rivalID", rivalID);
-  GetService("Matches", "storeMatchResult", form, Bind(this, &GameServices::StoreMatchResultCB),
+  GetService(protocol::matches::kStoreMatchResult, form,
+             Bind(this, &GameServices::StoreMatchResultCB),
              Bind(this, &GameServices::RequireResult));
   StartRoutine(LimitWait(&GameServices::hasResult_, Bind(this, &GameServices::RequireResult)));
 }
@@ -119,7 +120,8 @@ Routine GameServices::LimitWait(bool GameServices::*isSettled, Action giveUp) {
 
 void GameServices::DoubleRewardVideo() {
   if (const auto panel = Find<EndGameAnimation>()) panel->DoubleCashAmount();
-  GetService("ADS", "MatchRewardVideoWatched", {}, Bind(this, &GameServices::DoubleRewardVideoCB));
+  GetService(protocol::ads::kMatchRewardVideoWatched, {},
+             Bind(this, &GameServices::DoubleRewardVideoCB));
 }
 
 void GameServices::DoubleRewardVideoCB(const Json& reply) {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/events/game_result.h"
 #include "core/services/services.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 

@@ -5,15 +5,11 @@
 #include <string>
 
 #include "core/cards/card_ref.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 
 class Skill;
-
-enum class CardType { Player = 1, Magic = 2 };
-
-// Read from the server without a range check.
-enum class CardRarity { Common = 1, Rare = 2, Epic = 3, Legendary = 4 };
 
 // Chooses a magic card's panel in the collection; the match rules never read it.
 enum class MagicType {

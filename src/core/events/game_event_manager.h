@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "core/events/game_result.h"
 #include "platform/base/color.h"
 #include "platform/base/event.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 

@@ -68,7 +68,7 @@ void Services::registerNewUser(const std::string& nombreUsuario, const std::stri
     AddSocialProof(form);
   }
   isNewAcc = true;
-  GetService("Users", "register", form, Bind(this, &Services::RegisterNewUserCB));
+  GetService(protocol::users::kRegister, form, Bind(this, &Services::RegisterNewUserCB));
 }
 
 void Services::RegisterNewUserCB(const Json& response) {
@@ -90,7 +90,7 @@ void Services::VincularFB(const std::string& fbID, const std::string& fbName,
   Form form;
   form.AddField("fbID", fbID).AddField("fbName", fbName).AddField("fbEmail", fbEmail);
   AddSocialProof(form);
-  GetService("Users", "vincularFB", form, Bind(this, &Services::VincularFBCB));
+  GetService(protocol::users::kLinkSocialLogin, form, Bind(this, &Services::VincularFBCB));
 }
 
 void Services::VincularFBCB(const Json& response) {
@@ -105,7 +105,7 @@ void Services::VincularFBCB(const Json& response) {
 }
 
 void Services::SetUserName(const std::string& name) {
-  GetService("Users", "setName", Form().AddField("name", name),
+  GetService(protocol::users::kSetName, Form().AddField("name", name),
              Bind(this, &Services::SetUserNameCB));
 }
 
@@ -120,7 +120,8 @@ void Services::RecoverFacebookAccount(const std::string& fbID) {
   Form form;
   form.AddField("fbID", fbID).AddField("device", GetDeviceUID());
   AddSocialProof(form);
-  GetService("Users", "recuperarFB", form, Bind(this, &Services::RecoverFacebookAccountCB));
+  GetService(protocol::users::kRecoverAccount, form,
+             Bind(this, &Services::RecoverFacebookAccountCB));
 }
 
 void Services::RecoverFacebookAccountCB(const Json& response) {
@@ -129,7 +130,7 @@ void Services::RecoverFacebookAccountCB(const Json& response) {
 }
 
 void Services::Logout() {
-  GetService("Users", "logout", {}, Bind(this, &Services::LogoutCB));
+  GetService(protocol::users::kLogout, {}, Bind(this, &Services::LogoutCB));
 }
 
 void Services::LogoutCB(const Json& response) {
@@ -144,7 +145,7 @@ void Services::LogoutCB(const Json& response) {
 
 void Services::ChangeLanguage(const std::string& newLanguage) {
   if (newLanguage == Config::language) return;
-  GetService("Users", "selectLanguage", Form().AddField("language", newLanguage),
+  GetService(protocol::users::kSelectLanguage, Form().AddField("language", newLanguage),
              Bind(this, &Services::ChangeLanguageCB, newLanguage));
 }
 
@@ -159,7 +160,7 @@ void Services::ChangeLanguageCB(const std::string& language, const Json& respons
 }
 
 void Services::StoreDeviceToken(const std::string& name) {
-  GetService("Users", "setDeviceToken", Form().AddField("name", name), IgnoreReply);
+  GetService(protocol::users::kSetDeviceToken, Form().AddField("name", name), IgnoreReply);
 }
 
 }  // namespace kv

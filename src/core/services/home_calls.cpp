@@ -8,10 +8,9 @@ namespace kv {
 
 void Services::ClaimRewardedVideo(int /*amount*/, bool close) {
   hasToCloseRewardedVideo = close;
-  GetService(
-      "ADS",
-      AreaLinks::Call(AreaLinks::rewardedVideoPaysCash) ? "CashVideoWatched" : "CoinsVideoWatched",
-      {}, Bind(this, &Services::ClaimRewardedVideoCB));
+  GetService(AreaLinks::Call(AreaLinks::rewardedVideoPaysCash) ? protocol::ads::kCashVideoWatched
+                                                               : protocol::ads::kCoinsVideoWatched,
+             {}, Bind(this, &Services::ClaimRewardedVideoCB));
 }
 
 void Services::ClaimRewardedVideoCB(const Json& response) {
@@ -28,11 +27,11 @@ void Services::FinishRewardedVideos() {
 }
 
 void Services::HomeInsterstitialWatched() {
-  GetService("ADS", "AfterMatchVideoWatched", {}, IgnoreReply);
+  GetService(protocol::ads::kAfterMatchVideoWatched, {}, IgnoreReply);
 }
 
 void Services::GetSeasonData() {
-  GetService("Ranking", "getRanking", {}, Bind(this, &Services::GetSeasonDataCB));
+  GetService(protocol::ranking::kGetRanking, {}, Bind(this, &Services::GetSeasonDataCB));
 }
 
 void Services::GetSeasonDataCB(const Json& response) {

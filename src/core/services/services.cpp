@@ -64,10 +64,10 @@ void Services::AddCommonFields(Form& form) {
   form.AddField("dispositivo", Device::model == "<Amazon>" ? "amazon" : "android");
 }
 
-void Services::GetService(std::string_view service, std::string_view op, Form form,
-                          Completion aCallback, Action ended) {
+void Services::GetService(protocol::Endpoint endpoint, Form form, Completion aCallback,
+                          Action ended) {
   AddCommonFields(form);
-  lastRequest = fmt::format("{}{}/{}", urlService, service, op);
+  lastRequest = fmt::format("{}{}/{}", urlService, endpoint.controller, endpoint.action);
   const int request = ++requestsSent_;
   if (ended) endings_[request] = std::move(ended);
   const RoutineHandle waiting = StartRoutine(
@@ -142,7 +142,7 @@ void Services::ParseAdsCapping(const Json& data) {
 
 void Services::GetNewSession() {
   userTicket.clear();
-  GetService("KVQConfig", "refreshTicket", {}, Bind(this, &Services::GetNewSessionCB));
+  GetService(protocol::config::kRefreshTicket, {}, Bind(this, &Services::GetNewSessionCB));
 }
 
 void Services::GetNewSessionCB(const Json& response) {

@@ -14,6 +14,7 @@
 #include "platform/data/json.h"
 #include "platform/net/http.h"
 #include "platform/scene/component.h"
+#include "protocol/actions.h"
 
 namespace kv {
 
@@ -64,9 +65,9 @@ public:
   // Posts `form` and returns at once. `aCallback` gets the whole reply, also a failed one (test it
   // with Succeeded), but does not run after a transport error, a first loss of the session, a
   // demand to update, or once this component is gone. `ended` runs last, exactly once, in any case.
-  //   GetService("Users", "setName", form, Bind(this, &Services::SetUserNameCB));
-  void GetService(std::string_view service, std::string_view op, Form form = {},
-                  Completion aCallback = {}, Action ended = {});
+  //   GetService(protocol::users::kSetName, form, Bind(this, &Services::SetUserNameCB));
+  void GetService(protocol::Endpoint endpoint, Form form = {}, Completion aCallback = {},
+                  Action ended = {});
 
   static bool IsCorrectStatus(int statusCode);
   static void ShowError(const std::string& message, Action callback = {});

@@ -60,7 +60,7 @@ Form Services::LicensedForm() {
 }
 
 void Services::getURL() {
-  GetService("KVQConfig", "getURL", Form().AddField("version", GetVersion()),
+  GetService(protocol::config::kGetUrl, Form().AddField("version", GetVersion()),
              Bind(this, &Services::GetURLCB));
 }
 
@@ -76,7 +76,7 @@ void Services::getData() {
       .AddField("tipo_login", TYPE_LOGIN_ANONYMOUS)
       .AddField("updatesImagenes", "timestamp")
       .AddField("idioma", "en");
-  GetService("KVQConfig", "getData", form, Bind(this, &Services::WaitForEntrada));
+  GetService(protocol::config::kGetData, form, Bind(this, &Services::WaitForEntrada));
 }
 
 void Services::WaitForEntrada(const Json& response) {

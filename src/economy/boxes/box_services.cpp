@@ -51,7 +51,7 @@ void BoxServices::OnStart() {
 }
 
 void BoxServices::RefreshBoxes() {
-  GetService("Boxes", "refresh", {}, IfDone(&BoxServices::RefreshBoxesCB));
+  GetService(protocol::boxes::kRefresh, {}, IfDone(&BoxServices::RefreshBoxesCB));
 }
 
 void BoxServices::RefreshBoxesCB(const Json& response) {
@@ -60,7 +60,8 @@ void BoxServices::RefreshBoxesCB(const Json& response) {
 }
 
 void BoxServices::StartBoxUnlock(int boxId) {
-  GetService("Boxes", "startUnlock", IdForm(boxId), Bind(this, &BoxServices::StartBoxUnlockCB));
+  GetService(protocol::boxes::kStartUnlock, IdForm(boxId),
+             Bind(this, &BoxServices::StartBoxUnlockCB));
 }
 
 void BoxServices::StartBoxUnlockCB(const Json& response) {
@@ -68,12 +69,12 @@ void BoxServices::StartBoxUnlockCB(const Json& response) {
 }
 
 void BoxServices::BuyBoxTimeout(int id) {
-  GetService("Boxes", "deleteCountDown", IdForm(id), IfDone(&BoxServices::BuyBoxTimeoutCB));
+  GetService(protocol::boxes::kDeleteCountDown, IdForm(id), IfDone(&BoxServices::BuyBoxTimeoutCB));
 }
 
 void BoxServices::ReduceTimeWithVideo(int id) {
   lastBoxId = id;
-  GetService("ADS", "BoxTimerVideoWatched", IdForm(id),
+  GetService(protocol::ads::kBoxTimerVideoWatched, IdForm(id),
              IfDone(&BoxServices::ReduceTimeWithVideoCB));
 }
 
@@ -88,21 +89,21 @@ void BoxServices::ReduceTimeWithVideoCB(const Json& response) {
 }
 
 void BoxServices::VideoSeen() {
-  GetService("Boxes", "videoSeen", {}, IfDone(&BoxServices::VideoSeenCB));
+  GetService(protocol::boxes::kVideoSeen, {}, IfDone(&BoxServices::VideoSeenCB));
 }
 
 void BoxServices::VideoSeenCB(const Json& response) {
   BuildBoxes(response["Boxes"]["boxes"]);
 }
 
-void BoxServices::PostOpen(int id, Source source, Reply reply) {
-  GetService("Boxes", "openBox", IdForm(id).AddField("type", static_cast<int>(source)),
+void BoxServices::PostOpen(int id, BoxSource source, Reply reply) {
+  GetService(protocol::boxes::kOpenBox, IdForm(id).AddField("type", static_cast<int>(source)),
              IfDone(reply));
 }
 
 void BoxServices::OpenBox(int id, BoxType type) {
   lastOpenedBoxType = type;
-  PostOpen(id, Source::Match, &BoxServices::OpenBoxCB);
+  PostOpen(id, BoxSource::Match, &BoxServices::OpenBoxCB);
 }
 
 void BoxServices::OpenBoxCB(const Json& response) {
@@ -117,7 +118,7 @@ void BoxServices::OpenBoxCB(const Json& response) {
 
 void BoxServices::OpenFreeBox() {
   lastOpenedBoxType = BoxType::Amateur;
-  PostOpen(kSpecialBoxId, Source::Free, &BoxServices::OpenFreeBoxCB);
+  PostOpen(kSpecialBoxId, BoxSource::Free, &BoxServices::OpenFreeBoxCB);
 }
 
 void BoxServices::OpenFreeBoxCB(const Json& response) {
@@ -132,7 +133,7 @@ void BoxServices::OpenFreeBoxCB(const Json& response) {
 
 void BoxServices::OpenGoalBox() {
   lastOpenedBoxType = BoxType::Goal;
-  PostOpen(kSpecialBoxId, Source::Goal, &BoxServices::OpenGoalBoxCB);
+  PostOpen(kSpecialBoxId, BoxSource::Goal, &BoxServices::OpenGoalBoxCB);
 }
 
 void BoxServices::OpenGoalBoxCB(const Json& response) {
@@ -142,7 +143,7 @@ void BoxServices::OpenGoalBoxCB(const Json& response) {
 }
 
 void BoxServices::OpenVideoBox() {
-  PostOpen(kSpecialBoxId, Source::Video, &BoxServices::OpenVideoBoxCB);
+  PostOpen(kSpecialBoxId, BoxSource::Video, &BoxServices::OpenVideoBoxCB);
 }
 
 void BoxServices::OpenVideoBoxCB(const Json& response) {
@@ -156,13 +157,13 @@ void BoxServices::OpenVideoBoxCB(const Json& response) {
 
 void BoxServices::OpenSeasonBox(int id_season) {
   lastOpenedBoxType = BoxType::SeasonEnd;
-  GetService("Ranking", "openRankingBox", Form().AddField("id_season", id_season),
+  GetService(protocol::ranking::kOpenRankingBox, Form().AddField("id_season", id_season),
              Bind(this, &BoxServices::OpenSeasonBoxCB));
 }
 
 void BoxServices::OpenSeasonBoxCB(const Json& response) {
   if (!HasStatus(response, StatusCode::Ok)) {
-    GetService("Boxes", "refresh", {}, IfDone(&BoxServices::CloseSeasonEndUnlessOwed));
+    GetService(protocol::boxes::kRefresh, {}, IfDone(&BoxServices::CloseSeasonEndUnlessOwed));
     return;
   }
   const Json reply = response["Ranking"];

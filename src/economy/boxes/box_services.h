@@ -3,6 +3,7 @@
 
 #include "core/boxes/box_data.h"
 #include "core/services/services.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 
@@ -33,13 +34,12 @@ private:
   void OnLanguageChanged() { namesInOtherLanguage_ = true; }
   static inline bool namesInOtherLanguage_ = false;
 
-  enum class Source { Match = 1, Free = 2, Goal = 3, Video = 5 };
   using Reply = void (BoxServices::*)(const Json&);
 
   // Runs `reply` only for the status 0. A reply without a status has failed: the request layer has
   // already told the user so.
   Completion IfDone(Reply reply);
-  void PostOpen(int id, Source source, Reply reply);
+  void PostOpen(int id, BoxSource source, Reply reply);
 
   void RefreshBoxesCB(const Json& response);
   void StartBoxUnlockCB(const Json& response);

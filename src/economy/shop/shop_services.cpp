@@ -55,19 +55,19 @@ int CopiesOnSale(int id, CardType type, int drawn) {
 }  // namespace
 
 void ShopServices::BuyCard(int cardID, CardRarity rarity, CardType type) {
-  GetService("Shop", "buyCard", CardForm(cardID, rarity, type),
+  GetService(protocol::shop::kBuyCard, CardForm(cardID, rarity, type),
              Bind(this, &ShopServices::BuyCardCB, CardOrder{cardID, type}));
 }
 
 void ShopServices::BuyCardBulk(int cardID, CardRarity rarity, CardType type, int amount) {
-  GetService("Shop", "buyAllCards", CardForm(cardID, rarity, type),
+  GetService(protocol::shop::kBuyAllCards, CardForm(cardID, rarity, type),
              Bind(this, &ShopServices::BuyCardBulkCB,
                   CardOrder{.id = cardID, .type = type, .amount = amount, .isBundle = true}));
 }
 
 void ShopServices::BuyCardVideo(int cardID, CardRarity rarity, CardType type) {
   const CardOrder order{.id = cardID, .type = type, .wasVideo = true};
-  GetService("ADS", "CardBuyVideoWatched", CardForm(cardID, rarity, type),
+  GetService(protocol::ads::kCardBuyVideoWatched, CardForm(cardID, rarity, type),
              Bind(this, &ShopServices::BuyCardCB, order));
 }
 
@@ -88,12 +88,12 @@ void ShopServices::BuyCardCB(CardOrder order, const Json& response) {
 }
 
 void ShopServices::BuyBox(BoxType productID) {
-  GetService("Shop", "buyBox", Form().AddField("type", static_cast<int>(productID)),
+  GetService(protocol::shop::kBuyBox, Form().AddField("type", static_cast<int>(productID)),
              Bind(this, &ShopServices::BuyBoxCB, productID));
 }
 
 void ShopServices::BuyOffer(BoxType bt) {
-  GetService("Shop", "buyOffer", {}, Bind(this, &ShopServices::BuyOfferCB, bt));
+  GetService(protocol::shop::kBuyOffer, {}, Bind(this, &ShopServices::BuyOfferCB, bt));
 }
 
 void ShopServices::OpenBoughtBox(const RewardList& rewards, BoxType type) {
@@ -114,7 +114,7 @@ void ShopServices::BuyBoxCB(BoxType type, const Json& response) {
 }
 
 void ShopServices::BuyCash(int id, int amount) {
-  GetService("Shop", "buyCash", Form().AddField("type", id),
+  GetService(protocol::shop::kBuyCash, Form().AddField("type", id),
              Bind(this, &ShopServices::BuyCashCB, amount));
 }
 
@@ -129,11 +129,11 @@ void ShopServices::BuyCashCB(int amount, const Json& response) {
 }
 
 void ShopServices::RefreshShop() {
-  GetService("Shop", "getUserShop", {}, Bind(this, &ShopServices::RefreshShopCB));
+  GetService(protocol::shop::kGetUserShop, {}, Bind(this, &ShopServices::RefreshShopCB));
 }
 
 void ShopServices::RefreshShopVideo() {
-  GetService("ADS", "ShopRefreshVideoWatched", {}, Bind(this, &ShopServices::RefreshShopCB));
+  GetService(protocol::ads::kShopRefreshVideoWatched, {}, Bind(this, &ShopServices::RefreshShopCB));
 }
 
 void ShopServices::RefreshShopCB(const Json& response) {

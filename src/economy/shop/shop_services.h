@@ -59,9 +59,9 @@ private:
   // The names and titles of the roll are written in the language of the reply that brought it.
   static inline bool rollInOtherLanguage_ = false;
 
-  void Reserve(std::string_view op, const Reservation& reservation);
+  void Reserve(protocol::Endpoint op, const Reservation& reservation);
   void InsertTemporalPaymentCallback(Reservation reservation, const Json& response);
-  void Confirm(std::string_view op, const StorePurchase& purchase, Form form, Completion done);
+  void Confirm(protocol::Endpoint op, const StorePurchase& purchase, Form form, Completion done);
   void EndConfirmation(const std::string& transactionId) { confirming_.erase(transactionId); }
   void BuyCoinsRealMoneyCB(const StorePurchase& purchase, const Json& response);
   void BuyOfferRealMoneyCB(const StorePurchase& purchase, BoxType type, const Json& response);

@@ -18,7 +18,8 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view kService = "InAPPPurchases";
+// The controller's replies hold their body under its name.
+constexpr std::string_view kService = protocol::purchases::kController;
 
 void ShowPaymentError() {
   UIOverlayManager::CreateErrorOverlay(I18NDictionary::Find("error", "payment_error").value_or(""));
@@ -83,17 +84,17 @@ void ShopServices::OnStart() {
 }
 
 void ShopServices::InsertTemporalPayment(const std::string& productID, bool isOffer) {
-  Reserve("insertTemp", {productID, isOffer, BoxType::Amateur, User::id});
+  Reserve(protocol::purchases::kReserveCoins, {productID, isOffer, BoxType::Amateur, User::id});
 }
 
 void ShopServices::InsertTemporalPaymentOffer(const std::string& productID, bool isOffer,
                                               BoxType box_id) {
-  Reserve("insertTempOffer", {productID, isOffer, box_id, User::id});
+  Reserve(protocol::purchases::kReserveOffer, {productID, isOffer, box_id, User::id});
 }
 
-void ShopServices::Reserve(std::string_view op, const Reservation& reservation) {
+void ShopServices::Reserve(protocol::Endpoint op, const Reservation& reservation) {
   const Json order = Json::Object({{"orderId", reservation.productToBuySKU}});
-  GetService(kService, op, Form().AddField("data", order.Dump()),
+  GetService(op, Form().AddField("data", order.Dump()),
              Bind(this, &ShopServices::InsertTemporalPaymentCallback, reservation));
 }
 
@@ -106,10 +107,10 @@ void ShopServices::InsertTemporalPaymentCallback(Reservation reservation, const 
   IAPManager::BuyProductID(reservation.productToBuySKU);
 }
 
-void ShopServices::Confirm(std::string_view op, const StorePurchase& purchase, Form form,
+void ShopServices::Confirm(protocol::Endpoint op, const StorePurchase& purchase, Form form,
                            Completion done) {
   if (!confirming_.insert(purchase.transactionId).second) return;
-  GetService(kService, op, std::move(form), std::move(done),
+  GetService(op, std::move(form), std::move(done),
              Bind(this, &ShopServices::EndConfirmation, purchase.transactionId));
 }
 
@@ -117,7 +118,7 @@ void ShopServices::BuyCoinsRealMoney(const StorePurchase& purchase,
                                      const Reservation& reservation) {
   Form form = ConfirmationForm(purchase, reservation);
   if (BemobiVersion) form.AddField("bemobi_store", "1");
-  Confirm("insertPago", purchase, std::move(form),
+  Confirm(protocol::purchases::kConfirmCoins, purchase, std::move(form),
           Bind(this, &ShopServices::BuyCoinsRealMoneyCB, purchase));
 }
 
@@ -131,7 +132,7 @@ void ShopServices::BuyCoinsRealMoneyCB(const StorePurchase& purchase, const Json
 
 void ShopServices::BuyOfferRealMoney(const StorePurchase& purchase,
                                      const Reservation& reservation) {
-  Confirm("insertPagoOffer", purchase, ConfirmationForm(purchase, reservation),
+  Confirm(protocol::purchases::kConfirmOffer, purchase, ConfirmationForm(purchase, reservation),
           Bind(this, &ShopServices::BuyOfferRealMoneyCB, purchase, reservation.boxType));
 }
 

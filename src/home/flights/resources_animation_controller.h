@@ -4,9 +4,9 @@
 
 #include "core/boxes/box_data.h"
 #include "core/cards/card_ref.h"
-#include "core/events/game_result.h"
 #include "economy/rewards/reward.h"
 #include "platform/scene/component.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/events/game_result.h"
 #include "platform/data/json.h"
 #include "platform/scene/component.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/events/game_result.h"
 #include "platform/scene/component.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 

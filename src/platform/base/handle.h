@@ -101,7 +101,7 @@ using Action = std::function<void()>;
 
 // A callback that calls `member` of `target`, or does nothing once the target is gone. `bound` are
 // its first arguments; the callback's own follow.
-//   GetService("Users", "setName", form, Bind(this, &Services::SetNameCB));
+//   GetService(protocol::users::kSetName, form, Bind(this, &Services::SetNameCB));
 template <typename T, typename Member, typename... Bound>
 auto Bind(Handle<T> target, Member member, Bound... bound) {
   return [=](auto&&... args) {

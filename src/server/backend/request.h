@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/actions.h"
 #include "protocol/status_code.h"
 #include "server/backend/form.h"
 #include "server/backend/replies/json.h"
@@ -36,7 +37,7 @@ struct Request {
 enum class Access { User, Anyone };
 
 struct Action {
-  std::string_view name;
+  protocol::Endpoint endpoint;
   // Gives the reply, whose status is Ok unless it sets one, or throws Refusal or BadRequest.
   Json (*run)(Request&);
   StatusCode refusal = StatusCode::ErrorWithCustomMessage;

@@ -23,7 +23,7 @@ protected:
   void Send(Services& services) {
     steps.clear();
     services.GetService(
-        "Test", "ask", Form().AddField("own", 1),
+        {"Test", "ask"}, Form().AddField("own", 1),
         [this](const Json& reply) { steps += Succeeded(reply) ? "succeeded " : "failed "; },
         [this] { steps += "ended"; });
   }

@@ -1,5 +1,9 @@
+#include <fmt/core.h>
+
+#include "protocol/actions.h"
 #include "protocol/social_identity.h"
 #include "server/backend/backend_fixture.h"
+#include "server/backend/controllers/controllers.h"
 
 namespace kv::server {
 namespace {
@@ -85,6 +89,24 @@ const std::vector<WellFormed> kActions{
     {"ADS/ShopRefreshVideoWatched"},
     {"ADS/CardBuyVideoWatched", kShopCard},
 };
+
+// The shared list of endpoints, the server's tables and the list above, which spells each route as
+// games send it, all name the same actions, each once.
+TEST_F(BackendBadInput, TheServerAnswersExactlyTheSharedEndpoints) {
+  const auto route = [](protocol::Endpoint endpoint) {
+    return fmt::format("{}/{}", endpoint.controller, endpoint.action);
+  };
+  std::vector<std::string> shared;
+  std::vector<std::string> answered;
+  std::vector<std::string> checked;
+  for (const protocol::Endpoint endpoint : protocol::kEndpoints) shared.push_back(route(endpoint));
+  for (const Action& action : AllActions()) answered.push_back(route(action.endpoint));
+  for (const WellFormed& action : kActions) checked.push_back(action.route);
+  for (auto* routes : {&shared, &answered, &checked}) std::ranges::sort(*routes);
+  EXPECT_EQ(std::ranges::adjacent_find(shared), shared.end());
+  EXPECT_EQ(answered, shared);
+  EXPECT_EQ(checked, shared);
+}
 
 TEST_F(BackendBadInput, NoActionTakesAMissingOversizedOrUnreadableField) {
   const std::vector<std::string> spoilt{std::string(20'000, '1'), "\xC3(", std::string("1\0", 2)};

@@ -124,7 +124,7 @@ TEST_F(BackendBoxes, EveryBoxKeepsItsPromisesAndAFirstOneBringsASubstitute) {
       Welcome(user, world);
       const Reward reward = GrantBox(user, world, kind, division.id);
 
-      std::map<Rarity, int> copies;
+      std::map<CardRarity, int> copies;
       int total = 0;
       bool substitute = false;
       for (const auto& [id, count] : reward.copiesByCard) {
@@ -132,7 +132,7 @@ TEST_F(BackendBoxes, EveryBoxKeepsItsPromisesAndAFirstOneBringsASubstitute) {
         EXPECT_GE(card.unlockDivision, division.id);
         copies[card.rarity] += count;
         total += count;
-        substitute |= card.kind == CardKind::Player && std::ranges::count(user.lineup, id) == 0;
+        substitute |= card.kind == CardType::Player && std::ranges::count(user.lineup, id) == 0;
       }
       EXPECT_EQ(total, box.cards);
       for (const auto& [rarity, least] : box.guaranteed) EXPECT_GE(copies[rarity], least);

@@ -91,7 +91,7 @@ TEST_F(BackendShop, CoinsBuyBoxesCashAndTheOffer) {
   Reply box =
       buy("Shop/buyBox", {{"type", Field(shop["boxes"][2]["id"])}}, shop["boxes"][2]["cost"]);
   EXPECT_EQ(box["content"]["cash"], Wallet().cash);
-  EXPECT_EQ(content.cards.At(box["content"]["cards"].back()["id"]).rarity, Rarity::Legendary);
+  EXPECT_EQ(content.cards.At(box["content"]["cards"].back()["id"]).rarity, CardRarity::Legendary);
   Reply offer = buy("Shop/buyOffer", {}, shop["offer"]["payment"]["amount"]);
   EXPECT_EQ(offer["content"]["cash"], Wallet().cash);
   EXPECT_GT(offer["content"]["cash"], shop["offer"]["items"][1]["amount"]);

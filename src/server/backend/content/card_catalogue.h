@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/kinds.h"
+
 namespace kv::server {
 
 inline constexpr int kFirstMagicId = 101;
@@ -14,8 +16,6 @@ inline constexpr int kLineupMagic = 4;
 inline constexpr int kLowestDivision = 9;
 inline constexpr int kTopDivision = 1;
 
-enum class CardKind { Player = 1, Magic = 2 };
-enum class Rarity { Common = 1, Rare, Epic, Legendary };
 enum class Target {
   Self,
   Friendly,
@@ -27,8 +27,8 @@ enum class Target {
   AllEnemy
 };
 
-inline constexpr std::array kRarities{Rarity::Common, Rarity::Rare, Rarity::Epic,
-                                      Rarity::Legendary};
+inline constexpr std::array kRarities{CardRarity::Common, CardRarity::Rare, CardRarity::Epic,
+                                      CardRarity::Legendary};
 
 struct CardLevel {
   int attack = 0;
@@ -38,8 +38,8 @@ struct CardLevel {
 
 struct Card {
   int id = 0;
-  CardKind kind = CardKind::Player;
-  Rarity rarity = Rarity::Common;
+  CardType kind = CardType::Player;
+  CardRarity rarity = CardRarity::Common;
   int mana = 0;
   int unlockDivision = kLowestDivision;
   Target target = Target::Self;

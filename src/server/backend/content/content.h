@@ -39,7 +39,7 @@ struct BoxKind {
   int stacks = 0;  // How many different common cards share the common copies.
   int cashMin = 0;
   int cashMax = 0;
-  std::map<Rarity, int> guaranteed;
+  std::map<CardRarity, int> guaranteed;
   int winWeight = 0;  // Its share of the boxes won in matches.
   int unlockSeconds = 0;
 };
@@ -53,7 +53,7 @@ struct MeterBox {
 
 struct BoxContent {
   std::map<int, BoxKind> kinds;
-  std::map<Rarity, int> rarityWeights;
+  std::map<CardRarity, int> rarityWeights;
   int freeBoxSeconds = 0;
   MeterBox goalBox;
   MeterBox videoBox;
@@ -96,9 +96,9 @@ struct ShopContent {
   };
 
   int rollSeconds = 0;
-  std::vector<Rarity> cardSlots;
-  Rarity videoSlot = Rarity::Common;
-  std::map<Rarity, Stock> stock;
+  std::vector<CardRarity> cardSlots;
+  CardRarity videoSlot = CardRarity::Common;
+  std::map<CardRarity, Stock> stock;
   int bundlePercent = 0;
   std::vector<Pack> boxes;  // By box kind.
   std::vector<Pack> cashPacks;
@@ -129,8 +129,8 @@ struct DonationTerms {
 struct ClubContent {
   int mostMembers = 0;
   int requestCooldownSeconds = 0;
-  std::map<Rarity, DonationTerms> donations;  // Of the rarities that can be asked for.
-  std::vector<int> eventPrizeCoins;           // From the first place down.
+  std::map<CardRarity, DonationTerms> donations;  // Of the rarities that can be asked for.
+  std::vector<int> eventPrizeCoins;               // From the first place down.
 };
 
 struct AdPlacement {
@@ -155,7 +155,7 @@ struct Content {
   std::map<int, int> comebackCoinsByDaysAway;
 
   CardCatalogue cards;
-  std::map<Rarity, std::vector<Upgrade>> upgrades;
+  std::map<CardRarity, std::vector<Upgrade>> upgrades;
   std::vector<int> userLevels;      // The experience needed to leave each level.
   std::vector<Division> divisions;  // From the lowest to the top.
   BoxContent boxes;

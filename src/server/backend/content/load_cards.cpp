@@ -14,14 +14,14 @@ constexpr std::array<std::string_view, 11> kEffects{
     "sk_attack_overtime", "sk_defense_overtime", "sk_freeze"};
 
 struct CardFile {
-  CardKind kind;
+  CardType kind;
   const char* name;
   int firstId;
   int lineupSize;
 };
 
-constexpr CardFile kPlayerFile{CardKind::Player, "cards/players.json", 1, kLineupPlayers};
-constexpr CardFile kMagicFile{CardKind::Magic, "cards/magic.json", kFirstMagicId, kLineupMagic};
+constexpr CardFile kPlayerFile{CardType::Player, "cards/players.json", 1, kLineupPlayers};
+constexpr CardFile kMagicFile{CardType::Magic, "cards/magic.json", kFirstMagicId, kLineupMagic};
 
 bool ActsOnKeepers(std::string_view effect) {
   return effect == "sk_damage" || effect == "sk_heal" || effect == "sk_defense";
@@ -41,7 +41,7 @@ std::map<std::string, int> ReadSkills(const Entry& entry, Target target) {
 CardLevel ReadLevel(const Entry& entry, const Card& card) {
   CardLevel level;
   if (entry.Has("skills")) level.skills = ReadSkills(entry["skills"], card.target);
-  if (card.kind == CardKind::Player) {
+  if (card.kind == CardType::Player) {
     level.attack = entry["attack"].Int(0, kLargestStat);
     level.defense = entry["defense"].Int(1, kLargestStat);
   } else {
@@ -51,17 +51,17 @@ CardLevel ReadLevel(const Entry& entry, const Card& card) {
   return level;
 }
 
-Target ReadTarget(const Entry& entry, CardKind kind) {
+Target ReadTarget(const Entry& entry, CardType kind) {
   const Target target{entry.OptionalInt("target", static_cast<int>(Target::AllEnemy))};
-  entry.Check(target != Target::None && (kind == CardKind::Player || target != Target::Self),
+  entry.Check(target != Target::None && (kind == CardType::Player || target != Target::Self),
               "has a target that can never be played");
   return target;
 }
 
-Card ReadCard(const Content& content, const Entry& entry, CardKind kind, int id) {
+Card ReadCard(const Content& content, const Entry& entry, CardType kind, int id) {
   Card card{.id = entry["id"].Int(id, id),
             .kind = kind,
-            .rarity = Rarity{entry["rarity"].Int(1, kRarities.size())},
+            .rarity = CardRarity{entry["rarity"].Int(1, kRarities.size())},
             .mana = entry["mana"].Int(0, kMostMana),
             .unlockDivision = entry["unlock_level"].Int(kTopDivision, kLowestDivision),
             .target = ReadTarget(entry, kind),
@@ -116,7 +116,7 @@ void CheckTutorialPlayers(const CardCatalogue& cards, const Entry& file) {
 
 // Boxes and the shop promise cards of every rarity to every user.
 void CheckRarities(const CardCatalogue& cards, const Entry& file) {
-  for (const Rarity rarity : kRarities) {
+  for (const CardRarity rarity : kRarities) {
     const CardList available = cards.Where([&](const Card& card) {
       return card.rarity == rarity && card.UnlockedIn(kLowestDivision);
     });

@@ -17,7 +17,7 @@ void LoadLevels(Content& content, const Entry& file) {
   for (const Entry& points : file["user_levels"].Items(1)) {
     content.userLevels.push_back(points.Int(1));
   }
-  for (const Rarity rarity : kRarities) {
+  for (const CardRarity rarity : kRarities) {
     for (const Entry& step : file["upgrades"][NameOf(rarity)].Items(1)) {
       content.upgrades[rarity].push_back({.copies = step["copies"].Int(1),
                                           .cash = step["cash"].Int(),
@@ -91,7 +91,7 @@ void LoadClubs(Content& content, const Entry& file) {
   clubs.requestCooldownSeconds =
       file["request_cooldown_hours"].Int(0, kMostHours) * kSecondsPerHour;
   // The game offers no rarer cards.
-  for (const Rarity rarity : {Rarity::Common, Rarity::Rare}) {
+  for (const CardRarity rarity : {CardRarity::Common, CardRarity::Rare}) {
     const Entry terms = file["donations"][NameOf(rarity)];
     clubs.donations[rarity] = {.copies = terms["copies"].Int(1),
                                .cash = terms["cash"].Int(),
@@ -145,7 +145,7 @@ void LoadRivals(Content& content, const Entry& file) {
 
 }  // namespace
 
-std::string NameOf(Rarity rarity) {
+std::string NameOf(CardRarity rarity) {
   constexpr std::array kNames{"common", "rare", "epic", "legendary"};
   return kNames.at(static_cast<int>(rarity) - 1);
 }

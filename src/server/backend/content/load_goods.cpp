@@ -20,9 +20,9 @@ BoxKind ReadBoxKind(const Entry& entry, std::size_t kindsBefore) {
               .cards = entry["cards"].Int(1, kMostCopies),
               .stacks = entry["stacks"].Int(1),
               .cashMin = entry["cash_min"].Int(1),
-              .guaranteed = {{Rarity::Rare, entry.OptionalInt("min_rare")},
-                             {Rarity::Epic, entry.OptionalInt("min_epic")},
-                             {Rarity::Legendary, entry.OptionalInt("min_legend")}},
+              .guaranteed = {{CardRarity::Rare, entry.OptionalInt("min_rare")},
+                             {CardRarity::Epic, entry.OptionalInt("min_epic")},
+                             {CardRarity::Legendary, entry.OptionalInt("min_legend")}},
               .winWeight = entry.OptionalInt("win_weight")};
   box.cashMax = entry["cash_max"].Int(box.cashMin);
   if (box.winWeight > 0) box.unlockSeconds = entry["unlock_seconds"].Int(1, kLongestTimer);
@@ -38,7 +38,7 @@ MeterBox ReadMeterBox(const Entry& entry) {
           .coolDownSeconds = entry["cool_down_seconds"].Int(1, kLongestTimer)};
 }
 
-Rarity ReadRarity(const Entry& entry) {
+CardRarity ReadRarity(const Entry& entry) {
   const auto* rarity = std::ranges::find(kRarities, entry.Text(), NameOf);
   entry.Check(rarity != kRarities.end(), "is no rarity");
   return *rarity;
@@ -68,7 +68,7 @@ void LoadCardSlots(ShopContent& shop, const Entry& cards) {
     shop.cardSlots.push_back(ReadRarity(slot));
   }
   shop.videoSlot = ReadRarity(cards["video_slot"]);
-  for (const Rarity rarity : kRarities) {
+  for (const CardRarity rarity : kRarities) {
     const Entry stock = cards["stock"][NameOf(rarity)];
     shop.stock[rarity] = {stock["price"].Int(1), stock["copies"].Int(1, kMostCopies)};
   }
@@ -120,7 +120,7 @@ void LoadBoxes(Content& content, const Entry& file) {
   }
   file["kinds"].Check(kindsWon == kMatchBoxKinds,
                       fmt::format("needs {} kinds with a win_weight", kMatchBoxKinds));
-  for (const Rarity rarity : kRarities) {
+  for (const CardRarity rarity : kRarities) {
     boxes.rarityWeights[rarity] = file["rarity_weights"][NameOf(rarity)].Int(1);
   }
   boxes.freeBoxSeconds = file["free_box_seconds"].Int(1, kLongestTimer);

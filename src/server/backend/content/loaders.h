@@ -19,7 +19,7 @@ void LoadBoxes(Content& content, const Entry& file);
 void LoadShop(Content& content, const Entry& file);
 
 // The name of a rarity in the content files.
-std::string NameOf(Rarity rarity);
+std::string NameOf(CardRarity rarity);
 
 // The id of an entry in a list numbered from 1.
 int ReadIdAfter(const Entry& entry, std::size_t entriesBefore);

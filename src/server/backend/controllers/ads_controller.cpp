@@ -83,13 +83,13 @@ Json CardBuyVideoWatched(Request& request) {
 
 Actions AdsActions() {
   return {
-      {"CoinsVideoWatched", CoinsVideoWatched},
-      {"CashVideoWatched", CashVideoWatched},
-      {"AfterMatchVideoWatched", AfterMatchVideoWatched},
-      {"MatchRewardVideoWatched", MatchRewardVideoWatched},
-      {"BoxTimerVideoWatched", BoxTimerVideoWatched},
-      {"ShopRefreshVideoWatched", ShopRefreshVideoWatched},
-      {"CardBuyVideoWatched", CardBuyVideoWatched, StatusCode::ErrorBuyPack},
+      {protocol::ads::kCoinsVideoWatched, CoinsVideoWatched},
+      {protocol::ads::kCashVideoWatched, CashVideoWatched},
+      {protocol::ads::kAfterMatchVideoWatched, AfterMatchVideoWatched},
+      {protocol::ads::kMatchRewardVideoWatched, MatchRewardVideoWatched},
+      {protocol::ads::kBoxTimerVideoWatched, BoxTimerVideoWatched},
+      {protocol::ads::kShopRefreshVideoWatched, ShopRefreshVideoWatched},
+      {protocol::ads::kCardBuyVideoWatched, CardBuyVideoWatched, StatusCode::ErrorBuyPack},
   };
 }
 

@@ -1,4 +1,5 @@
 // Boxes: unlocking and opening.
+#include "protocol/kinds.h"
 #include "server/backend/controllers/controllers.h"
 #include "server/backend/controllers/posted.h"
 #include "server/backend/replies/boxes.h"
@@ -10,7 +11,6 @@ namespace kv::server {
 namespace {
 
 // The values of openBox's field "type".
-enum class BoxSource { Match = 1, Free = 2, Goal = 3, Video = 5 };
 
 Json BoxesReply(const Request& request, Json header) {
   return {
@@ -78,11 +78,11 @@ Json VideoSeen(Request& request) {
 
 Actions BoxesActions() {
   return {
-      {"refresh", Refresh},
-      {"startUnlock", StartPostedUnlock, StatusCode::ErrorOpenPack},
-      {"deleteCountDown", DeleteCountDown, StatusCode::ErrorBuyPack},
-      {"openBox", OpenBox, StatusCode::ErrorOpenPack},
-      {"videoSeen", VideoSeen},
+      {protocol::boxes::kRefresh, Refresh},
+      {protocol::boxes::kStartUnlock, StartPostedUnlock, StatusCode::ErrorOpenPack},
+      {protocol::boxes::kDeleteCountDown, DeleteCountDown, StatusCode::ErrorBuyPack},
+      {protocol::boxes::kOpenBox, OpenBox, StatusCode::ErrorOpenPack},
+      {protocol::boxes::kVideoSeen, VideoSeen},
   };
 }
 

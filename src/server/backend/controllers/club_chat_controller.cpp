@@ -132,17 +132,17 @@ Json DeleteMatch(Request& request) {
 
 Actions ClubChatActions() {
   return {
-      {.name = "getMessages",
+      {.endpoint = protocol::club::kGetMessages,
        .run = nullptr,
        .refusal = StatusCode::NotAMember,
        .write = GetMessages},
-      {"sendTextMessage", SendTextMessage},
-      {"requestCard", RequestCard},
-      {"donateCard", DonateCard},
-      {"sendReplay", SendReplay},
-      {"viewReplay", ViewReplay},
-      {"sendMatch", SendMatch},
-      {"deleteMatch", DeleteMatch},
+      {protocol::club::kSendTextMessage, SendTextMessage},
+      {protocol::club::kRequestCard, RequestCard},
+      {protocol::club::kDonateCard, DonateCard},
+      {protocol::club::kSendReplay, SendReplay},
+      {protocol::club::kViewReplay, ViewReplay},
+      {protocol::club::kSendMatch, SendMatch},
+      {protocol::club::kDeleteMatch, DeleteMatch},
   };
 }
 

@@ -147,11 +147,11 @@ Json GetEventInfo(Request& request) {
 
 Actions ClubActions() {
   Actions actions{
-      {"createClub", CreateClub},     {"searchClub", SearchClub},
-      {"joinClub", JoinClub},         {"getClubData", GetClubData},
-      {"acceptMember", AcceptMember}, {"rejectMember", RejectMember},
-      {"kickMember", KickMember},     {"leaveClub", LeaveClub},
-      {"getClubInfo", GetClubInfo},   {"getEventInfo", GetEventInfo},
+      {protocol::club::kCreateClub, CreateClub},     {protocol::club::kSearchClub, SearchClub},
+      {protocol::club::kJoinClub, JoinClub},         {protocol::club::kGetClubData, GetClubData},
+      {protocol::club::kAcceptMember, AcceptMember}, {protocol::club::kRejectMember, RejectMember},
+      {protocol::club::kKickMember, KickMember},     {protocol::club::kLeaveClub, LeaveClub},
+      {protocol::club::kGetClubInfo, GetClubInfo},   {protocol::club::kGetEventInfo, GetEventInfo},
   };
   std::ranges::copy(ClubChatActions(), std::back_inserter(actions));
   return actions;

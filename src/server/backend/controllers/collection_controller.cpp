@@ -37,9 +37,9 @@ Json GetCardInfo(Request& request) {
 
 Actions CollectionActions() {
   return {
-      {"storeLineups", StoreLineups},
-      {"upgradeCard", UpgradePostedCard},
-      {"getCardInfo", GetCardInfo},
+      {protocol::collection::kStoreLineups, StoreLineups},
+      {protocol::collection::kUpgradeCard, UpgradePostedCard},
+      {protocol::collection::kGetCardInfo, GetCardInfo},
   };
 }
 

@@ -30,9 +30,14 @@ Json RefreshTicket(Request& request) {
 
 Actions ConfigActions() {
   return {
-      {.name = "getURL", .run = GetUrl, .access = Access::Anyone},
-      {.name = "getData", .run = nullptr, .access = Access::Anyone, .write = GetData},
-      {.name = "refreshTicket", .run = RefreshTicket, .access = Access::Anyone},
+      {.endpoint = protocol::config::kGetUrl, .run = GetUrl, .access = Access::Anyone},
+      {.endpoint = protocol::config::kGetData,
+       .run = nullptr,
+       .access = Access::Anyone,
+       .write = GetData},
+      {.endpoint = protocol::config::kRefreshTicket,
+       .run = RefreshTicket,
+       .access = Access::Anyone},
   };
 }
 

@@ -2,24 +2,25 @@
 
 namespace kv::server {
 
+const Actions& AllActions() {
+  static const Actions kAll = [] {
+    Actions all;
+    for (Actions (*list)() :
+         {AdsActions, BoxesActions, ClubActions, CollectionActions, PurchasesActions, ConfigActions,
+          MatchesActions, RankingActions, ShopActions, UsersActions, UtilsActions}) {
+      std::ranges::copy(list(), std::back_inserter(all));
+    }
+    std::ranges::sort(all, {}, &Action::endpoint);
+    return all;
+  }();
+  return kAll;
+}
+
 const Action* FindAction(std::string_view controller, std::string_view action) {
-  static const std::map<std::string_view, Actions> kControllers{
-      {"ADS", AdsActions()},
-      {"Boxes", BoxesActions()},
-      {"Club", ClubActions()},
-      {"Coleccion", CollectionActions()},
-      {"InAPPPurchases", PurchasesActions()},
-      {"KVQConfig", ConfigActions()},
-      {"Matches", MatchesActions()},
-      {"Ranking", RankingActions()},
-      {"Shop", ShopActions()},
-      {"Users", UsersActions()},
-      {"Utils", UtilsActions()},
-  };
-  const auto actions = kControllers.find(controller);
-  if (actions == kControllers.end()) return nullptr;
-  const auto found = std::ranges::find(actions->second, action, &Action::name);
-  return found == actions->second.end() ? nullptr : &*found;
+  const Actions& all = AllActions();
+  const protocol::Endpoint wanted{controller, action};
+  const auto found = std::ranges::lower_bound(all, wanted, {}, &Action::endpoint);
+  return found == all.end() || found->endpoint != wanted ? nullptr : &*found;
 }
 
 }  // namespace kv::server

@@ -10,6 +10,9 @@ namespace kv::server {
 // Null for an unknown controller or action.
 const Action* FindAction(std::string_view controller, std::string_view action);
 
+// Those of every controller, in the order of their endpoints.
+const Actions& AllActions();
+
 Actions AdsActions();
 Actions BoxesActions();
 Actions ClubActions();

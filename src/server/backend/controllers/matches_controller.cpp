@@ -38,27 +38,27 @@ Json InitializeMatch(Request& request) {
   return {{"Matches",
            {{"rivalName", rival.name},
             {"rivalExp", rival.balances.experience},
-            {"rivalCards", cards.Lineup(rival, CardKind::Player)},
-            {"rivalMagicCards", cards.Lineup(rival, CardKind::Magic)}}}};
+            {"rivalCards", cards.Lineup(rival, CardType::Player)},
+            {"rivalMagicCards", cards.Lineup(rival, CardType::Magic)}}}};
 }
 
 // The relay seats the rivals of a match while it is being found, shortly before it starts. A
 // rival who has left is named by no id.
-std::optional<Meeting> MeetingOfTheMatch(Request& request, int rivalId, MatchResult result) {
+std::optional<Meeting> MeetingOfTheMatch(Request& request, int rivalId, GameResult result) {
   const Account& user = request.User();
   if (!user.lastMatch.awaitsResult) return std::nullopt;
   const auto meeting = TakeMeeting(request.database, user.id);
   const bool ofTheMatch = meeting && (rivalId == kComputerId || rivalId == meeting->rivalId) &&
                           meeting->metAt + kLongestSearchSeconds >= user.lastMatch.startedAt &&
-                          (!meeting->rivalWon || result == MatchResult::Loss);
+                          (!meeting->rivalWon || result == GameResult::Lose);
   return ofTheMatch ? meeting : std::nullopt;
 }
 
 // The scores cannot vouch for the result: a walk-over is won from behind, a surrender lost ahead.
 Json StoreMatchResult(Request& request) {
   const Form& form = request.form;
-  const MatchResult result{
-      form.Int("result", static_cast<int>(MatchResult::Loss), static_cast<int>(MatchResult::Win))};
+  const GameResult result{
+      form.Int("result", static_cast<int>(GameResult::Lose), static_cast<int>(GameResult::Win))};
   const int goals = form.Int("userScore", 0, kMostGoals);
   form.Int("rivalScore", 0, kMostGoals);
   const int rivalId = form.Int("rivalID", kComputerId);
@@ -67,7 +67,7 @@ Json StoreMatchResult(Request& request) {
   const auto meeting = MeetingOfTheMatch(request, rivalId, result);
   const MatchReport report{result, goals, meeting.has_value()};
   const int counted = SettleMatch(user, request.world, report);
-  if (meeting && result == MatchResult::Win) ConcedeToUser(request.database, user.id, *meeting);
+  if (meeting && result == GameResult::Win) ConcedeToUser(request.database, user.id, *meeting);
   CountEventGoals(request.database, user.id, counted, WeekAt(request.world.now));
   Json adSwitches = AdSwitchesJson(user, request.world.content);
   // The end screen must not offer a video that would double nothing.
@@ -86,9 +86,9 @@ Json StoreMatchResult(Request& request) {
 
 Actions MatchesActions() {
   return {
-      {"initializeMatch", InitializeMatch},
-      {"startMatch", StartMatch},
-      {"storeMatchResult", StoreMatchResult},
+      {protocol::matches::kInitializeMatch, InitializeMatch},
+      {protocol::matches::kStartMatch, StartMatch},
+      {protocol::matches::kStoreMatchResult, StoreMatchResult},
   };
 }
 

@@ -21,8 +21,8 @@ inline Account* UserOfPostedDevice(Request& request) {
 
 inline const Card& PostedCard(const Request& request, std::string_view idField,
                               std::string_view kindField) {
-  const CardKind kind{request.form.Int(kindField, static_cast<int>(CardKind::Player),
-                                       static_cast<int>(CardKind::Magic))};
+  const CardType kind{request.form.Int(kindField, static_cast<int>(CardType::Player),
+                                       static_cast<int>(CardType::Magic))};
   return RequireCard(request.world.content, request.form.Int(idField), kind);
 }
 

@@ -127,10 +127,10 @@ Json ConfirmOffer(Request& request) {
 
 Actions PurchasesActions() {
   return {
-      {"insertTemp", ReserveCoins, StatusCode::InvalidPayment},
-      {"insertTempOffer", ReserveOffer, StatusCode::InvalidPayment},
-      {"insertPago", ConfirmCoins, StatusCode::InvalidPayment},
-      {"insertPagoOffer", ConfirmOffer, StatusCode::InvalidPayment},
+      {protocol::purchases::kReserveCoins, ReserveCoins, StatusCode::InvalidPayment},
+      {protocol::purchases::kReserveOffer, ReserveOffer, StatusCode::InvalidPayment},
+      {protocol::purchases::kConfirmCoins, ConfirmCoins, StatusCode::InvalidPayment},
+      {protocol::purchases::kConfirmOffer, ConfirmOffer, StatusCode::InvalidPayment},
   };
 }
 

@@ -50,8 +50,8 @@ Json OpenRankingBox(Request& request) {
 
 Actions RankingActions() {
   return {
-      {"getRanking", GetRanking},
-      {"openRankingBox", OpenRankingBox, StatusCode::ErrorOpenPack},
+      {protocol::ranking::kGetRanking, GetRanking},
+      {protocol::ranking::kOpenRankingBox, OpenRankingBox, StatusCode::ErrorOpenPack},
   };
 }
 

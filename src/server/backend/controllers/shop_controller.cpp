@@ -42,12 +42,12 @@ Json BuyCurrentOffer(Request& request) {
 
 Actions ShopActions() {
   return {
-      {"getUserShop", GetUserShop},
-      {"buyCard", BuyPostedCard<CardDeal::OneCopy>, StatusCode::ErrorBuyPack},
-      {"buyAllCards", BuyPostedCard<CardDeal::AllCopies>, StatusCode::ErrorBuyPack},
-      {"buyBox", BuyPostedBox, StatusCode::ErrorBuyPack},
-      {"buyCash", BuyPostedCash, StatusCode::ErrorBuyPack},
-      {"buyOffer", BuyCurrentOffer, StatusCode::ErrorBuyPack},
+      {protocol::shop::kGetUserShop, GetUserShop},
+      {protocol::shop::kBuyCard, BuyPostedCard<CardDeal::OneCopy>, StatusCode::ErrorBuyPack},
+      {protocol::shop::kBuyAllCards, BuyPostedCard<CardDeal::AllCopies>, StatusCode::ErrorBuyPack},
+      {protocol::shop::kBuyBox, BuyPostedBox, StatusCode::ErrorBuyPack},
+      {protocol::shop::kBuyCash, BuyPostedCash, StatusCode::ErrorBuyPack},
+      {protocol::shop::kBuyOffer, BuyCurrentOffer, StatusCode::ErrorBuyPack},
   };
 }
 

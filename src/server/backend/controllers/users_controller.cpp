@@ -127,13 +127,17 @@ Json SetDeviceToken(Request& request) {
 
 Actions UsersActions() {
   return {
-      {.name = "register", .run = Register, .access = Access::Anyone},
-      {.name = "vincularFB", .run = LinkSocialLogin, .access = Access::Anyone},
-      {.name = "recuperarFB", .run = RecoverAccount, .access = Access::Anyone},
-      {"setName", SetName},
-      {"logout", Logout},
-      {"selectLanguage", SelectLanguage},
-      {"setDeviceToken", SetDeviceToken},
+      {.endpoint = protocol::users::kRegister, .run = Register, .access = Access::Anyone},
+      {.endpoint = protocol::users::kLinkSocialLogin,
+       .run = LinkSocialLogin,
+       .access = Access::Anyone},
+      {.endpoint = protocol::users::kRecoverAccount,
+       .run = RecoverAccount,
+       .access = Access::Anyone},
+      {protocol::users::kSetName, SetName},
+      {protocol::users::kLogout, Logout},
+      {protocol::users::kSelectLanguage, SelectLanguage},
+      {protocol::users::kSetDeviceToken, SetDeviceToken},
   };
 }
 

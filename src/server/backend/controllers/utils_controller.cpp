@@ -29,8 +29,8 @@ Json ReportError(Request& request) {
 
 Actions UtilsActions() {
   return {
-      {.name = "setNewText", .run = SetNewText, .access = Access::Anyone},
-      {"reportError", ReportError},
+      {.endpoint = protocol::utils::kSetNewText, .run = SetNewText, .access = Access::Anyone},
+      {protocol::utils::kReportError, ReportError},
   };
 }
 

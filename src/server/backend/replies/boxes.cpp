@@ -9,9 +9,9 @@ namespace {
 
 Json NameAndGuarantees(const BoxKind& box, const Texts& texts) {
   return {{"name", texts.Get("box_names", box.id)},
-          {"min_rare", box.guaranteed.at(Rarity::Rare)},
-          {"min_epic", box.guaranteed.at(Rarity::Epic)},
-          {"min_legend", box.guaranteed.at(Rarity::Legendary)}};
+          {"min_rare", box.guaranteed.at(CardRarity::Rare)},
+          {"min_epic", box.guaranteed.at(CardRarity::Epic)},
+          {"min_legend", box.guaranteed.at(CardRarity::Legendary)}};
 }
 
 // What a slot shows of its box, the same for every slot of that kind and division.

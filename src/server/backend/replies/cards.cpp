@@ -53,7 +53,7 @@ Json CardWriter::LinedUp(const Card& card, int level) const {
   return WithPreview(card, {.owned = true, .linedUp = true}, level);
 }
 
-Json CardWriter::Lineup(const Account& owner, CardKind kind) const {
+Json CardWriter::Lineup(const Account& owner, CardType kind) const {
   Json cards = Json::array();
   for (const int id : owner.lineup) {
     const Card& card = content_.cards.At(id);
@@ -94,7 +94,7 @@ Json CardWriter::Values(const Card& card, int level) const {
             {"upgradeCost", upgrade.cash},
             {"upgradeCardsReq", upgrade.copies},
             {"upgradeExp", upgrade.experience}};
-  if (card.kind == CardKind::Player) {
+  if (card.kind == CardType::Player) {
     json["attack"] = values.attack;
     json["defense"] = values.defense;
     json["team"] = card.team;
@@ -111,7 +111,7 @@ std::vector<std::string> CardWriter::ValuesTexts(const Card& card) const {
   return texts;
 }
 
-void CardWriter::WriteCollection(const Account& owner, CardKind kind, const CardTexts& texts,
+void CardWriter::WriteCollection(const Account& owner, CardType kind, const CardTexts& texts,
                                  JsonText& out) const {
   bool first = true;
   const auto write = [&](const Card& card) {

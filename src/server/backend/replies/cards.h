@@ -35,10 +35,10 @@ public:
   // In a lineup that no account holds, such as a replay's.
   Json LinedUp(const Card& card, int level) const;
 
-  Json Lineup(const Account& owner, CardKind kind) const;
+  Json Lineup(const Account& owner, CardType kind) const;
   // Every card of a kind, owned or not, as text from what `texts` holds for the writer's language.
   // The lineup comes first, as the game takes its order from it.
-  void WriteCollection(const Account& owner, CardKind kind, const CardTexts& texts,
+  void WriteCollection(const Account& owner, CardType kind, const CardTexts& texts,
                        JsonText& out) const;
   // The members of each level after the owner's part, each as `,"name":value...`.
   std::vector<std::string> ValuesTexts(const Card& card) const;

@@ -20,14 +20,14 @@ constexpr int kDeepestValue = 3;
 
 struct Lineup {
   const char* key;
-  CardKind kind;
+  CardType kind;
   std::size_t size;
 };
 
-constexpr std::array kLineups{Lineup{"userPlayers", CardKind::Player, kLineupPlayers},
-                              Lineup{"userMagics", CardKind::Magic, kLineupMagic},
-                              Lineup{"rivalPlayers", CardKind::Player, kLineupPlayers},
-                              Lineup{"rivalMagics", CardKind::Magic, kLineupMagic}};
+constexpr std::array kLineups{Lineup{"userPlayers", CardType::Player, kLineupPlayers},
+                              Lineup{"userMagics", CardType::Magic, kLineupMagic},
+                              Lineup{"rivalPlayers", CardType::Player, kLineupPlayers},
+                              Lineup{"rivalMagics", CardType::Magic, kLineupMagic}};
 
 Json ParseObject(std::string_view text) {
   const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {

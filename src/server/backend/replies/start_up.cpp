@@ -123,9 +123,9 @@ void WriteStartUpReply(Request& request, Account& user, const std::string& ticke
   out.Raw(R"(,"usuario":)");
   WriteUser(request, user, shared, out);
   out.Raw(R"(,"cards":)");
-  cards.WriteCollection(user, CardKind::Player, shared.cards, out);
+  cards.WriteCollection(user, CardType::Player, shared.cards, out);
   out.Raw(R"(,"magic_cards":)");
-  cards.WriteCollection(user, CardKind::Magic, shared.cards, out);
+  cards.WriteCollection(user, CardType::Magic, shared.cards, out);
   shared.replyBytes = out.Size() - start;
 }
 

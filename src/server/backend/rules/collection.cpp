@@ -7,7 +7,7 @@
 namespace kv::server {
 namespace {
 
-void LineUp(Account& user, const Content& content, const std::vector<int>& ids, CardKind kind) {
+void LineUp(Account& user, const Content& content, const std::vector<int>& ids, CardType kind) {
   for (const int id : ids) {
     RequireCard(content, id, kind);
     Require(user.cards.contains(id), "the card is not owned");
@@ -18,7 +18,7 @@ void LineUp(Account& user, const Content& content, const std::vector<int>& ids, 
 
 }  // namespace
 
-const Card& RequireCard(const Content& content, int id, CardKind kind) {
+const Card& RequireCard(const Content& content, int id, CardType kind) {
   const Card* card = content.cards.Find(id);
   Require(card != nullptr && card->kind == kind, "no such card");
   return *card;
@@ -28,8 +28,8 @@ void SetLineup(Account& user, const Content& content, const std::vector<int>& pl
                const std::vector<int>& magic) {
   Require(players.size() == kLineupPlayers && magic.size() == kLineupMagic, "wrong lineup size");
   user.lineup.clear();
-  LineUp(user, content, players, CardKind::Player);
-  LineUp(user, content, magic, CardKind::Magic);
+  LineUp(user, content, players, CardType::Player);
+  LineUp(user, content, magic, CardType::Magic);
 }
 
 void UpgradeCard(Account& user, const Content& content, const Card& card) {

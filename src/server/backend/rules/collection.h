@@ -8,7 +8,7 @@
 namespace kv::server {
 
 // Refuses an id that is no card of that kind.
-const Card& RequireCard(const Content& content, int id, CardKind kind);
+const Card& RequireCard(const Content& content, int id, CardType kind);
 
 void SetLineup(Account& user, const Content& content, const std::vector<int>& players,
                const std::vector<int>& magic);

@@ -13,7 +13,7 @@ constexpr int kExperienceSpreadPercent = 20;
 
 // The computer aims other magic at single players only; the rest would clog its hand.
 bool ComputerCanPlay(const Card& card) {
-  if (card.kind == CardKind::Player) return true;
+  if (card.kind == CardType::Player) return true;
   if (card.target == Target::Friendly || card.target == Target::Enemy) return true;
   const auto& skills = card.levels.front().skills;
   return skills.contains("sk_attack") || skills.contains("sk_defense") ||
@@ -38,19 +38,19 @@ int MatchingLevel(const Account& user, const Content& content, const Card& card)
   return 1 + upgradesMade * (card.TopLevel() - 1) / upgradesPossible;
 }
 
-Rarity RarestOwned(const Account& user, const Content& content) {
-  Rarity rarest = Rarity::Common;
+CardRarity RarestOwned(const Account& user, const Content& content) {
+  CardRarity rarest = CardRarity::Common;
   for (const auto& [id, holding] : user.cards)
     rarest = std::max(rarest, content.cards.At(id).rarity);
   return rarest;
 }
 
-void AddCard(Account& rival, const Account& user, const World& world, CardKind kind, int mostMana) {
+void AddCard(Account& rival, const Account& user, const World& world, CardType kind, int mostMana) {
   CardList pool = world.content.cards.Where([&](const Card& card) {
     return card.kind == kind && card.UnlockedIn(world.DivisionOf(user).id) &&
            !rival.cards.contains(card.id);
   });
-  const Rarity rarest = RarestOwned(user, world.content);
+  const CardRarity rarest = RarestOwned(user, world.content);
   Prefer(pool, ComputerCanPlay);
   Prefer(pool, [&](const Card& card) { return card.rarity <= rarest; });
   Prefer(pool, [&](const Card& card) { return card.mana <= mostMana; });
@@ -66,8 +66,8 @@ Account MakeComputerRival(const Account& user, const World& world) {
   Account rival{.name = world.random.Pick(world.content.rivalNames)};
   const int spread = user.balances.experience * kExperienceSpreadPercent / 100;
   rival.balances.experience = user.balances.experience + world.random.Between(-spread, spread);
-  for (const int mana : kPlayerCurve) AddCard(rival, user, world, CardKind::Player, mana);
-  for (const int mana : kMagicCurve) AddCard(rival, user, world, CardKind::Magic, mana);
+  for (const int mana : kPlayerCurve) AddCard(rival, user, world, CardType::Player, mana);
+  for (const int mana : kMagicCurve) AddCard(rival, user, world, CardType::Magic, mana);
   return rival;
 }
 

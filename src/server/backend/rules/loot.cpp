@@ -5,14 +5,14 @@
 namespace kv::server {
 namespace {
 
-using CopiesByRarity = std::map<Rarity, int>;
+using CopiesByRarity = std::map<CardRarity, int>;
 
 CopiesByRarity RollRarities(const World& world, const BoxKind& box) {
   CopiesByRarity copies = box.guaranteed;
   int left = box.cards;
   for (const auto& [rarity, count] : copies) left -= count;
   // One copy is always common, which leaves room for a first substitute.
-  copies[Rarity::Common] = 1;
+  copies[CardRarity::Common] = 1;
   while (--left > 0) ++copies[world.random.PickWeighted(world.content.boxes.rarityWeights)];
   return copies;
 }
@@ -32,10 +32,10 @@ void DealStacks(Reward& reward, Random& random, CardList pool, int copies, int m
 // The lineup tutorial needs a player on the bench, so the first box always brings one.
 int PickFirstSubstitute(const Account& user, const World& world, int division) {
   CardList pool = world.content.cards.Where([&](const Card& card) {
-    return card.kind == CardKind::Player && card.UnlockedIn(division) &&
+    return card.kind == CardType::Player && card.UnlockedIn(division) &&
            !user.cards.contains(card.id);
   });
-  const Rarity plainest = std::ranges::min(pool, {}, &Card::rarity)->rarity;
+  const CardRarity plainest = std::ranges::min(pool, {}, &Card::rarity)->rarity;
   std::erase_if(pool, [&](const Card* card) { return card->rarity != plainest; });
   return world.random.Pick(pool)->id;
 }
@@ -45,13 +45,13 @@ Reward RollBox(const Account& user, const World& world, int kind, int division) 
   Reward reward{.cash = world.random.Between(box.cashMin, box.cashMax)};
   CopiesByRarity copies = RollRarities(world, box);
   if (user.cards.size() == user.lineup.size()) {
-    --copies[Rarity::Common];
+    --copies[CardRarity::Common];
     ++reward.copiesByCard[PickFirstSubstitute(user, world, division)];
   }
-  for (const Rarity rarity : kRarities) {
+  for (const CardRarity rarity : kRarities) {
     const CardList pool = world.content.cards.Where(
         [&](const Card& card) { return card.rarity == rarity && card.UnlockedIn(division); });
-    const int stepsAboveCommon = static_cast<int>(rarity) - static_cast<int>(Rarity::Common);
+    const int stepsAboveCommon = static_cast<int>(rarity) - static_cast<int>(CardRarity::Common);
     const int stacks = std::max(1, box.stacks - stepsAboveCommon);
     DealStacks(reward, world.random, pool, copies[rarity], stacks);
   }

@@ -56,14 +56,14 @@ int SettleMatch(Account& user, const World& world, const MatchReport& report) {
   if (!user.lastMatch.awaitsResult) return 0;
   const bool whole =
       report.metTheRival || HasLasted(user.lastMatch, world, ShortestMatchSeconds(world.content));
-  const bool givenUp = report.result == MatchResult::Loss &&
+  const bool givenUp = report.result == GameResult::Lose &&
                        HasLasted(user.lastMatch, world, ShortestEarlyEndSeconds());
   Require(whole || givenUp, "no real match ends so soon");
   const int goals = whole ? report.goals : 0;
 
   user.lastMatch = {.awaitsResult = false};
-  if (report.result == MatchResult::Win) RewardWin(user, world);
-  if (report.result == MatchResult::Loss) {
+  if (report.result == GameResult::Win) RewardWin(user, world);
+  if (report.result == GameResult::Lose) {
     user.lastMatch.stars = -std::min(user.balances.stars, world.DivisionOf(user).starsForALoss);
   }
   // The reply reports what was credited, which the caps may make less.

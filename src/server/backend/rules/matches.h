@@ -1,14 +1,13 @@
 // What a match pays, once, and only for what a real match could have produced.
 #pragma once
 
+#include "protocol/kinds.h"
 #include "server/backend/rules/world.h"
 
 namespace kv::server {
 
-enum class MatchResult { Loss = -1, Draw = 0, Win = 1 };
-
 struct MatchReport {
-  MatchResult result = MatchResult::Loss;
+  GameResult result = GameResult::Lose;
   int goals = 0;
   // The relay seated the user with the rival, which vouches for a match that the rival ended early.
   bool metTheRival = false;

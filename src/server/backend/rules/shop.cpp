@@ -7,7 +7,7 @@
 namespace kv::server {
 namespace {
 
-void Shelve(Account& user, const World& world, Rarity rarity, bool forVideo) {
+void Shelve(Account& user, const World& world, CardRarity rarity, bool forVideo) {
   std::vector<ShopCard>& shelf = user.shop.cards;
   const CardList pool = world.content.cards.Where([&](const Card& card) {
     return card.rarity == rarity && card.UnlockedIn(world.DivisionOf(user).id) &&
@@ -47,7 +47,7 @@ void RestockIfDue(Account& user, const World& world) {
 
 void RerollCards(Account& user, const World& world) {
   user.shop.cards.clear();
-  for (const Rarity rarity : world.content.shop.cardSlots) Shelve(user, world, rarity, false);
+  for (const CardRarity rarity : world.content.shop.cardSlots) Shelve(user, world, rarity, false);
   Shelve(user, world, world.content.shop.videoSlot, true);
 }
 
