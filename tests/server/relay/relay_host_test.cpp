@@ -64,6 +64,24 @@ protected:
     });
   }
 
+  // The newcomer `dan` is matched into `chloe`'s listed room and they play, and the match that was
+  // running before goes on, also for ana, who was away.
+  void MeetsChloeWhileAnaAndBenPlayOn(ScriptedPlayer& dan, ScriptedPlayer& chloe) {
+    ASSERT_EQ(Await(dan, 2), (Reports{"connected", "lobby joined"}));
+    dan.client.JoinRandomRoom({.lobby = "main", .filter = "C0 = 30"});
+    ASSERT_EQ(Await(dan, 1), Reports{"room joined"});
+    EXPECT_EQ(Await(chloe, 1), Reports{"entered player4"});
+    dan.client.SendEvent(1);
+    EXPECT_EQ(Await(chloe, 1), Reports{"event 1"});
+    chloe.client.SendEvent(2);
+    EXPECT_EQ(Await(dan, 1), Reports{"event 2"});
+    ben.client.SendEvent(3);
+    ana.client.SetPaused(false);
+    EXPECT_EQ(Await(ana, 1), Reports{"event 3"});
+    ana.client.SendEvent(4);
+    EXPECT_EQ(Await(ben, 1), Reports{"event 4"});
+  }
+
   std::unique_ptr<event_base, decltype(&event_base_free)> loop{event_base_new(), event_base_free};
   std::unique_ptr<server::RelayHost> host =
       server::RelayHost::Listen(*loop, kLoopback, 0, IsTestTicket);
@@ -165,21 +183,7 @@ TEST_F(RelayOverUdp, AFloodOfSilentConnectionsFromOneAddressShutsNoPlayerOut) {
   // A newcomer from the same machine, while the flood's connections keep pinging.
   ScriptedPlayer dan{MakeUdpLink(kLoopback, host->Port()), {4}};
   crowd.push_back(&dan);
-  ASSERT_EQ(Await(dan, 2), (Reports{"connected", "lobby joined"}));
-  dan.client.JoinRandomRoom({.lobby = "main", .filter = "C0 = 30"});
-  EXPECT_EQ(Await(dan, 1), Reports{"room joined"});
-  EXPECT_EQ(Await(chloe, 1), Reports{"entered player4"});
-  dan.client.SendEvent(1);
-  EXPECT_EQ(Await(chloe, 1), Reports{"event 1"});
-  chloe.client.SendEvent(2);
-  EXPECT_EQ(Await(dan, 1), Reports{"event 2"});
-
-  // The match that was running goes on, also for the player who was away.
-  ben.client.SendEvent(3);
-  ana.client.SetPaused(false);
-  EXPECT_EQ(Await(ana, 1), Reports{"event 3"});
-  ana.client.SendEvent(4);
-  EXPECT_EQ(Await(ben, 1), Reports{"event 4"});
+  ASSERT_NO_FATAL_FAILURE(MeetsChloeWhileAnaAndBenPlayOn(dan, chloe));
 
   // None of the flood outlives the limit, and no player heard anything of it.
   Pass(server::kGreetingLimit + 1s, ana);
@@ -223,21 +227,7 @@ TEST_F(RelayOverUdp, ASlowFloodThatSaysHelloShutsNoPlayerOut) {
   // A newcomer from the same machine, while the flood's connections stay up.
   ScriptedPlayer dan{MakeUdpLink(kLoopback, host->Port()), {4}};
   crowd.push_back(&dan);
-  ASSERT_EQ(Await(dan, 2), (Reports{"connected", "lobby joined"}));
-  dan.client.JoinRandomRoom({.lobby = "main", .filter = "C0 = 30"});
-  ASSERT_EQ(Await(dan, 1), Reports{"room joined"});
-  EXPECT_EQ(Await(chloe, 1), Reports{"entered player4"});
-  dan.client.SendEvent(1);
-  EXPECT_EQ(Await(chloe, 1), Reports{"event 1"});
-  chloe.client.SendEvent(2);
-  EXPECT_EQ(Await(dan, 1), Reports{"event 2"});
-
-  // The match that was running goes on, also for the player who was away.
-  ben.client.SendEvent(3);
-  ana.client.SetPaused(false);
-  EXPECT_EQ(Await(ana, 1), Reports{"event 3"});
-  ana.client.SendEvent(4);
-  EXPECT_EQ(Await(ben, 1), Reports{"event 4"});
+  ASSERT_NO_FATAL_FAILURE(MeetsChloeWhileAnaAndBenPlayOn(dan, chloe));
   fay.client.CreateRoom("back", {});
   EXPECT_EQ(Await(fay, 2), (Reports{"room created", "room joined"}));
   EXPECT_GE(flood.Held(), static_cast<int>(server::kRoomyPeers - crowd.size() - 1));
