@@ -109,9 +109,11 @@ Routine CardInfoSequence::Gesture() {
   co_await Seconds(kGestureDelay);
   if (!card) co_return;
   TutorialPointerHand::LerpToPosition(PlaceOf(*card), PlaceOf(*card), kGestureSeconds, false);
-  // Upright, the glove would hang over the card's name, which this step asks the player to read.
-  constexpr float kBesideTheName = 60;
-  TutorialPointerHand::Tilt(kBesideTheName);
+  // Upright, the glove would hang over the card's name, which this step asks the player to read;
+  // lying to the right, its cuff would hide the next card's cost. Leaning up and to the right, it
+  // lies over the grass above the hand.
+  constexpr float kAboveTheHand = 100;
+  TutorialPointerHand::Tilt(kAboveTheHand);
 }
 
 }  // namespace kv
