@@ -16,6 +16,7 @@
 #include "support/game_driver.h"
 #include "support/match_driver.h"
 #include "support/tutorial_driver.h"
+#include "tutorial/tutorial_pointer_hand.h"
 #include "tutorial/ui_overlay_combat.h"
 
 namespace kv {
@@ -35,6 +36,16 @@ protected:
 
   void Look(const std::string& picture) {
     game.Run(1);
+    game.Screenshot(picture + "_" + GetParam());
+  }
+
+  // A drag is seen as it begins, with the hand pressing on what the coach names.
+  void LookAtTheStep(const std::string& picture) {
+    constexpr float kPressedAtTheStart = 0.4f;
+    const TutorialPointerHand& hand = *TutorialPointerHand::instance;
+    const bool drags = TutorialDriver::IsPointing() && hand.fromPos != hand.toPos;
+    if (!drags) return Look(picture);
+    game.Run(kPressedAtTheStart);
     game.Screenshot(picture + "_" + GetParam());
   }
 
@@ -195,7 +206,7 @@ TEST_P(Languages, TheTutorialsShowTheChosenLanguage) {
   for (game.RunUntil("the coach speaks", asks); user.Current() != PlayerFree;
        game.RunUntil("the coach speaks again", asks)) {
     if (seen.insert(user.Current()).second) {
-      Look(fmt::format("tutorial_{}", static_cast<int>(user.Current())));
+      LookAtTheStep(fmt::format("tutorial_{}", static_cast<int>(user.Current())));
     }
     if (const auto duel = Find<UIOverlayCombat>()) {
       for (const int stage : {UIOverlayCombat::kDefence, UIOverlayCombat::kOutcome}) {
