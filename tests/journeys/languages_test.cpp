@@ -39,7 +39,8 @@ protected:
     game.Screenshot(picture + "_" + GetParam());
   }
 
-  // A drag is seen as it begins, with the hand pressing on what the coach names.
+  // A drag is seen as it begins, with the hand pressing on what the coach names. The step takes
+  // as long as any other look.
   void LookAtTheStep(const std::string& picture) {
     constexpr float kPressedAtTheStart = 0.4f;
     const TutorialPointerHand& hand = *TutorialPointerHand::instance;
@@ -47,6 +48,7 @@ protected:
     if (!drags) return Look(picture);
     game.Run(kPressedAtTheStart);
     game.Screenshot(picture + "_" + GetParam());
+    game.Run(1 - kPressedAtTheStart);
   }
 
   void Visit(const std::string& button, const std::string& picture) {

@@ -1,5 +1,6 @@
 #include "platform/render/text/typesetting.h"
 
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -160,6 +161,7 @@ private:
         BreakFromEnd(rest, size, longWords, lines);
         continue;
       }
+      const std::size_t first = lines.size();
       do {
         const std::size_t count =
             style_.wrap ? FindBreak(rest, box_.x / size, longWords) : rest.size();
@@ -167,8 +169,29 @@ private:
         rest = rest.subspan(count);
         while (!rest.empty() && rest.front().character == ' ') rest = rest.subspan(1);
       } while (!rest.empty());
+      if (lines.size() - first >= 2) KeepCompany(lines[lines.size() - 2], lines.back(), size);
     }
     return lines;
+  }
+
+  // A paragraph does not end in a word alone on its line: the line before gives it its own last
+  // word, when that line keeps two more and the pair fits.
+  void KeepCompany(Letters& before, Letters& last, float size) const {
+    constexpr std::size_t kWordsLeftBefore = 2;
+    if (std::ranges::count(last, U' ', &Letter::character) > 0) return;
+    std::size_t spaces = 0;
+    std::size_t lastSpace = before.size();
+    for (std::size_t i = 1; i < before.size(); ++i) {
+      if (before[i].character == ' ' && before[i - 1].character != ' ') {
+        ++spaces;
+        lastSpace = i;
+      }
+    }
+    if (spaces < kWordsLeftBefore) return;
+    const Letters joined(before.data() + lastSpace + 1, last.data() + last.size());
+    if (!FitsAcross(joined, size)) return;
+    last = WithoutLeadingSpaces(joined);
+    before = WithoutTrailingSpaces(before.first(lastSpace));
   }
 
   void BreakFromEnd(Letters rest, float size, LongWords longWords,
