@@ -41,6 +41,17 @@ TEST(Typesetting, BreaksAtSpacesHyphensAndNewlinesAndOnlyThenInsideWords) {
   EXPECT_EQ(LinesOf("mmm", style, {1, 0}).size(), 3u) << "a box narrower than a letter";
 }
 
+TEST(Typesetting, ALongWordBreaksWhereASoftHyphenMarksItAndShowsAHyphenOnlyThere) {
+  const TextStyle style{.minSize = 20, .wrap = true};
+  const std::string word = "mmm\u00ADmmmm";
+  EXPECT_THAT(LinesOf(word, style, {WidthOf("mmmm") + 1, 0}), ElementsAre(U"mmm-", U"mmmm"));
+  EXPECT_THAT(LinesOf(word, style, {0, 0}), ElementsAre(U"mmmmmmm")) << "room for it whole";
+  EXPECT_THAT(LinesOf(word, {}, {0, 0}), ElementsAre(U"mmmmmmm")) << "unwrapped";
+  EXPECT_FLOAT_EQ(WidthOf(word), WidthOf("mmmmmmm"));
+  // The hyphen that it shows must fit too, or the word is broken as any other.
+  EXPECT_THAT(LinesOf(word, style, {WidthOf("mmm") + 1, 0}), ElementsAre(U"mmm", U"mmm", U"m"));
+}
+
 TEST(Typesetting, AParagraphDoesNotEndInAWordAlone) {
   const TextStyle style{.minSize = 20, .wrap = true};
   const Vec2 box(WidthOf("mmm mmm mmm") + 1, 0);
