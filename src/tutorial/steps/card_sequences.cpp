@@ -108,12 +108,15 @@ Routine CardInfoSequence::Gesture() {
   bm->BlockAllTokens();
   co_await Seconds(kGestureDelay);
   if (!card) co_return;
-  TutorialPointerHand::LerpToPosition(PlaceOf(*card), PlaceOf(*card), kGestureSeconds, false);
   // Upright, the glove would hang over the card's name, which this step asks the player to read;
-  // lying to the right, its cuff would hide the next card's cost. Leaning up and to the right, it
-  // lies over the grass above the hand.
-  constexpr float kAboveTheHand = 100;
-  TutorialPointerHand::Tilt(kAboveTheHand);
+  // lying to the right, its cuff would hide the next card's cost. Pressing the middle of the
+  // picture and leaning up, it keeps to its own card and the grass just above the hand, below the
+  // mana crystals.
+  constexpr Vec3 kMidPicture{0, 3, 0};
+  constexpr float kUpOverTheCard = 120;
+  const Vec3 press = card->cardParent->Position() + kMidPicture;
+  TutorialPointerHand::LerpToPosition(press, press, kGestureSeconds, false);
+  TutorialPointerHand::Tilt(kUpOverTheCard);
 }
 
 }  // namespace kv
