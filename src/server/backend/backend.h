@@ -61,6 +61,8 @@ public:
   // The relay seated these two users, whose tickets it checked, in one room. A result that the
   // rival ended early needs such a meeting.
   void NoteMeeting(int userId, int rivalId);
+  // The relay saw the rival leave the room in which the user stays, which may end the match early.
+  void NoteRivalLeft(int userId, int rivalId);
 
   // Administration: what an operator or a test may do behind the players' backs.
 

@@ -65,7 +65,10 @@ Json StoreMatchResult(Request& request) {
 
   Account& user = request.User();
   const auto meeting = MeetingOfTheMatch(request, rivalId, result);
-  const MatchReport report{result, goals, meeting.has_value()};
+  const MatchReport report{.result = result,
+                           .goals = goals,
+                           .online = meeting.has_value(),
+                           .rivalLeftAt = meeting ? meeting->rivalLeftAt : 0};
   const int counted = SettleMatch(user, request.world, report);
   if (meeting && result == GameResult::Win) ConcedeToUser(request.database, user.id, *meeting);
   CountEventGoals(request.database, user.id, counted, WeekAt(request.world.now));
