@@ -90,7 +90,8 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
            {"a rival who left, whom the computer replaced", kWin, 6, 3, -1, false, 1},
            {"a rival who left, named by no id", kWin, 1, 3, -1, true, 1, false},
            {"a rival who left, named by id", kWin, 0, 3, bob.id, true, 0, false},
-           {"a rival who left in the search", kWin, 6, 3, bob.id, false, kLeftInTheSearch, false},
+           {"a rival who left in the search", kWin, kOnlineSeconds, 3, bob.id, false,
+            kLeftInTheSearch, false},
            {"a rival whom the relay never seated", kWin, kOnlineSeconds, 3, cy.id, false},
            {"a meeting from an earlier match", kWin, kOnlineSeconds, 600, bob.id, false},
        }) {
