@@ -49,11 +49,18 @@ void PushNotificationsManager::Remind(std::int64_t seconds, std::string_view key
   const std::int64_t fireTime = Time::Utc() + seconds;
   std::string text = I18NDictionary::Get("pushes", key, fallback);
   std::vector<Reminder> reminders = LoadReminders();
-  const bool isRepeat = std::ranges::any_of(reminders, [&](const Reminder& reminder) {
+  const auto repeated = std::ranges::find_if(reminders, [&](const Reminder& reminder) {
     return reminder.key == key && std::abs(reminder.fireTime - fireTime) <= kSameMomentSeconds;
   });
-  if (!isRepeat) {
+  if (repeated == reminders.end()) {
     reminders.push_back({std::string(key), std::string(fallback), text, fireTime});
+    SaveReminders(reminders);
+  } else if (repeated->text != text) {
+    // The same reminder in another language, as a start writes it before the texts arrive: the
+    // device keeps one of the two.
+    NotificationScheduler::Get().Cancel({kTitle, repeated->text, repeated->fireTime});
+    repeated->text = text;
+    repeated->fireTime = fireTime;
     SaveReminders(reminders);
   }
   Notificacion(seconds, kTitle, std::move(text));

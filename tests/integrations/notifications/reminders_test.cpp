@@ -180,6 +180,8 @@ TEST(RemindersInTheGame, ThoseOfALaterStartReadInThePlayersLanguage) {
   game.Run(2);
 
   EXPECT_THAT(FireTimesOf("Where have you been"), IsEmpty());
+  EXPECT_THAT(FireTimesOf("in the shop"), IsEmpty());
+  EXPECT_THAT(FireTimesOf("Neue Karten"), SizeIs(1));
   EXPECT_THAT(FireTimesOf("100 Münzen"), SizeIs(2));
   EXPECT_THAT(FireTimesOf("NEUE SAISON"), SizeIs(1));
 }
