@@ -54,7 +54,9 @@ void ClanInfoPopUp::Init(const Json& node) {
   clubPoints->text = node["club_points"].Text();
   donationsWeek->text = node["donations_week"].Text();
   neededStars->text = node["needed_stars"].Text();
-  clubType->text = node["isOpen"].Bool() ? "Open" : "Closed";
+  // In the words that the club's creation offers.
+  clubType->text = node["isOpen"].Bool() ? I18NDictionary::Get("club", "open", "Open")
+                                         : I18NDictionary::Get("club", "invitation", "Invitation");
   if (const auto& club = ClubConnectionManager::clanData) crest->sprite = CrestOfClub(club->id);
 }
 
