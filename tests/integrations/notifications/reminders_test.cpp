@@ -186,6 +186,21 @@ TEST(RemindersInTheGame, ThoseOfALaterStartReadInThePlayersLanguage) {
   EXPECT_THAT(FireTimesOf("NEUE SAISON"), SizeIs(1));
 }
 
+// The season ends when it ends, however long ago the home screen heard how much of it was left.
+TEST(RemindersInTheGame, TheSeasonsEndIsTheSameWhenTheHomeScreenShowsAgainLater) {
+  GameDriver game;
+  game.ArriveHome();
+  const auto season = FireTimesOf("NEW SEASON");
+  ASSERT_THAT(season, SizeIs(1));
+  game.Run(60);
+  game.Tap("SettingsButton");
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  game.Run(1);
+  EXPECT_EQ(FireTimesOf("NEUE SAISON"), season);
+}
+
 TEST(RemindersInTheGame, ADeviceTokenReachesTheBackendButNotTheLog) {
   GameDriver game;
   game.ArriveHome();
