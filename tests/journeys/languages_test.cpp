@@ -262,7 +262,7 @@ TEST_P(TextsPutTogether, ComeFromTheTranslations) {
   game.Tap("CreateClub");
   game.Tap("ClubInfo");
   Look("club_info");
-  EXPECT_EQ(TextOf("Type/Value"), "Sur invitation");
+  EXPECT_EQ(TextOf("Type/Value"), "Fermé");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shown, TextsPutTogether, testing::Values("fr"),
