@@ -87,7 +87,7 @@ void AddStep(Object& holder, std::string name) {
   Hidden(holder.AddChild(std::move(name))).Add<Step>();
 }
 
-// Upright, the glove would hang over the lineup button's caption.
+// Upright, the glove would hang over the lineup button's caption, and over the box slot's timer.
 constexpr float kBesideTheCaption = 60;
 
 void AddLineupTutorial(const HomeShell& shell) {
@@ -118,7 +118,8 @@ void AddHomeTutorials(const HomeShell& shell) {
   shell.tutorial.Add<BoxTutorialManager>().holder = MakeButtonHint(
       AddBox(shell.tutorial, "BoxHint"), shell.home.panel.FindChild("BoxSlots/Slot1"),
       Bottom(-110, 176, kBubbleSize.x, kBubbleSize.y),
-      {"box_tutorial", "tap_box", "You earned a box! Tap it to start unlocking it."});
+      {"box_tutorial", "tap_box", "You earned a box! Tap it to start unlocking it."},
+      kBesideTheCaption);
   // The video buttons speak for themselves, so this hint stays empty.
   shell.tutorial.Add<AdsTutorialManager>().holder = Hidden(AddBox(shell.tutorial, "AdsHint"));
 }
