@@ -1,5 +1,7 @@
 #include "server/backend/replies/clubs.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "server/backend/replies/cards.h"
@@ -193,6 +195,10 @@ Json ClubWriter::RecentMessages(const Club& club) const {
 void ClubWriter::WriteRecentMessages(const Membership& club, JsonText& out) const {
   const ClubChatText& text = ChatText(club.clubId);
   ClubChat chat(request_.database);
+  // Whether the viewer can give to a request depends on its cards, which a poll may not have read.
+  const bool requests = std::ranges::any_of(
+      text.lines, [](const ChatLine& line) { return line.message.kind == MessageKind::Request; });
+  if (requests) request_.accounts.Get(viewer_.id, kCardsPart);
   Authors authors;
   bool first = true;
   for (const ChatLine& line : text.lines) {
@@ -217,12 +223,12 @@ void ClubWriter::WriteRecentMessages(const Membership& club, JsonText& out) cons
 const ClubChatText& ClubWriter::ChatText(int clubId) const {
   Database& database = request_.database;
   const Time sentBefore = InvitationsSentBefore(request_.world);
-  const ClubChatText* kept = request_.cache.Chat(clubId, database.Changes());
+  const ClubChatText* kept = request_.cache.Chat(clubId, database.ChangesOf(clubId));
   if (kept && !(kept->oldestInvitation && *kept->oldestInvitation < sentBefore)) return *kept;
 
   ClubChat chat(database);
   chat.ExpireInvitations(clubId, sentBefore);
-  ClubChatText text{.changes = database.Changes(),
+  ClubChatText text{.changes = database.ChangesOf(clubId),
                     .oldestInvitation = chat.OldestInvitation(clubId)};
   for (const ClubMessage& message : chat.Recent(clubId)) {
     text.lines.push_back(LineOf(message, chat));
@@ -259,6 +265,8 @@ ChatLine ClubWriter::LineOf(const ClubMessage& message, ClubChat& chat) {
 std::optional<Json> ClubWriter::TakeDonatedCards() const {
   const auto gift = Clubs(request_.database).TakeDonatedCards(viewer_.id);
   if (!gift) return std::nullopt;
+  // The card is shown as the viewer holds it, which a poll may not have read.
+  request_.accounts.Get(viewer_.id);
   const Content& content = request_.world.content;
   return Json{
       {"id", gift->cardId},

@@ -44,7 +44,7 @@ struct ChatLine {
 };
 
 struct ClubChatText {
-  // What the database's Changes() gave when it was written.
+  // What the database's ChangesOf() the club gave when it was written.
   std::uint64_t changes = 0;
   // The earliest of the club's open invitations, which expire with time alone.
   std::optional<Time> oldestInvitation;

@@ -24,8 +24,12 @@ void GiveComebackGift(Account& user, const World& world) {
 }
 
 // A clock that is set back over midnight must not start the day's caps a second time.
+bool StartsNewDay(const Account& user, const World& world) {
+  return world.now / kSecondsPerDay > user.lastSeen / kSecondsPerDay;
+}
+
 void NoteVisit(Account& user, const World& world) {
-  if (world.now / kSecondsPerDay > user.lastSeen / kSecondsPerDay) user.today.clear();
+  if (StartsNewDay(user, world)) user.today.clear();
   user.lastSeen = std::max(user.lastSeen, world.now);
 }
 
