@@ -84,6 +84,9 @@ struct Backend::State {
     // A replay goes only with its message, whose own change counts when the replay's key is gone.
     database.Watch("club_messages", "{}.club_id");
     database.Watch("club_replays", "(SELECT club_id FROM club_messages WHERE id = {}.message_id)");
+    // It keeps the authors' names too, in every club where they have written.
+    database.WatchColumns("users", {"name", "social_id"},
+                          "SELECT club_id AS changed_key FROM club_messages WHERE user_id = {}.id");
   }
 
   // Runs `work` as one transaction, in the season that the clock says.

@@ -351,6 +351,10 @@ TEST_F(BackendClubs, EveryPollShowsEachChangeToItsOwnClubsChat) {
        [&] {
          Call(rex, "sendTextMessage", {{"msg", "mine"}});
        }},
+      {"its author's new name",
+       [&] {
+         Succeeds(rex, "Users/setName", {{"name", "Rexford"}});
+       }},
       {"a request", [&] { Call(ann, "requestCard", Wish(kRare)); }},
       {"a donation", [&] { Call(bob, "donateCard", Donation(kRare, ann)); }},
       {"a replay",

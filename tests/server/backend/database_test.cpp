@@ -74,6 +74,11 @@ TEST(DatabaseChanges, CountWhatAltersTheRowsOfAKey) {
   database.Run("INSERT INTO watched VALUES (1, 1, 0), (2, 2, 0), (3, 1, 0)");
   database.Watch("watched", "{}.key");
   database.Watch("notes", "(SELECT key FROM watched WHERE id = {}.watched_id)");
+  // A person's name counts in the keys of the rows whose value is the person's id.
+  database.Run("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, age INTEGER)");
+  database.Run("INSERT INTO people VALUES (0, 'a', 1)");
+  database.WatchColumns("people", {"name"},
+                        "SELECT key AS changed_key FROM watched WHERE value = {}.id");
   std::map<int, std::uint64_t> last{{1, database.ChangesOf(1)}, {2, database.ChangesOf(2)}};
   // The keys whose ChangesOf() moved since the last call.
   const auto changed = [&] {
@@ -87,6 +92,9 @@ TEST(DatabaseChanges, CountWhatAltersTheRowsOfAKey) {
 
   const std::vector<std::pair<const char*, Keys>> cases{
       {"SELECT value FROM watched WHERE id = 1", {}},
+      {"UPDATE people SET age = 2", {}},
+      {"UPDATE people SET name = 'a', age = 3", {}},
+      {"UPDATE people SET name = 'b'", {1, 2}},
       {"INSERT INTO other VALUES (1)", {}},
       {"UPDATE watched SET value = 1 WHERE id = 99", {}},
       {"INSERT INTO watched VALUES (4, 2, 0)", {2}},

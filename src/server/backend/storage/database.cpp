@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "server/backend/storage/checkpointer.h"
@@ -69,13 +69,31 @@ void Database::Transaction::Commit() {
   done_ = true;
 }
 
-void Database::Watch(std::string_view table, std::string_view key) {
-  if (everyKeyStamp_ == 0) {
-    // Temporary triggers belong to this connection alone, and are not stored in the file.
-    connection_.createFunction("kv_row_changed", 1, false, this, &Database::RowChanged);
-    sqlite3_rollback_hook(connection_.getHandle(), &Database::RolledBack, this);
-    everyKeyStamp_ = ++lastStamp_;
+void Database::StartWatching() {
+  if (everyKeyStamp_ != 0) return;
+  // Temporary triggers belong to this connection alone, and are not stored in the file.
+  connection_.createFunction("kv_row_changed", 1, false, this, &Database::RowChanged);
+  sqlite3_rollback_hook(connection_.getHandle(), &Database::RolledBack, this);
+  everyKeyStamp_ = ++lastStamp_;
+}
+
+void Database::WatchColumns(std::string_view table, const std::vector<std::string>& columns,
+                            std::string_view keys) {
+  StartWatching();
+  std::vector<std::string> changed;
+  for (const std::string& column : columns) {
+    changed.push_back(fmt::format("OLD.{0} IS NOT NEW.{0}", column));
   }
+  // A row is written whole even where one column changes, so the values are compared.
+  connection_.exec(fmt::format(
+      "CREATE TEMP TRIGGER kv_watch_{0}_columns AFTER UPDATE OF {1} ON main.{0} WHEN {2}"
+      " BEGIN SELECT kv_row_changed(changed_key) FROM ({3}); END",
+      table, fmt::join(columns, ", "), fmt::join(changed, " OR "),
+      fmt::format(fmt::runtime(keys), "NEW")));
+}
+
+void Database::Watch(std::string_view table, std::string_view key) {
+  StartWatching();
   const auto keyOf = [&](std::string_view row) {
     return fmt::format("kv_row_changed({})", fmt::format(fmt::runtime(key), row));
   };

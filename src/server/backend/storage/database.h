@@ -109,6 +109,10 @@ public:
   // SQL expression of a row's key in which {} stands for the row. A row whose key is NULL is not
   // noted.
   void Watch(std::string_view table, std::string_view key);
+  // Notes, when any of `columns` of a row of `table` takes another value, each key that `keys`
+  // selects: a query of one column named changed_key, in which {} stands for the row.
+  void WatchColumns(std::string_view table, const std::vector<std::string>& columns,
+                    std::string_view keys);
   // Grows whenever a watched row of this key changes, a transaction that changed one is rolled
   // back, or another connection commits, so that what was read of those rows when it had some
   // value is still what they hold while it has the same one.
@@ -181,6 +185,7 @@ private:
   }
 
   void Migrate();
+  void StartWatching();
   static void RowChanged(sqlite3_context* context, int count, sqlite3_value** values);
   static void RolledBack(void* self);
 
