@@ -28,18 +28,22 @@ constexpr double kPlayingSeconds = 10;
 constexpr std::uint8_t kEventCode = 10;
 
 // The game's kind of link, whose socket a thread can wait on, so that the players sleep until a
-// packet comes instead of asking every socket in turn.
+// packet comes instead of asking every socket in turn. Each player connects from a loopback address
+// of its own, as players come from their own machines: the relay lets one address hold only a few
+// connections that have not said hello yet.
 class WaitableLink final : public RealtimeLink {
 public:
-  explicit WaitableLink(std::uint16_t port) : address_{.port = port} {
+  WaitableLink(std::uint16_t port, int player) : address_{.port = port} {
     enet_address_set_host(&address_, "127.0.0.1");
+    enet_address_set_host(&source_,
+                          fmt::format("127.1.{}.{}", player / 250, player % 250 + 1).c_str());
   }
 
   int Socket() const { return host_ ? static_cast<int>(host_->socket) : -1; }
 
   void Open() override {
     Close();
-    host_.reset(enet_host_create(nullptr, 1, 1, 0, 0));
+    host_.reset(enet_host_create(&source_, 1, 1, 0, 0));
     if (!host_) return;
     host_->maximumPacketSize = protocol::kMaxPacketLength;
     peer_ = enet_host_connect(host_.get(), &address_, 1, 0);
@@ -83,6 +87,7 @@ private:
   }
 
   ENetAddress address_;
+  ENetAddress source_{};
   std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host_{nullptr, enet_host_destroy};
   ENetPeer* peer_ = nullptr;
   std::vector<std::vector<std::uint8_t>> unsent_;
@@ -117,8 +122,8 @@ std::int32_t Stamp(Clock::time_point start) {
 
 class Player final : private RealtimeListener {
 public:
-  Player(const Account& account, std::uint16_t port, Clock::time_point start)
-      : Player(std::make_unique<WaitableLink>(port), account, start) {}
+  Player(const Account& account, int player, std::uint16_t port, Clock::time_point start)
+      : Player(std::make_unique<WaitableLink>(port, player), account, start) {}
   Player(std::unique_ptr<WaitableLink> link, const Account& account, Clock::time_point start)
       : link_(*link), client_(std::move(link)), account_(account), start_(start) {
     client_.SetListener(this);
@@ -196,7 +201,7 @@ std::vector<double> PlayShare(const std::vector<Account>& accounts, int first, i
                               std::uint16_t port, Clock::time_point start) {
   std::vector<std::unique_ptr<Player>> players;
   for (int match = first; match < first + count; ++match) {
-    auto host = std::make_unique<Player>(accounts[2 * match], port, start);
+    auto host = std::make_unique<Player>(accounts[2 * match], 2 * match, port, start);
     host->Host(fmt::format("bench-match-{}", match));
     players.push_back(std::move(host));
   }
@@ -217,7 +222,7 @@ std::vector<double> PlayShare(const std::vector<Account>& accounts, int first, i
     if (!guestsCame && std::ranges::all_of(players, [](auto& p) { return p->IsSeated(); })) {
       guestsCame = true;
       for (int match = first; match < first + count; ++match) {
-        auto guest = std::make_unique<Player>(accounts[2 * match + 1], port, start);
+        auto guest = std::make_unique<Player>(accounts[2 * match + 1], 2 * match + 1, port, start);
         guest->Join(fmt::format("bench-match-{}", match));
         players.push_back(std::move(guest));
       }
