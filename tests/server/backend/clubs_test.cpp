@@ -1,4 +1,6 @@
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -397,6 +399,22 @@ TEST_F(BackendClubs, EveryPollShowsEachChangeToItsOwnClubsChat) {
     Restart();
     EXPECT_EQ(kept, polls()) << "after " << change;
   }
+}
+
+// A poll starts without the write lock. One that must write (here the visit's time) after another
+// connection has written since it began reading runs again, and answers from what is there now.
+TEST_F(BackendClubs, APollThatMustWriteAfterAnotherConnectionWroteStillAnswers) {
+  Call(ann, "sendTextMessage", {{"msg", "hello"}});
+  now += 1;
+  SQLite::Database another(folder / "test.db", SQLite::OPEN_READWRITE);
+  another.exec("BEGIN IMMEDIATE");
+  another.exec("UPDATE club_messages SET text = 'edited' WHERE text = 'hello'");
+  std::jthread committer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    another.exec("COMMIT");
+  });
+  const Reply messages = Call(ann, "getMessages").at("messages");
+  EXPECT_EQ(messages.back().at("message"), "edited");
 }
 
 // A club mate shares the log of a match, but the heading must not call its players anything.
