@@ -56,12 +56,12 @@ struct Server::State {
     const auto checkTicket = [this](int userId, std::string_view ticket) {
       return backend.TicketBelongsTo(ticket, userId);
     };
-    const auto noteMeeting = [this](int userId, int rivalId) {
-      backend.NoteMeeting(userId, rivalId);
-    };
+    const RoomWatch watch{
+        .met = [this](int userId, int rivalId) { backend.NoteMeeting(userId, rivalId); },
+        .left = [this](int leaverId, int userId) { backend.NoteRivalLeft(userId, leaverId); }};
     for (int attemptsLeft = port == 0 ? kPortAttempts : 1; attemptsLeft > 0; --attemptsLeft) {
       http.emplace(*loop, backend, host, port);
-      relay = RelayHost::Listen(*loop, host, http->Port(), checkTicket, noteMeeting);
+      relay = RelayHost::Listen(*loop, host, http->Port(), checkTicket, watch);
       if (relay) return;
     }
     throw std::runtime_error(fmt::format("Cannot listen on {}:{} for UDP", host, http->Port()));

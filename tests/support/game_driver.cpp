@@ -60,7 +60,9 @@ GameDriver::GameDriver(std::uint64_t seed, std::optional<server::BackendOptions>
           [this](int userId, std::string_view ticket) {
             return backend_.TicketBelongsTo(ticket, userId) || IsTestTicket(userId, ticket);
           },
-          [this](int userId, int rivalId) { backend_.NoteMeeting(userId, rivalId); }) {
+          {.met = [this](int userId, int rivalId) { backend_.NoteMeeting(userId, rivalId); },
+           .left = [this](int leaverId,
+                          int userId) { backend_.NoteRivalLeft(userId, leaverId); }}) {
   Preferences::Open(profile_->PreferencesFile());
 }
 

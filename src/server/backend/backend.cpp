@@ -215,6 +215,13 @@ void Backend::NoteMeeting(int userId, int rivalId) {
   });
 }
 
+void Backend::NoteRivalLeft(int userId, int rivalId) {
+  state_->Transact([&](const World& world, Accounts&) {
+    server::NoteRivalLeft(state_->database, userId, rivalId, world.now);
+    return true;
+  });
+}
+
 void Backend::SetMaintenance(bool on) {
   state_->options.maintenance = on;
 }

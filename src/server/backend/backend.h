@@ -58,9 +58,11 @@ public:
   std::string Handle(std::string_view controller, std::string_view action, const Fields& fields);
 
   bool TicketBelongsTo(std::string_view ticket, int userId);
-  // The relay seated these two users, whose tickets it checked, in one room. A result that the
-  // rival ended early needs such a meeting.
+  // The relay seated these two users, whose tickets it checked, in one room. Such a meeting makes
+  // the match an online one, whose turns may be quick.
   void NoteMeeting(int userId, int rivalId);
+  // The relay saw the rival leave the room in which the user stays, which may end the match early.
+  void NoteRivalLeft(int userId, int rivalId);
 
   // Administration: what an operator or a test may do behind the players' backs.
 

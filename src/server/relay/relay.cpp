@@ -18,10 +18,8 @@ const std::int32_t* UserIdIn(const protocol::Properties& properties) {
 
 }  // namespace
 
-Relay::Relay(RelayTransport& transport, TicketCheck checkTicket, MeetingNote noteMeeting)
-    : transport_(transport),
-      checkTicket_(std::move(checkTicket)),
-      noteMeeting_(std::move(noteMeeting)) {}
+Relay::Relay(RelayTransport& transport, TicketCheck checkTicket, RoomWatch watch)
+    : transport_(transport), checkTicket_(std::move(checkTicket)), watch_(std::move(watch)) {}
 
 void Relay::Receive(PeerId peer, protocol::PacketView packet) {
   const auto request = protocol::DecodeRequest(packet);
@@ -133,7 +131,7 @@ void Relay::Seat(Client& client, Room& room) {
                           .roomName = room.name,
                           .access = room.access};
   for (const auto& [peer, other] : room.members) seated.others.push_back(other);
-  NoteMeetings(client, room);
+  NoteEachOther(watch_.met, player, room);
 
   room.members[client.peer] = player;
   client.room = &room;
@@ -141,17 +139,20 @@ void Relay::Seat(Client& client, Room& room) {
   TellOthers(client, protocol::PlayerEntered{player});
 }
 
-// Every member was seated on a ticket of the user id that the room sees.
-void Relay::NoteMeetings(const Client& client, const Room& room) const {
-  const std::int32_t* userId = UserIdIn(client.properties);
-  if (!noteMeeting_ || !userId) return;
+// Every member was seated on a ticket of the user id that the room sees, which later changes of
+// the client's own properties leave as it was.
+void Relay::NoteEachOther(const MeetingNote& note, const protocol::Player& player,
+                          const Room& room) const {
+  const std::int32_t* userId = UserIdIn(player.properties);
+  // The player itself, or another connection of the same user, is no rival.
+  if (!note || !userId) return;
   for (const auto& [peer, other] : room.members) {
     const std::int32_t* otherId = UserIdIn(other.properties);
     if (!otherId || *otherId == *userId) continue;
     try {
-      noteMeeting_(*userId, *otherId);
+      note(*userId, *otherId);
     } catch (const std::exception& failure) {
-      LogProblem(fmt::format("The relay could not note a meeting: {}", failure.what()));
+      LogProblem(fmt::format("The relay could not note who is in a room: {}", failure.what()));
     }
   }
 }
@@ -159,7 +160,9 @@ void Relay::NoteMeetings(const Client& client, const Room& room) const {
 void Relay::Unseat(Client& client) {
   if (!client.room) return;
   Room& room = *client.room;
-  TellOthers(client, protocol::PlayerLeft{room.members.at(client.peer).seat});
+  const protocol::Player& leaving = room.members.at(client.peer);
+  NoteEachOther(watch_.left, leaving, room);
+  TellOthers(client, protocol::PlayerLeft{leaving.seat});
   room.members.erase(client.peer);
   client.room = nullptr;
   if (room.members.empty()) rooms_.Remove(room);

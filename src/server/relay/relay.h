@@ -13,8 +13,16 @@ namespace kv::server {
 
 // Whether `ticket` is a live session ticket of that user.
 using TicketCheck = std::function<bool(int userId, std::string_view ticket)>;
-// Told when two users, whose tickets were checked, are seated in one room.
+// Told of two users, whose tickets were checked, in one room.
 using MeetingNote = std::function<void(int userId, int otherUserId)>;
+
+struct RoomWatch {
+  // Both are seated in the room.
+  MeetingNote met;
+  // The first has left the room, by leaving, changing rooms or losing the connection, while the
+  // second stays.
+  MeetingNote left;
+};
 
 // Carries the relay's packets, reliably and in order. It never calls back from inside a call.
 class RelayTransport {
@@ -28,7 +36,7 @@ public:
 
 class Relay {
 public:
-  Relay(RelayTransport& transport, TicketCheck checkTicket, MeetingNote noteMeeting = {});
+  Relay(RelayTransport& transport, TicketCheck checkTicket, RoomWatch watch = {});
 
   // Any bytes may be given: a peer that breaks the protocol is dropped.
   void Receive(PeerId peer, protocol::PacketView packet);
@@ -72,7 +80,9 @@ private:
                   const std::function<Room*()>& findRoom);
   bool OwnsTicket(const Client& client, std::string_view ticket) const;
   void Seat(Client& client, Room& room);
-  void NoteMeetings(const Client& client, const Room& room) const;
+  // Tells the watch of the seated user and each other seated user in the room.
+  void NoteEachOther(const MeetingNote& note, const protocol::Player& player,
+                     const Room& room) const;
   void Unseat(Client& client);
   void Drop(PeerId peer);
   void Tell(PeerId peer, const protocol::Notice& notice);
@@ -80,7 +90,7 @@ private:
 
   RelayTransport& transport_;
   TicketCheck checkTicket_;
-  MeetingNote noteMeeting_;
+  RoomWatch watch_;
   RoomDirectory rooms_;
   std::map<PeerId, Client> clients_;
   std::uint32_t seatsGiven_ = 0;

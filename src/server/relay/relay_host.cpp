@@ -29,9 +29,9 @@ using EventPtr = std::unique_ptr<event, decltype(&event_free)>;
 // A peer's id is its place in the host's table.
 class UdpRelayHost final : public RelayHost, private RelayTransport {
 public:
-  UdpRelayHost(event_base& loop, HostPtr host, TicketCheck checkTicket, MeetingNote noteMeeting)
+  UdpRelayHost(event_base& loop, HostPtr host, TicketCheck checkTicket, RoomWatch watch)
       : host_(std::move(host)),
-        relay_(*this, std::move(checkTicket), std::move(noteMeeting)),
+        relay_(*this, std::move(checkTicket), std::move(watch)),
         readable_(Watch(loop, host_->socket, EV_READ, nullptr)),
         upkeep_(Watch(loop, -1, 0, &kUpkeepInterval)) {
     host_->maximumPacketSize = protocol::kMaxPacketLength;
@@ -204,14 +204,14 @@ private:
 
 std::unique_ptr<RelayHost> RelayHost::Listen(event_base& loop, const std::string& address,
                                              std::uint16_t port, TicketCheck checkTicket,
-                                             MeetingNote noteMeeting) {
+                                             RoomWatch watch) {
   static const bool started = enet_initialize() == 0;
   ENetAddress where{.port = port};
   if (!started || enet_address_set_host(&where, address.c_str()) != 0) return nullptr;
   HostPtr host(enet_host_create(&where, kMaxPeers, kChannels, 0, 0), enet_host_destroy);
   if (!host) return nullptr;
   return std::make_unique<UdpRelayHost>(loop, std::move(host), std::move(checkTicket),
-                                        std::move(noteMeeting));
+                                        std::move(watch));
 }
 
 }  // namespace kv::server

@@ -35,7 +35,7 @@ public:
   // loop must outlive the host.
   static std::unique_ptr<RelayHost> Listen(event_base& loop, const std::string& address,
                                            std::uint16_t port, TicketCheck checkTicket,
-                                           MeetingNote noteMeeting = {});
+                                           RoomWatch watch = {});
 
   // Tells every peer that its connection is over.
   virtual ~RelayHost() = default;

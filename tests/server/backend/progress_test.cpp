@@ -60,6 +60,9 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
   const TestUser cy = Register("Cy");
   backend->SetBalances(ann.id, {.stars = 300});
   constexpr int kNone = -1;
+  // Two quick players online: the versus screen and one mulligan, with the margin.
+  constexpr int kOnlineSeconds = 7;
+  constexpr int kLeftInTheSearch = -2;
   struct Case {
     const char* what;
     int result;
@@ -67,6 +70,8 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
     int metSecondsBefore;
     int rivalId;
     bool credited;
+    int rivalLeftAfter = kNone;   // Seconds after the start; kLeftInTheSearch for before it.
+    bool computerPlaysOn = true;  // For the rival who leaves.
   };
   for (const Case& test : {
            Case{"a win at once", kWin, 0, kNone, -1, false},
@@ -75,23 +80,43 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
            {"a loss before the mulligan", kLoss, 2, kNone, -1, false},
            {"a loss in the first mulligan", kLoss, 6, kNone, -1, true},
            {"a win after the last turn", kWin, kMatchSeconds, kNone, -1, true},
-           {"a rival's surrender in the first mulligan", kWin, 6, 3, bob.id, true},
-           {"the same meeting a second time", kWin, 6, kNone, bob.id, false},
-           {"a rival who left", kWin, 6, 3, -1, true},
-           {"a rival whom the relay never seated", kWin, 6, 3, cy.id, false},
-           {"a meeting from an earlier match", kWin, 6, 600, bob.id, false},
+           {"an online win at once", kWin, 0, 3, bob.id, false},
+           {"a rival's surrender in the first mulligan", kWin, kOnlineSeconds - 1, 3, bob.id,
+            false},
+           {"an online win after two quick players' last turn", kWin, kOnlineSeconds, 3, bob.id,
+            true},
+           {"the same meeting a second time", kWin, kOnlineSeconds, kNone, bob.id, false},
+           {"an online draw after the last turn", kDraw, kOnlineSeconds, 3, bob.id, true},
+           {"a rival who left, whom the computer replaced", kWin, 6, 3, -1, false, 1},
+           {"a rival who left, named by no id", kWin, 1, 3, -1, true, 1, false},
+           {"a rival who left, named by id", kWin, 0, 3, bob.id, true, 0, false},
+           {"a rival who left in the search", kWin, kOnlineSeconds, 3, bob.id, false,
+            kLeftInTheSearch, false},
+           {"a rival whom the relay never seated", kWin, kOnlineSeconds, 3, cy.id, false},
+           {"a meeting from an earlier match", kWin, kOnlineSeconds, 600, bob.id, false},
        }) {
     SCOPED_TRACE(test.what);
+    backend->OverrideConfig("config_use_bot_if_disconnected_during_match", test.computerPlaysOn);
     if (test.metSecondsBefore != kNone) {
       backend->NoteMeeting(ann.id, bob.id);
+      if (test.rivalLeftAfter == kLeftInTheSearch) backend->NoteRivalLeft(ann.id, bob.id);
       now += test.metSecondsBefore;
     }
     Succeeds(ann, "Matches/initializeMatch", {{"rivalID", Field(test.rivalId)}});
-    now += test.seconds;
     const Fields result{{"result", Field(test.result)},
                         {"userScore", "2"},
                         {"rivalScore", "1"},
                         {"rivalID", Field(test.rivalId)}};
+    const bool leavesDuringTheMatch = test.rivalLeftAfter >= 0;
+    if (leavesDuringTheMatch) {
+      now += test.rivalLeftAfter;
+      // The relay tells only of the rival of the user's last meeting.
+      backend->NoteRivalLeft(ann.id, cy.id);
+      backend->NoteRivalLeft(ann.id, bob.id);
+      now += test.seconds - test.rivalLeftAfter;
+    } else {
+      now += test.seconds;
+    }
     if (!test.credited) {
       Fails(kRefused, ann, "Matches/storeMatchResult", result);
       continue;
@@ -109,6 +134,7 @@ TEST_F(BackendMatches, AMeetingVouchesForOneSideOnly) {
   const TestUser bob = Register("Bob");
   Play(ann, kLoss);
   Play(bob, kLoss);
+  backend->OverrideConfig("config_use_bot_if_disconnected_during_match", 0);
   for (const bool annFirst : {true, false}) {
     SCOPED_TRACE(annFirst);
     const auto& [first, second] = annFirst ? std::pair{ann, bob} : std::pair{bob, ann};
@@ -116,6 +142,7 @@ TEST_F(BackendMatches, AMeetingVouchesForOneSideOnly) {
     Succeeds(ann, "Matches/initializeMatch", {{"rivalID", Field(bob.id)}});
     Succeeds(bob, "Matches/initializeMatch", {{"rivalID", Field(ann.id)}});
     now += 2;
+    backend->NoteRivalLeft(first.id, second.id);
     const auto win = [](const TestUser& rival) {
       return Fields{
           {"result", "1"}, {"userScore", "0"}, {"rivalScore", "2"}, {"rivalID", Field(rival.id)}};
@@ -123,7 +150,8 @@ TEST_F(BackendMatches, AMeetingVouchesForOneSideOnly) {
     EXPECT_EQ(Succeeds(first, "Matches/storeMatchResult", win(second))["Matches"]["rewardStars"],
               30);
     Fails(kRefused, second, "Matches/storeMatchResult", win(first));
-    // The meeting still vouches for the loss of the one who left, however soon.
+    // The meeting still vouches for the loss of the one who left, as an online match.
+    now += 5;
     const Fields loss{
         {"result", "-1"}, {"userScore", "2"}, {"rivalScore", "1"}, {"rivalID", Field(first.id)}};
     const Reply lost = Succeeds(second, "Matches/storeMatchResult", loss)["Matches"];

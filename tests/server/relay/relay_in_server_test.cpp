@@ -1,12 +1,17 @@
+#include <atomic>
 #include <chrono>
+#include <fstream>
+#include <list>
 #include <thread>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/install_folder.h"
 #include "platform/temporary_folder.h"
 #include "server/relay/relay_fixture.h"
 #include "server/server.h"
+#include "support/realtime/server_calls.h"
 
 namespace kv {
 namespace {
@@ -49,45 +54,89 @@ TEST(RelayInServer, AnswersOnTheServersPortAndTakesOnlyTheUsersOwnTicket) {
   EXPECT_EQ(Await(player), Reports{"create failed"});
 }
 
-// A rival who gives up can end a match long before its last turn; the relay, which seated both,
-// vouches for it.
+// The relay vouches for a match between the users that it seated together: as an online match,
+// between players whose turns may be quick, or as a walk-over once it saw the rival leave during
+// the match. Here the computer does not take over a left rival's side.
 TEST(RelayInServer, VouchesForTheRivalsThatItSeatedTogether) {
+  namespace fs = std::filesystem;
   const TemporaryFolder folder;
-  const server::BackendOptions options{.contentFolder = InstallFolder() / "content",
-                                       .databaseFile = folder / "server.db"};
+  fs::copy(fs::canonical(InstallFolder() / "content"), folder / "content",
+           fs::copy_options::recursive);
+  const fs::path config = folder / "content" / "config.json";
+  nlohmann::ordered_json settings = nlohmann::ordered_json::parse(std::ifstream(config));
+  settings["settings"]["config_use_bot_if_disconnected_during_match"] = 0;
+  std::ofstream(config) << settings.dump();
+
+  std::atomic<std::int64_t> now = 1'800'000'000;
+  const server::BackendOptions options{.contentFolder = folder / "content",
+                                       .databaseFile = folder / "server.db",
+                                       .clock = [&now] { return now.load(); }};
   const ScriptedPlayer::Identity ana = Register(options, "ana's device");
   const ScriptedPlayer::Identity ben = Register(options, "ben's device");
   const ScriptedPlayer::Identity cleo = Register(options, "cleo's device");
-  {
-    server::Server server({.backend = options});
-    server.Start();
-    ScriptedPlayer host(MakeUdpLink("127.0.0.1", server.Port()), ana);
-    ScriptedPlayer guest(MakeUdpLink("127.0.0.1", server.Port()), ben);
-    ScriptedPlayer loner(MakeUdpLink("127.0.0.1", server.Port()), cleo);
-    for (ScriptedPlayer* player : {&host, &guest, &loner}) {
-      ASSERT_EQ(Await(*player), (Reports{"connected", "lobby joined"}));
+  const ScriptedPlayer::Identity dan = Register(options, "dan's device");
+  server::Server server({.backend = options});
+  server.Start();
+  const auto call = [&](const ScriptedPlayer::Identity& user, const std::string& action,
+                        int rival) {
+    Form form = Form().AddField("ticket", user.ticket).AddField("rivalID", rival);
+    if (action == "storeMatchResult") {
+      form.AddField("result", 1).AddField("userScore", 1).AddField("rivalScore", 0);
     }
-    host.client.CreateRoom("room", {});
-    ASSERT_EQ(Await(host), (Reports{"room created", "room joined"}));
-    guest.client.JoinRoom("room");
-    ASSERT_EQ(Await(guest), Reports{"room joined"});
-    loner.client.CreateRoom("alone", {});
-    ASSERT_EQ(Await(loner), (Reports{"room created", "room joined"}));
-  }
-
-  server::Backend backend(options);
-  const auto winAt = [&](const ScriptedPlayer::Identity& user, int rival) {
-    const server::Fields start{{"ticket", user.ticket}, {"rivalID", std::to_string(rival)}};
-    backend.Handle("Matches", "initializeMatch", start);
-    server::Fields result = start;
-    result.insert(result.end(), {{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}});
-    return nlohmann::json::parse(backend.Handle("Matches", "storeMatchResult", result))["status"];
+    return Call(server.Port(), "Matches/" + action, form)["status"].get<int>();
   };
-  EXPECT_EQ(winAt(ben, ana.userId), 0);
-  // Only one of the two can have won.
-  EXPECT_EQ(winAt(ana, ben.userId), 1);
-  EXPECT_EQ(winAt(cleo, ana.userId), 1);
-  EXPECT_EQ(winAt(cleo, -1), 1);
+  const auto start = [&](const ScriptedPlayer::Identity& user, int rival) {
+    ASSERT_EQ(call(user, "initializeMatch", rival), 0);
+  };
+  const auto win = [&](const ScriptedPlayer::Identity& user, int rival) {
+    return call(user, "storeMatchResult", rival);
+  };
+
+  std::list<ScriptedPlayer> players;
+  const auto arrive = [&](const ScriptedPlayer::Identity& user) -> ScriptedPlayer& {
+    ScriptedPlayer& player = players.emplace_back(MakeUdpLink("127.0.0.1", server.Port()), user);
+    EXPECT_EQ(Await(player), (Reports{"connected", "lobby joined"}));
+    return player;
+  };
+  ScriptedPlayer& host = arrive(ana);
+  ScriptedPlayer& guest = arrive(ben);
+  ScriptedPlayer& loner = arrive(cleo);
+  host.client.CreateRoom("room", {});
+  ASSERT_EQ(Await(host), (Reports{"room created", "room joined"}));
+  guest.client.JoinRoom("room");
+  ASSERT_EQ(Await(guest), Reports{"room joined"});
+  loner.client.CreateRoom("alone", {});
+  ASSERT_EQ(Await(loner), (Reports{"room created", "room joined"}));
+
+  start(ben, ana.userId);
+  EXPECT_EQ(win(ben, ana.userId), 1) << "no online match ends at once";
+  now += 7;
+  EXPECT_EQ(win(ben, ana.userId), 0);
+  start(ana, ben.userId);
+  now += 7;
+  EXPECT_EQ(win(ana, ben.userId), 1) << "only one of the two can have won";
+  start(cleo, ana.userId);
+  now += 7;
+  EXPECT_EQ(win(cleo, ana.userId), 1);
+  EXPECT_EQ(win(cleo, -1), 1);
+
+  // Dan leaves the room once Ana's match has begun: a walk-over, which her game reports at once.
+  host.client.LeaveRoom();
+  ASSERT_FALSE(Await(guest).empty());
+  ScriptedPlayer& rival = arrive(dan);
+  host.client.CreateRoom("again", {});
+  ASSERT_EQ(Await(host), (Reports{"room created", "room joined"}));
+  rival.client.JoinRoom("again");
+  ASSERT_EQ(Await(rival), Reports{"room joined"});
+  ASSERT_EQ(Await(host), Reports{fmt::format("entered player{}", dan.userId)});
+  start(ana, dan.userId);
+  EXPECT_EQ(win(ana, dan.userId), 1);
+  rival.client.LeaveRoom();
+  ASSERT_EQ(Await(host), Reports{fmt::format("left player{}", dan.userId)});
+  EXPECT_EQ(win(ana, -1), 0);
+  start(dan, ana.userId);
+  now += 7;
+  EXPECT_EQ(win(dan, ana.userId), 1) << "the one who left cannot have won";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "protocol/codec.h"
 #include "server/relay/relay_fixture.h"
 
@@ -201,6 +203,45 @@ TEST(RelayTickets, ACheckThatThrowsRefusesTheRequest) {
   player.Hear();
   player.client.CreateRoom("room", {});
   EXPECT_EQ(player.Hear(), Reports{"create failed"});
+}
+
+// The backend learns of every way in which a seated rival goes, and of nobody who leaves alone.
+TEST(RelayWatch, TellsWhoLeftWhomInTheRoom) {
+  struct Case {
+    const char* what;
+    std::function<void(MemoryRelay&, ScriptedPlayer&)> leave;
+  };
+  const Case cases[] = {
+      {"leaving", [](MemoryRelay&, ScriptedPlayer& player) { player.client.LeaveRoom(); }},
+      {"changing rooms",
+       [](MemoryRelay&, ScriptedPlayer& player) { player.client.CreateRoom("elsewhere", {}); }},
+      {"losing the connection",
+       [](MemoryRelay& relay, ScriptedPlayer& player) { relay.Cut(player.link); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Reports told;
+    const auto note = [&](const char* what) {
+      return [&told, what](int userId, int otherId) {
+        told.push_back(fmt::format("{} {} {}", userId, what, otherId));
+      };
+    };
+    MemoryRelay relay(IsTestTicket, {.met = note("met"), .left = note("left")});
+    ScriptedPlayer ana(relay.NewLink(), {1});
+    ScriptedPlayer ben(relay.NewLink(), {2});
+    ana.Hear();
+    ben.Hear();
+    ana.client.CreateRoom("room", {});
+    ben.client.JoinRoom("room");
+    EXPECT_EQ(ben.Hear(), Reports{"room joined"});
+    test.leave(relay, ben);
+    ben.Hear();
+    EXPECT_EQ(ana.Hear(),
+              (Reports{"room created", "room joined", "entered player2", "left player2"}));
+    ana.client.LeaveRoom();
+    ana.Hear();
+    EXPECT_EQ(told, (Reports{"2 met 1", "2 left 1"}));
+  }
 }
 
 }  // namespace

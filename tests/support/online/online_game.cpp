@@ -18,9 +18,12 @@ namespace {
 constexpr unsigned kMostRealSeconds = 280;
 constexpr char kServerFolder[] = "server";
 
-server::BackendOptions ServersBackend(const TemporaryFolder& folder) {
+constexpr char kClockFile[] = "clock";
+
+server::BackendOptions ServersBackend(const OnlineGame::Venue& venue) {
   server::BackendOptions options = EmbeddedBackendOptions();
-  options.databaseFile = folder / kServerFolder / "kickvale.db";
+  options.databaseFile = venue.folder / kServerFolder / "kickvale.db";
+  if (venue.clock) options.clock = [clock = venue.clock] { return clock->Now(); };
   return options;
 }
 
@@ -62,11 +65,13 @@ void AwaitPlayers(std::map<pid_t, std::size_t> running, Lockstep& lockstep) {
 }  // namespace
 
 OnlineGame::OnlineGame(const Venue& venue, std::size_t player)
-    : GameDriver(player + 1, ServersBackend(venue.folder)),
+    : GameDriver(player + 1, ServersBackend(venue)),
       venue_(venue),
       address_(fmt::format("http://127.0.0.1:{}", venue.port)),
-      http_(std::make_shared<PacedTransport>(
-          address_, [&lockstep = venue.lockstep, player] { lockstep.Step(player); })) {}
+      http_(std::make_shared<PacedTransport>(address_, [this, player] {
+        if (venue_.clock) venue_.clock->MoveTo(GetClock().UtcSeconds());
+        venue_.lockstep.Step(player);
+      })) {}
 
 Connections OnlineGame::Connect() {
   const ServerAddress server = ServerAddress::Parse(address_);
@@ -103,12 +108,14 @@ void OnlineGame::BeKilled() {
 
 void PlayTogether(const std::vector<PlayerScript>& players) {
   TemporaryFolder folder;
-  const ServerProgram server(folder / kServerFolder);
+  // Where every game's virtual clock starts.
+  SharedClock clock(folder / kClockFile, ManualClock().UtcSeconds());
+  const ServerProgram server(folder / kServerFolder, {.testClock = folder / kClockFile});
   Lockstep lockstep(players.size());
   std::map<pid_t, std::size_t> running;
   for (std::size_t player = 0; player < players.size(); ++player) {
     const pid_t process = ForkChild();
-    if (process == 0) RunPlayer(players[player], {folder, server.port, lockstep}, player);
+    if (process == 0) RunPlayer(players[player], {folder, server.port, lockstep, &clock}, player);
     running[process] = player;
   }
   AwaitPlayers(std::move(running), lockstep);

@@ -1,5 +1,6 @@
-// Several whole games, each in a process of its own, around one real kickvale-server. They talk to
-// it over real sockets, and their virtual clocks run in step and as fast as the machine allows.
+// Several whole games, each in a process of its own, around one real server. They talk to it over
+// real sockets, and their virtual clocks run in step and as fast as the machine allows; the
+// server's backend keeps the time of the latest of them.
 //
 //   PlayTogether({[](OnlineGame& game) { game.ArriveHome(); game.Tell("ready"); },
 //                 [](OnlineGame& game) { game.ArriveHome(); game.Hear("ready"); }});
@@ -8,6 +9,7 @@
 #include "support/game_driver.h"
 #include "support/online/lockstep.h"
 #include "support/online/paced_transport.h"
+#include "support/online/shared_clock.h"
 
 namespace kv {
 
@@ -19,6 +21,8 @@ public:
     TemporaryFolder& folder;
     int port;
     Lockstep& lockstep;
+    // None for a server on the system's clock.
+    SharedClock* clock = nullptr;
   };
 
   OnlineGame(const Venue& venue, std::size_t player);

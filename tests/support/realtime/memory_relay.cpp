@@ -22,8 +22,8 @@ struct MemoryRelay::Network final : server::RelayTransport {
     std::vector<protocol::Packet> unread;
   };
 
-  Network(server::TicketCheck checkTicket, server::MeetingNote noteMeeting)
-      : relay(*this, std::move(checkTicket), std::move(noteMeeting)) {}
+  Network(server::TicketCheck checkTicket, server::RoomWatch watch)
+      : relay(*this, std::move(checkTicket), std::move(watch)) {}
 
   void Send(PeerId peer, protocol::PacketView packet) override {
     connections.at(peer).unread.emplace_back(packet.begin(), packet.end());
@@ -81,8 +81,8 @@ private:
 };
 
 MemoryRelay::MemoryRelay(std::function<bool(int, std::string_view)> checkTicket,
-                         std::function<void(int, int)> noteMeeting)
-    : network_(std::make_shared<Network>(std::move(checkTicket), std::move(noteMeeting))) {}
+                         server::RoomWatch watch)
+    : network_(std::make_shared<Network>(std::move(checkTicket), std::move(watch))) {}
 
 std::unique_ptr<RealtimeLink> MemoryRelay::NewLink() {
   return std::make_unique<Link>(network_);

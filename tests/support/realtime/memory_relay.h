@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/realtime/realtime_link.h"
+#include "server/relay/relay.h"
 
 namespace kv {
 
@@ -19,7 +20,7 @@ bool IsTestTicket(int userId, std::string_view ticket);
 class MemoryRelay {
 public:
   explicit MemoryRelay(std::function<bool(int, std::string_view)> checkTicket = IsTestTicket,
-                       std::function<void(int, int)> noteMeeting = {});
+                       server::RoomWatch watch = {});
 
   std::unique_ptr<RealtimeLink> NewLink();
 

@@ -1,6 +1,7 @@
 #include "support/realtime/server_program.h"
 
 #include <csignal>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -21,16 +22,21 @@ pid_t ForkChild() {
 }
 
 ServerProgram::ServerProgram(const std::string& dataFolder, const Settings& settings) {
-  const std::string program = InstallFolder() / "kickvale-server";
+  const bool onTestClock = !settings.testClock.empty();
+  const std::string program =
+      InstallFolder() / (onTestClock ? "kickvale-test-server" : "kickvale-server");
   const std::string address = fmt::format("127.0.0.1:{}", settings.port);
-  const char* receipts = settings.acceptsStandInReceipts ? "--accept-stand-in-receipts" : nullptr;
+  std::vector<const char*> arguments{program.c_str(), "--data", dataFolder.c_str(), "--listen",
+                                     address.c_str()};
+  if (settings.acceptsStandInReceipts) arguments.push_back("--accept-stand-in-receipts");
+  if (onTestClock) arguments.insert(arguments.end(), {"--test-clock", settings.testClock.c_str()});
+  arguments.push_back(nullptr);
   std::array<int, 2> output{};
   if (pipe(output.data()) != 0) throw std::runtime_error("No pipe");
   process_ = ForkChild();
   if (process_ == 0) {
     dup2(output[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--data", dataFolder.c_str(), "--listen",
-          address.c_str(), receipts, nullptr);
+    execv(program.c_str(), const_cast<char* const*>(arguments.data()));
     _exit(EXIT_FAILURE);
   }
   close(output[1]);

@@ -17,6 +17,8 @@ public:
   struct Settings {
     int port = 0;  // 0 lets the system pick one.
     bool acceptsStandInReceipts = false;
+    // The file of a SharedClock: runs the tests' own build of the server, on that clock.
+    std::string testClock;
   };
 
   explicit ServerProgram(const std::string& dataFolder) : ServerProgram(dataFolder, {}) {}

@@ -43,13 +43,16 @@ Json InitializeMatch(Request& request) {
 }
 
 // The relay seats the rivals of a match while it is being found, shortly before it starts. A
-// rival who has left is named by no id.
+// rival who has left is named by no id. One who left before the start played no match with the
+// user, whose game went back home then.
 std::optional<Meeting> MeetingOfTheMatch(Request& request, int rivalId, GameResult result) {
   const Account& user = request.User();
   if (!user.lastMatch.awaitsResult) return std::nullopt;
   const auto meeting = TakeMeeting(request.database, user.id);
+  const Time startedAt = user.lastMatch.startedAt;
   const bool ofTheMatch = meeting && (rivalId == kComputerId || rivalId == meeting->rivalId) &&
-                          meeting->metAt + kLongestSearchSeconds >= user.lastMatch.startedAt &&
+                          meeting->metAt + kLongestSearchSeconds >= startedAt &&
+                          (meeting->rivalLeftAt == 0 || meeting->rivalLeftAt >= startedAt) &&
                           (!meeting->rivalWon || result == GameResult::Lose);
   return ofTheMatch ? meeting : std::nullopt;
 }
@@ -65,7 +68,10 @@ Json StoreMatchResult(Request& request) {
 
   Account& user = request.User();
   const auto meeting = MeetingOfTheMatch(request, rivalId, result);
-  const MatchReport report{result, goals, meeting.has_value()};
+  const MatchReport report{.result = result,
+                           .goals = goals,
+                           .online = meeting.has_value(),
+                           .rivalLeftAt = meeting ? meeting->rivalLeftAt : 0};
   const int counted = SettleMatch(user, request.world, report);
   if (meeting && result == GameResult::Win) ConcedeToUser(request.database, user.id, *meeting);
   CountEventGoals(request.database, user.id, counted, WeekAt(request.world.now));

@@ -20,6 +20,26 @@ bool HasLasted(const LastMatch& match, const World& world, int seconds) {
   return match.startedAt == 0 || world.now - match.startedAt >= seconds;
 }
 
+int Halves(const Content& content) {
+  return content.settings.at("config_game_second_half") > 0 ? 2 : 1;
+}
+
+// The fixed waits of versus, mulligans and half time, which every match has.
+double OpeningsSeconds(const Content& content) {
+  const int halves = Halves(content);
+  return kVersusSeconds + halves * kExchangeSeconds + (halves - 1) * kHalfTimeSeconds;
+}
+
+// A rival who leaves during the match ends it as a walk-over, unless the computer takes the
+// rival's side then and plays on to the last turn. A rival who left before the start ended no
+// match: the user's game went back home.
+bool IsWalkOver(const LastMatch& match, const Content& content, const MatchReport& report) {
+  const auto handedOver = content.settings.find("config_use_bot_if_disconnected_during_match");
+  const bool playsOn = handedOver == content.settings.end() || handedOver->second > 0;
+  return report.online && !playsOn && report.rivalLeftAt != 0 &&
+         report.rivalLeftAt >= match.startedAt;
+}
+
 void RewardWin(Account& user, const World& world) {
   const Division& division = world.DivisionOf(user);
   int& cashToday = user.today["match_cash"];
@@ -33,11 +53,14 @@ void RewardWin(Account& user, const World& world) {
 }  // namespace
 
 int ShortestMatchSeconds(const Content& content) {
-  const int halves = content.settings.at("config_game_second_half") > 0 ? 2 : 1;
-  const int computerTurns = halves * content.settings.at("config_max_turns");
-  const double seconds = kVersusSeconds + halves * kExchangeSeconds +
-                         (halves - 1) * kHalfTimeSeconds + computerTurns * kComputerTurnSeconds;
+  const int computerTurns = Halves(content) * content.settings.at("config_max_turns");
+  const double seconds = OpeningsSeconds(content) + computerTurns * kComputerTurnSeconds;
   return static_cast<int>(seconds * kMargin);
+}
+
+// A rival's turn ends as soon as its message arrives, and neither side has a fixed wait in a turn.
+int ShortestOnlineMatchSeconds(const Content& content) {
+  return static_cast<int>(OpeningsSeconds(content) * kMargin);
 }
 
 // The user may give up as soon as the mulligan has opened.
@@ -54,8 +77,10 @@ void StartMatch(Account& user, const World& world, bool restart) {
 
 int SettleMatch(Account& user, const World& world, const MatchReport& report) {
   if (!user.lastMatch.awaitsResult) return 0;
-  const bool whole =
-      report.metTheRival || HasLasted(user.lastMatch, world, ShortestMatchSeconds(world.content));
+  const int shortest = report.online ? ShortestOnlineMatchSeconds(world.content)
+                                     : ShortestMatchSeconds(world.content);
+  const bool whole = HasLasted(user.lastMatch, world, shortest) ||
+                     IsWalkOver(user.lastMatch, world.content, report);
   const bool givenUp = report.result == GameResult::Lose &&
                        HasLasted(user.lastMatch, world, ShortestEarlyEndSeconds());
   Require(whole || givenUp, "no real match ends so soon");

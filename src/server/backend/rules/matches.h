@@ -9,14 +9,18 @@ namespace kv::server {
 struct MatchReport {
   GameResult result = GameResult::Lose;
   int goals = 0;
-  // The relay seated the user with the rival, which vouches for a match that the rival ended early.
-  bool metTheRival = false;
+  // The relay seated the user with the rival of this match, a person whose turns may be as quick
+  // as the user's.
+  bool online = false;
+  // When the relay saw that rival leave the room, or 0.
+  Time rivalLeftAt = 0;
 };
 
 // The game plays the match and the server cannot check the play, but it can tell how long the
 // shortest match lasts, from the request that starts one: to its last turn against the computer,
-// or to an end by the user giving up.
+// to the last turn of two quick players online, or to an end by the user giving up.
 int ShortestMatchSeconds(const Content& content);
+int ShortestOnlineMatchSeconds(const Content& content);
 int ShortestEarlyEndSeconds();
 
 // A new match awaits its result. The first of its starts counts, since the game sends one after
@@ -26,7 +30,8 @@ void StartMatch(Account& user, const World& world, bool restart);
 // Credits the result, leaves its rewards in `user.lastMatch` and gives the goals that count. Until
 // another match is started, a repeat changes nothing and gives none. Refuses a result that no real
 // match could have produced by now; a loss that comes before a whole match could have been played
-// counts no goals.
+// counts no goals. An online match may end at any time once the rival has left it, unless the
+// computer then plays the rival's side to the last turn.
 int SettleMatch(Account& user, const World& world, const MatchReport& report);
 
 // Pays the cash of the last win a second time.

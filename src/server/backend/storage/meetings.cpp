@@ -14,16 +14,27 @@ constexpr int kRivalWon = 2;
 
 void NoteMeeting(Database& database, int userId, int rivalId, Time now) {
   for (const auto& [user, rival] : {std::pair{userId, rivalId}, {rivalId, userId}}) {
-    database.Run("INSERT OR REPLACE INTO meetings VALUES (?, ?, ?, ?)", user, rival, now, kUnused);
+    database.Run(
+        "INSERT OR REPLACE INTO meetings (user_id, rival_id, met_at, vouched) VALUES (?, ?, ?, ?)",
+        user, rival, now, kUnused);
   }
+}
+
+void NoteRivalLeft(Database& database, int userId, int rivalId, Time now) {
+  database.Run(
+      "UPDATE meetings SET rival_left_at = ? WHERE user_id = ? AND rival_id = ? AND "
+      "rival_left_at = 0",
+      now, userId, rivalId);
 }
 
 std::optional<Meeting> TakeMeeting(Database& database, int userId) {
   Meeting meeting;
   int vouched = kUsed;
   const bool found =
-      database.ReadInto(std::tie(meeting.rivalId, meeting.metAt, vouched),
-                        "SELECT rival_id, met_at, vouched FROM meetings WHERE user_id = ?", userId);
+      database.ReadInto(std::tie(meeting.rivalId, meeting.metAt, meeting.rivalLeftAt, vouched),
+                        "SELECT rival_id, met_at, rival_left_at, vouched FROM meetings WHERE "
+                        "user_id = ?",
+                        userId);
   if (!found || vouched == kUsed) return std::nullopt;
   database.Run("UPDATE meetings SET vouched = ? WHERE user_id = ?", kUsed, userId);
   meeting.rivalWon = vouched == kRivalWon;

@@ -181,11 +181,17 @@ constexpr const char* kMatchStarts = R"sql(
     vouched INTEGER NOT NULL DEFAULT 0);
 )sql";
 
+// When the relay saw the rival of a meeting leave the room; 0 while the rival stays.
+constexpr const char* kRivalsLeaving = R"sql(
+  ALTER TABLE meetings ADD COLUMN rival_left_at INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 // Only ever append: databases in use have had the earlier steps already.
 constexpr std::array kMigrations{
     kAccounts,
     kClubs,
     kMatchStarts,
+    kRivalsLeaving,
 };
 
 }  // namespace
