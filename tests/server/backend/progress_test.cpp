@@ -70,8 +70,9 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
     int metSecondsBefore;
     int rivalId;
     bool credited;
-    int rivalLeftAfter = kNone;   // Seconds after the start; kLeftInTheSearch for before it.
-    bool computerPlaysOn = true;  // For the rival who leaves.
+    int rivalLeftAfter = kNone;    // Seconds after the start; kLeftInTheSearch for before it.
+    bool computerPlaysOn = true;   // For the rival who leaves.
+    int rivalGaveUpAfter = kNone;  // Seconds after the start.
   };
   for (const Case& test : {
            Case{"a win at once", kWin, 0, kNone, -1, false},
@@ -81,15 +82,19 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
            {"a loss in the first mulligan", kLoss, 6, kNone, -1, true},
            {"a win after the last turn", kWin, kMatchSeconds, kNone, -1, true},
            {"an online win at once", kWin, 0, 3, bob.id, false},
-           {"a rival's surrender in the first mulligan", kWin, kOnlineSeconds - 1, 3, bob.id,
-            false},
+           {"an online win in the first mulligan", kWin, kOnlineSeconds - 1, 3, bob.id, false},
+           {"a rival's surrender in the first mulligan", kWin, 4, 3, bob.id, true, kNone, true, 4},
+           {"a surrender in the versus screen", kWin, kOnlineSeconds - 1, 3, bob.id, false, kNone,
+            true, 1},
            {"an online win after two quick players' last turn", kWin, kOnlineSeconds, 3, bob.id,
             true},
            {"the same meeting a second time", kWin, kOnlineSeconds, kNone, bob.id, false},
            {"an online draw after the last turn", kDraw, kOnlineSeconds, 3, bob.id, true},
            {"a rival who left, whom the computer replaced", kWin, 6, 3, -1, false, 1},
-           {"a rival who left, named by no id", kWin, 1, 3, -1, true, 1, false},
-           {"a rival who left, named by id", kWin, 0, 3, bob.id, true, 0, false},
+           {"a rival who left, named by no id", kWin, 4, 3, -1, true, 4, false},
+           {"a rival who left, named by id", kWin, 5, 3, bob.id, true, 5, false},
+           {"a rival who left in the versus screen", kWin, kOnlineSeconds - 1, 3, bob.id, false, 1,
+            false},
            {"a rival who left in the search", kWin, kOnlineSeconds, 3, bob.id, false,
             kLeftInTheSearch, false},
            {"a rival whom the relay never seated", kWin, kOnlineSeconds, 3, cy.id, false},
@@ -107,16 +112,23 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
                         {"userScore", "2"},
                         {"rivalScore", "1"},
                         {"rivalID", Field(test.rivalId)}};
-    const bool leavesDuringTheMatch = test.rivalLeftAfter >= 0;
-    if (leavesDuringTheMatch) {
-      now += test.rivalLeftAfter;
-      // The relay tells only of the rival of the user's last meeting.
+    int elapsed = 0;
+    const auto later = [&](int seconds) {
+      now += seconds - elapsed;
+      elapsed = seconds;
+    };
+    // The relay tells only of the rival of the user's last meeting.
+    if (test.rivalLeftAfter >= 0) {
+      later(test.rivalLeftAfter);
       backend->NoteRivalLeft(ann.id, cy.id);
       backend->NoteRivalLeft(ann.id, bob.id);
-      now += test.seconds - test.rivalLeftAfter;
-    } else {
-      now += test.seconds;
     }
+    if (test.rivalGaveUpAfter >= 0) {
+      later(test.rivalGaveUpAfter);
+      backend->NoteRivalGaveUp(ann.id, cy.id);
+      backend->NoteRivalGaveUp(ann.id, bob.id);
+    }
+    later(test.seconds);
     if (!test.credited) {
       Fails(kRefused, ann, "Matches/storeMatchResult", result);
       continue;
@@ -141,7 +153,7 @@ TEST_F(BackendMatches, AMeetingVouchesForOneSideOnly) {
     backend->NoteMeeting(ann.id, bob.id);
     Succeeds(ann, "Matches/initializeMatch", {{"rivalID", Field(bob.id)}});
     Succeeds(bob, "Matches/initializeMatch", {{"rivalID", Field(ann.id)}});
-    now += 2;
+    now += 4;
     backend->NoteRivalLeft(first.id, second.id);
     const auto win = [](const TestUser& rival) {
       return Fields{
@@ -151,7 +163,7 @@ TEST_F(BackendMatches, AMeetingVouchesForOneSideOnly) {
               30);
     Fails(kRefused, second, "Matches/storeMatchResult", win(first));
     // The meeting still vouches for the loss of the one who left, as an online match.
-    now += 5;
+    now += 3;
     const Fields loss{
         {"result", "-1"}, {"userScore", "2"}, {"rivalScore", "1"}, {"rivalID", Field(first.id)}};
     const Reply lost = Succeeds(second, "Matches/storeMatchResult", loss)["Matches"];

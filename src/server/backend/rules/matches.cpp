@@ -30,14 +30,17 @@ double OpeningsSeconds(const Content& content) {
   return kVersusSeconds + halves * kExchangeSeconds + (halves - 1) * kHalfTimeSeconds;
 }
 
-// A rival who leaves during the match ends it as a walk-over, unless the computer takes the
-// rival's side then and plays on to the last turn. A rival who left before the start ended no
-// match: the user's game went back home.
-bool IsWalkOver(const LastMatch& match, const Content& content, const MatchReport& report) {
+// The rival can end an online match early: by giving it up, which the user's game reports as a win
+// at once, or by leaving, unless the computer then takes the rival's side and plays on to the last
+// turn. Before the mulligan opens, neither ends a match: the user's game goes back home.
+bool EndedByTheRival(const LastMatch& match, const Content& content, const MatchReport& report) {
+  if (!report.online || match.startedAt == 0) return false;
+  const Time opened = match.startedAt + ShortestEarlyEndSeconds();
   const auto handedOver = content.settings.find("config_use_bot_if_disconnected_during_match");
   const bool playsOn = handedOver == content.settings.end() || handedOver->second > 0;
-  return report.online && !playsOn && report.rivalLeftAt != 0 &&
-         report.rivalLeftAt >= match.startedAt;
+  const bool gaveUp = report.rivalGaveUpAt != 0 && report.rivalGaveUpAt >= opened;
+  const bool walkedOver = !playsOn && report.rivalLeftAt != 0 && report.rivalLeftAt >= opened;
+  return gaveUp || walkedOver;
 }
 
 void RewardWin(Account& user, const World& world) {
@@ -80,7 +83,7 @@ int SettleMatch(Account& user, const World& world, const MatchReport& report) {
   const int shortest = report.online ? ShortestOnlineMatchSeconds(world.content)
                                      : ShortestMatchSeconds(world.content);
   const bool whole = HasLasted(user.lastMatch, world, shortest) ||
-                     IsWalkOver(user.lastMatch, world.content, report);
+                     EndedByTheRival(user.lastMatch, world.content, report);
   const bool givenUp = report.result == GameResult::Lose &&
                        HasLasted(user.lastMatch, world, ShortestEarlyEndSeconds());
   Require(whole || givenUp, "no real match ends so soon");
