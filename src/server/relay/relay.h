@@ -1,4 +1,5 @@
-// Seats players in rooms and passes their messages on. It knows no game rules and no sockets.
+// Seats players in rooms and passes their messages on. It knows no game rules and no sockets; of
+// the events it reads only whether a player gives the match up.
 #pragma once
 
 #include <functional>
