@@ -205,7 +205,7 @@ TEST(FirstLaunch, FollowingTheHandLeadsToANameABoxAndANewLineup) {
   newcomer.Follow("You have a new card");
   newcomer.Follow("Select the card you want to use");
   game.Run(0.6f);
-  game.Screenshot("tutorial_lineup");
+  game.Screenshot("tutorial_lineup_pick");
   newcomer.Follow("Press the use button");
   newcomer.ObeyLineupTutorial();
   newcomer.LeaveWithANewLineup();

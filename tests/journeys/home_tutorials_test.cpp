@@ -62,7 +62,7 @@ TEST_F(HomeTutorials, TheLineupTutorialAllowsNothingButItsSwap) {
   game.Tap(*Card(kSparePlayer).improveButton);
   EXPECT_EQ(game.Network().Count(kUpgrade), 0);
   game.Run(0.4f);
-  game.Screenshot("tutorial_lineup");
+  game.Screenshot("tutorial_lineup_use");
   FollowHand("Press the use button.");
   game.WaitForText("want to swap");
   TapShaking(1);

@@ -13,9 +13,11 @@
 #include "home/home_manager.h"
 #include "platform/data/preferences.h"
 #include "platform/ui/label.h"
+#include "support/club_steps.h"
 #include "support/game_driver.h"
 #include "support/match_driver.h"
 #include "support/tutorial_driver.h"
+#include "tutorial/tutorial_pointer_hand.h"
 #include "tutorial/ui_overlay_combat.h"
 
 namespace kv {
@@ -36,6 +38,18 @@ protected:
   void Look(const std::string& picture) {
     game.Run(1);
     game.Screenshot(picture + "_" + GetParam());
+  }
+
+  // A drag is seen as it begins, with the hand pressing on what the coach names. The step takes
+  // as long as any other look.
+  void LookAtTheStep(const std::string& picture) {
+    constexpr float kPressedAtTheStart = 0.4f;
+    const TutorialPointerHand& hand = *TutorialPointerHand::instance;
+    const bool drags = TutorialDriver::IsPointing() && hand.fromPos != hand.toPos;
+    if (!drags) return Look(picture);
+    game.Run(kPressedAtTheStart);
+    game.Screenshot(picture + "_" + GetParam());
+    game.Run(1 - kPressedAtTheStart);
   }
 
   void Visit(const std::string& button, const std::string& picture) {
@@ -195,7 +209,7 @@ TEST_P(Languages, TheTutorialsShowTheChosenLanguage) {
   for (game.RunUntil("the coach speaks", asks); user.Current() != PlayerFree;
        game.RunUntil("the coach speaks again", asks)) {
     if (seen.insert(user.Current()).second) {
-      Look(fmt::format("tutorial_{}", static_cast<int>(user.Current())));
+      LookAtTheStep(fmt::format("tutorial_{}", static_cast<int>(user.Current())));
     }
     if (const auto duel = Find<UIOverlayCombat>()) {
       for (const int stage : {UIOverlayCombat::kDefence, UIOverlayCombat::kOutcome}) {
@@ -229,6 +243,43 @@ TEST_P(Languages, TheTutorialsShowTheChosenLanguage) {
   LoadingEventManager::RegisterDidFinishEvent();
   Look("box_hint");
 }
+
+// Texts that a number or a state completes are translated as well: a card's new level after an
+// upgrade, and whether a club takes anyone.
+class TextsPutTogether : public Languages {};
+
+TEST_P(TextsPutTogether, ComeFromTheTranslations) {
+  const int user = game.CreateUser();
+  game.GetBackend().SetHolding(user, 1, {1, 5});
+  game.GetBackend().SetBalances(user, {.cash = 1200});
+  game.ArriveHome();
+  Choose(GetParam());
+  game.ArriveHome();
+
+  game.Tap("LineupButton");
+  game.Run(0.4f);
+  LineupCard& card = *LineUpManager::instance->GetCardById(1);
+  game.Tap(card.GetObject());
+  game.Tap(*card.improveButton);
+  game.WaitForText("Niveau 2");
+  Look("card_level_up");
+  game.Tap("PlayerLevelUp/Continue");
+  game.Run(1);
+  game.Tap("HomeButton");
+  game.Run(1);
+
+  OpenClub(game);
+  game.Tap("ClubName");
+  game.Type("Lantern Lions");
+  game.Tap("Type/Room/Next");
+  game.Tap("CreateClub");
+  game.Tap("ClubInfo");
+  Look("club_info");
+  EXPECT_EQ(TextOf("Type/Value"), "Fermé");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, TextsPutTogether, testing::Values("fr"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(All, Languages,
                          testing::Values("fr", "es", "pt", "it", "de", "hr", "tr", "ar"),

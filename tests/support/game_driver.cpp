@@ -7,6 +7,7 @@
 #include "core/overlays/ui_overlay_kvq.h"
 #include "core/services/services.h"
 #include "core/social/facebook_facade.h"
+#include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "home/home_manager.h"
@@ -38,6 +39,7 @@ void ForgetLastRun() {
   HomeManager::doLineupTutorial = false;
   ClubConnectionManager::clanData.reset();
   ClanChatManager::DeleteAllMessages();
+  I18NDictionary::Forget();
 }
 
 Handle<UIOverlayKVQ> TopOverlaySaying(std::string_view text) {

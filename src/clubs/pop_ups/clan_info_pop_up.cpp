@@ -54,7 +54,9 @@ void ClanInfoPopUp::Init(const Json& node) {
   clubPoints->text = node["club_points"].Text();
   donationsWeek->text = node["donations_week"].Text();
   neededStars->text = node["needed_stars"].Text();
-  clubType->text = node["isOpen"].Bool() ? "Open" : "Closed";
+  // "Open" or "Closed" in English, as ever, and in the player's language elsewhere.
+  clubType->text = node["isOpen"].Bool() ? I18NDictionary::Get("club", "open", "Open")
+                                         : I18NDictionary::Get("club", "closed", "Closed");
   if (const auto& club = ClubConnectionManager::clanData) crest->sprite = CrestOfClub(club->id);
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/line_up_event_manager.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
+#include "core/translations/i18n_dictionary.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
@@ -55,7 +56,7 @@ void CardLevelUpAnimation::UpdateInterfaceImages() {
 }
 
 void CardLevelUpAnimation::ShowLevel(int number) {
-  level->text = fmt::format("Level {}", number);
+  level->text = fmt::format("{} {}", I18NDictionary::Get("info", "user_level", "Level"), number);
 }
 
 void CardLevelUpAnimation::ShowCopiesLeft() {

@@ -25,6 +25,14 @@ void I18NDictionary::InitServer(const Json& texts) {
   }
 }
 
+bool I18NDictionary::HasTexts() {
+  return dict.has_value();
+}
+
+void I18NDictionary::Forget() {
+  dict.reset();
+}
+
 std::string I18NDictionary::Get(std::string_view section, std::string_view key,
                                 std::string_view fallback) {
   if (auto text = Find(section, key)) return std::move(*text);

@@ -13,6 +13,10 @@ class I18NDictionary {
 public:
   // Replaces the whole table by an object of sections.
   static void InitServer(const Json& texts);
+  // Whether any texts have arrived; before that, every text is its fallback.
+  static bool HasTexts();
+  // Back to the state before the first texts, as at the start of the program.
+  static void Forget();
 
   // The text in display order, or `fallback`. Once texts have arrived, a missing key is logged and
   // reported.

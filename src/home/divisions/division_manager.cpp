@@ -33,8 +33,9 @@ void DivisionManager::OnStart() {
   ShowStars();
   LoadCorrectStadium();
   rankBadgeImage->sprite = SeasonRankManager::instance->GetSpriteByRank(User::myRank);
+  // The home screen shows again long after the season's time arrived, after a match for one.
   if (const auto reminders = Find<PushNotificationsManager>()) {
-    reminders->PushDaysEndSeason(User::divisionTimer);
+    reminders->PushDaysEndSeason(SeasonSecondsLeft());
   }
 }
 

@@ -14,13 +14,16 @@ std::string SeasonCountdownText(int secondsLeft) {
   return DurationText(secondsLeft, {.seconds = false, .lessThanAMinute = true});
 }
 
+int SeasonSecondsLeft() {
+  // In double, which holds every int, and within the ints, whatever the reply said.
+  const double left = User::divisionTimer - double{Time::RealNow() - User::divisionTimerStartedAt};
+  return static_cast<int>(
+      std::clamp<double>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 Routine RunSeasonCountdown(Handle<Label> timer) {
   while (true) {
-    // In double, which holds every int, and within the ints, whatever the reply said.
-    const double left =
-        User::divisionTimer - double{Time::RealNow() - User::divisionTimerStartedAt};
-    timer->text = SeasonCountdownText(static_cast<int>(std::clamp<double>(
-        left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    timer->text = SeasonCountdownText(SeasonSecondsLeft());
     co_await Seconds(1);
   }
 }

@@ -1,5 +1,8 @@
 #include "integrations/notifications/push_notifications_manager.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/analytics/analytic_boxes_event_manager.h"
 #include "core/areas/area_links.h"
 #include "core/events/event_manager.h"
@@ -9,6 +12,7 @@
 #include "core/user/user.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/data/json.h"
 #include "platform/data/preferences.h"
 #include "platform/outside/notification_scheduler.h"
 #include "platform/scene/object.h"
@@ -31,23 +35,75 @@ constexpr std::string_view kPushIdKeys[] = {
 
 constexpr char kTitle[] = "Kickvale";
 
+constexpr std::string_view kRemindersKey = "push_reminders_ahead";
+// The device takes a repeat within this long for the one it has, and so does the list kept here.
+constexpr std::int64_t kSameMomentSeconds = 10;
+
 }  // namespace
 
 // What is due already needs no reminder.
 void PushNotificationsManager::Remind(std::int64_t seconds, std::string_view key,
                                       std::string_view fallback) {
   if (seconds <= 0) return;
-  reminders_.push_back({std::string(key), std::string(fallback), Time::Utc() + seconds});
-  Notificacion(seconds, kTitle, I18NDictionary::Get("pushes", key, fallback));
+  if (!I18NDictionary::HasTexts()) wroteBeforeTexts_ = true;
+  const std::int64_t fireTime = Time::Utc() + seconds;
+  std::string text = I18NDictionary::Get("pushes", key, fallback);
+  std::vector<Reminder> reminders = LoadReminders();
+  const auto repeated = std::ranges::find_if(reminders, [&](const Reminder& reminder) {
+    return reminder.key == key && std::abs(reminder.fireTime - fireTime) <= kSameMomentSeconds;
+  });
+  if (repeated == reminders.end()) {
+    reminders.push_back({std::string(key), std::string(fallback), text, fireTime});
+    SaveReminders(reminders);
+  } else if (repeated->text != text) {
+    // The same reminder in another language, as a start writes it before the texts arrive: the
+    // device keeps one of the two.
+    NotificationScheduler::Get().Cancel({kTitle, repeated->text, repeated->fireTime});
+    repeated->text = text;
+    repeated->fireTime = fireTime;
+    SaveReminders(reminders);
+  }
+  Notificacion(seconds, kTitle, std::move(text));
 }
 
 void PushNotificationsManager::OnLanguageChanged() {
+  WriteAgainInTheLanguageNowOn();
+}
+
+// Only what this game wrote is withdrawn: whatever else the device holds stays as it is.
+void PushNotificationsManager::WriteAgainInTheLanguageNowOn() {
+  wroteBeforeTexts_ = false;
+  const std::vector<Reminder> reminders = LoadReminders();
+  SaveReminders({});
   const std::int64_t now = Time::Utc();
-  std::erase_if(reminders_, [&](const Reminder& reminder) { return reminder.fireTime <= now; });
-  NotificationScheduler::Get().CancelAll();
-  for (const Reminder& reminder : std::exchange(reminders_, {})) {
+  for (const Reminder& reminder : reminders) {
+    NotificationScheduler::Get().Cancel({kTitle, reminder.text, reminder.fireTime});
     Remind(reminder.fireTime - now, reminder.key, reminder.fallback);
   }
+}
+
+// Those that fell due are left out, whether the game was running then or not.
+std::vector<PushNotificationsManager::Reminder> PushNotificationsManager::LoadReminders() {
+  std::vector<Reminder> reminders;
+  const std::int64_t now = Time::Utc();
+  for (const Json& entry : Json::Parse(Preferences::GetString(kRemindersKey))) {
+    Reminder reminder{entry["key"].Text(), entry["fallback"].Text(), entry["text"].Text(),
+                      std::strtoll(entry["time"].Text().c_str(), nullptr, 10)};
+    if (!reminder.key.empty() && reminder.fireTime > now) reminders.push_back(std::move(reminder));
+  }
+  return reminders;
+}
+
+void PushNotificationsManager::SaveReminders(const std::vector<Reminder>& reminders) {
+  std::vector<Json> entries;
+  entries.reserve(reminders.size());
+  for (const auto& [key, fallback, text, fireTime] : reminders) {
+    entries.push_back(Json::Object({{"key", key},
+                                    {"fallback", fallback},
+                                    {"text", text},
+                                    {"time", std::to_string(fireTime)}}));
+  }
+  Preferences::SetString(kRemindersKey, Json::Array(std::move(entries)).Dump());
 }
 
 void PushNotificationsManager::OnCreate() {
@@ -78,9 +134,12 @@ void PushNotificationsManager::SaveLocalPushesId() const {
   for (const auto& [key, id] : pushIds_) Preferences::SetString(key, id);
 }
 
+// The texts arrive with the ticket, so the reminders of the start, written before, are in the
+// fallback language until they are written again.
 Routine PushNotificationsManager::IniciarPushes() {
   while (Services::userTicket.empty()) co_await Seconds(1);
   InitPushes();
+  if (wroteBeforeTexts_ && I18NDictionary::HasTexts()) WriteAgainInTheLanguageNowOn();
 }
 
 void PushNotificationsManager::InitPushes() {

@@ -1,5 +1,6 @@
 // Schedules the reminders that bring the user back: boxes, the shop, the season, a long absence.
-// None is cancelled, but a change of language writes those still ahead again in the new one.
+// None is cancelled, but a change of language writes those still ahead again in the new one, also
+// those that an earlier run of the game scheduled.
 #pragma once
 
 #include <cstdint>
@@ -52,12 +53,18 @@ private:
   void OnGoalBoxBuilt(int time);
   void OnShopDataSet(int time);
   void OnLanguageChanged();
+  static void WriteAgainInTheLanguageNowOn();
 
+  // What a reminder says is kept by its text's key, so that it can be written in any language.
   struct Reminder {
     std::string key, fallback;
+    std::string text;           // As it was written.
     std::int64_t fireTime = 0;  // Unix seconds.
   };
-  static inline std::vector<Reminder> reminders_;  // Those sent by this process.
+  // Those still ahead, kept in the preferences beside the device's own schedule.
+  static std::vector<Reminder> LoadReminders();
+  static void SaveReminders(const std::vector<Reminder>& reminders);
+  static inline bool wroteBeforeTexts_ = false;
 
   std::map<std::string_view, std::string> pushIds_;  // By the key of their preference.
 };

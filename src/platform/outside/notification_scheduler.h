@@ -29,8 +29,8 @@ public:
   virtual void RegisterChannel(const NotificationChannel& /*channel*/) {}
   // The channel need not be registered yet.
   virtual void Send(const Notification& /*notification*/, std::string_view /*channelId*/) {}
-  // Withdraws every one that has not been shown yet.
-  virtual void CancelAll() {}
+  // Withdraws one that was sent with these very title, text and time, if it has not shown yet.
+  virtual void Cancel(const Notification& /*notification*/) {}
 };
 
 }  // namespace kv

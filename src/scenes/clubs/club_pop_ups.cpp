@@ -52,11 +52,11 @@ Label& AddRowFigure(Parent row, std::string name, float right, std::string_view 
 
 // A caption on the left and its value on the right.
 Label& AddFact(Object& facts, std::string name, float top, std::string_view icon,
-               const Words& caption) {
+               const Words& caption, float valueWidth = 96) {
   Object& fact = AddWell(facts, std::move(name), AlongTop(top, 46));
   AddIcon(fact, "Icon", Left(10, 1, 30, 30), icon);
-  AddText(fact, "Caption", Stretch(50, 4, 110, 4), kCaption.Sized(19).Left(), caption);
-  return AddText(fact, "Value", Right(14, 0, 96, 34), kNumber.Sized(24).Right());
+  AddText(fact, "Caption", Stretch(50, 4, valueWidth + 14, 4), kCaption.Sized(19).Left(), caption);
+  return AddText(fact, "Value", Right(14, 0, valueWidth, 34), kNumber.Sized(24).Right());
 }
 
 void BuildMemberRow(Object& root) {
@@ -85,7 +85,8 @@ ClanInfoPopUp& AddInfoPopUp(ChatManager& screen, Object& parent) {
       AddFact(facts, "Points", 254, "Icons/Star", {"club", "club_stars", "Club stars"});
   logic.donationsWeek =
       AddFact(facts, "Donations", 304, "Icons/Cards", {"club", "donations", "Donations this week"});
-  logic.clubType = AddFact(facts, "Type", 354, "Icons/Lock", {"club", "type", "Type"});
+  // Room for a word, where the others hold numbers.
+  logic.clubType = AddFact(facts, "Type", 354, "Icons/Lock", {"club", "type", "Type"}, 190);
   logic.neededStars =
       AddFact(facts, "Needed", 404, "Icons/StarEmpty", {"club", "needed_stars", "Stars needed"});
   AddButton(facts, "Leave", AlongBottom(0, 60, 40), Tone::Red, {"club", "leave", "Leave club"},

@@ -59,6 +59,9 @@ constexpr float kFrameWidth = 8;
 // Cards are scaled as a whole, so their texts may shrink further than those of a screen.
 // A single word too long for a line shrinks down to this, on faces whose names take two lines.
 constexpr float kShortestName = 22;
+// Names on small faces keep clear of their ribbon's ends, inside the frame; a word too long for
+// that breaks where its translation marks it with a soft hyphen.
+constexpr float kNameWidth = kCardSize.x - 2 * kFrameWidth;
 constexpr Font kName = Font{{.minSize = 12, .weight = FontWeight::Black}, kInk}.Upper();
 constexpr Font kDescription{{.size = 15, .minSize = 9, .wrap = true, .lineHeight = 1.05f}};
 
@@ -137,7 +140,8 @@ void AddFrame(CardView& card, Object& layers, const Arrangement& at) {
                         .Wrapped()
                         .With(&TextStyle::minSize, kShortestName)
                         .With(&TextStyle::lineHeight, 0.9f);
-  card.name = AddText(layers, "Name", At(0, at.ribbonY - at.nameSize / 2, 160, at.nameSize), font);
+  card.name =
+      AddText(layers, "Name", At(0, at.ribbonY - at.nameSize / 2, kNameWidth, at.nameSize), font);
   card.name->GetObject().pivot = {0.5f, 0};
   card.name->fitHeight = true;
   layers.Add<RibbonAroundName>(ribbon, card.name);

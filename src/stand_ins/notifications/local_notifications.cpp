@@ -45,9 +45,8 @@ void LocalNotifications::Send(const Notification& notification, std::string_view
   Save();
 }
 
-void LocalNotifications::CancelAll() {
-  schedule_.clear();
-  Save();
+void LocalNotifications::Cancel(const Notification& notification) {
+  if (std::erase(schedule_, notification) > 0) Save();
 }
 
 std::optional<Notification> LocalNotifications::TakeDue() {

@@ -15,7 +15,7 @@ public:
   void RegisterChannel(const NotificationChannel& channel) override;
   // Ignores one that is scheduled already, give or take a few seconds.
   void Send(const Notification& notification, std::string_view channelId) override;
-  void CancelAll() override;
+  void Cancel(const Notification& notification) override;
 
   // The earliest first.
   const std::vector<Notification>& Schedule() const { return schedule_; }

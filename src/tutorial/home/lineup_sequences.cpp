@@ -17,8 +17,9 @@ namespace {
 // Time for the grid to be sorted and laid out.
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kTapSeconds = 1;
-// How far within a button's corner the finger presses, as shares of its width and height.
-constexpr Vec2 kCornerInset{0.06f, 0.02f};
+// How far within a corner the finger presses, as shares of the target's width and height.
+constexpr Vec2 kButtonCornerInset{0.06f, 0.02f};
+constexpr Vec2 kCardCornerInset{0.1f, 0.1f};
 
 }  // namespace
 
@@ -31,23 +32,28 @@ void LineupSequenceBase::ShowHint(std::string_view key, std::string_view fallbac
 
 namespace {
 
-// On a button the finger presses near its lower right corner, so that the hand, which hangs
-// down and to the right, leaves the caption in the middle to be read.
-Vec3 TapPoint(const Object& target, bool button) {
-  if (!button) return target.Position();
+// The hand hangs down and to the right of its fingertip. On a button the finger presses near its
+// lower right corner, which leaves the caption in the middle to be read; on a card near its upper
+// right corner, clear of its cost, so that the glove hangs beside the card rather than over its
+// face, name and numbers.
+Vec3 TapPoint(const Object& target, TapSpot spot) {
   const Rect area = target.WorldRect();
   const Vec2 size = area.Size();
-  return {area.max.x - size.x * kCornerInset.x, area.min.y + size.y * kCornerInset.y,
-          target.Position().z};
+  const float z = target.Position().z;
+  if (spot == TapSpot::ButtonCorner) {
+    return {area.max.x - size.x * kButtonCornerInset.x, area.min.y + size.y * kButtonCornerInset.y,
+            z};
+  }
+  return {area.max.x - size.x * kCardCornerInset.x, area.max.y - size.y * kCardCornerInset.y, z};
 }
 
 }  // namespace
 
-Routine LineupSequenceBase::PointAt(Handle<Object> target, bool button) {
+Routine LineupSequenceBase::PointAt(Handle<Object> target, TapSpot spot) {
   std::optional<Vec3> shown;
   while (target) {
-    if (shown != TapPoint(*target, button)) {
-      shown = TapPoint(*target, button);
+    if (shown != TapPoint(*target, spot)) {
+      shown = TapPoint(*target, spot);
       TutorialPointerHand::LerpToPosition(*shown, *shown, kTapSeconds, true);
     }
     co_await NextFrame();
@@ -83,7 +89,7 @@ Routine SelectNotLinedUpCardSequence::OfferFirstCard() {
   co_await Seconds(kSettleSeconds);
   const Handle<LineupCard> target = lm->GetNotLinedUpCard();
   target->blocked = false;
-  co_await PointAt(target->GetObject());
+  co_await PointAt(target->GetObject(), TapSpot::CardCorner);
 }
 
 void SelectNotLinedUpCardSequence::OnClickCard(Object& card, int /*pos*/) {
@@ -103,7 +109,7 @@ void PressUseButtonSequence::StartSequence() {
 
 Routine PressUseButtonSequence::OfferUseButton() {
   co_await Seconds(kSettleSeconds);
-  if (taught_) co_await PointAt(taught_->useButton, true);
+  if (taught_) co_await PointAt(taught_->useButton, TapSpot::ButtonCorner);
 }
 
 // An upgrade would close the very buttons that the hand points at.

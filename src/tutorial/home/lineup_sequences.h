@@ -17,6 +17,10 @@ enum class LineupTutorialSequenceType {
   SelectLinedUpCard = 3
 };
 
+// Where on its target the lineup tutorial's finger presses: beside what the player is to read
+// there.
+enum class TapSpot { CardCorner, ButtonCorner };
+
 class LineupSequenceBase : public Component {
 public:
   Handle<UIOverlayKVQ> overlay;
@@ -31,8 +35,8 @@ public:
 
 protected:
   void ShowHint(std::string_view key, std::string_view fallback);
-  // Keeps the hand tapping on the target, also while that moves; on a button, beside its caption.
-  Routine PointAt(Handle<Object> target, bool button = false);
+  // Keeps the hand tapping on the target, also while that moves.
+  Routine PointAt(Handle<Object> target, TapSpot spot);
 };
 
 class SelectNotLinedUpCardSequence : public LineupSequenceBase {

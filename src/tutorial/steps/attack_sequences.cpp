@@ -27,7 +27,8 @@ Routine AttackSequence::Gesture() {
   const Handle<PlayerToken> attacker = bm->GetAvailablePlayer();
   bm->BlockAllTokens();
   attacker->SetBlocked(false);
-  TutorialPointerHand::LerpToPosition(attacker->Position(), OpenTarget(), kGestureSeconds, false);
+  TutorialPointerHand::LerpToPosition(BesideOf(*attacker), OpenTarget(), kGestureSeconds, false);
+  LayHandBeside();
 }
 
 void AttackKeeperSequence::OnEnable() {
@@ -49,7 +50,7 @@ void AttackKeeperSequence::Guide() {
 
 Vec3 AttackKeeperSequence::OpenTarget() {
   gm->BlockRivalKeeper(false);
-  return gm->remoteKeeper->Position();
+  return BesideOf(*gm->remoteKeeper);
 }
 
 void AttackPlayerSequence::OnEnable() {
@@ -76,7 +77,7 @@ Vec3 AttackPlayerSequence::OpenTarget() {
   defender.SetBlocked(false);
   gm->BlockRivalKeeper(true);
   bm->RefreshOutlines();
-  return defender.Position();
+  return BesideOf(defender);
 }
 
 }  // namespace kv

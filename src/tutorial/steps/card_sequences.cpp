@@ -108,10 +108,15 @@ Routine CardInfoSequence::Gesture() {
   bm->BlockAllTokens();
   co_await Seconds(kGestureDelay);
   if (!card) co_return;
-  TutorialPointerHand::LerpToPosition(PlaceOf(*card), PlaceOf(*card), kGestureSeconds, false);
-  // Upright, the glove would hang over the card's name, which this step asks the player to read.
-  constexpr float kBesideTheName = 60;
-  TutorialPointerHand::Tilt(kBesideTheName);
+  // Upright, the glove would hang over the card's name, which this step asks the player to read;
+  // lying to the right, its cuff would hide the next card's cost. Pressing the middle of the
+  // picture and leaning up, it keeps to its own card and the grass just above the hand, below the
+  // mana crystals.
+  constexpr Vec3 kMidPicture{0, 3, 0};
+  constexpr float kUpOverTheCard = 120;
+  const Vec3 press = card->cardParent->Position() + kMidPicture;
+  TutorialPointerHand::LerpToPosition(press, press, kGestureSeconds, false);
+  TutorialPointerHand::Tilt(kUpOverTheCard);
 }
 
 }  // namespace kv

@@ -16,6 +16,18 @@ void HintedSequence::OnUpdate() {
   if (before != Vec2(0) && before != screenSize_) StartGesture();
 }
 
+Vec3 BesideOf(const Component& figure) {
+  // Within the figure's reach, just clear of its hair, and above its number badges.
+  constexpr Vec3 kBesideTheFace{-8, 5, 0};
+  return figure.GetObject().Position() + kBesideTheFace;
+}
+
+void LayHandBeside() {
+  // Upright, the glove hangs down and to the right of its fingertip.
+  constexpr float kPointingRight = -128;
+  TutorialPointerHand::Tilt(kPointingRight);
+}
+
 void HintedSequence::FindMatch() {
   gm = Find<TutorialGameManager>();
   hm = Find<TutorialHandManager>();

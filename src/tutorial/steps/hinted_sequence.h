@@ -12,6 +12,13 @@ class TutorialGameManager;
 class TutorialHandManager;
 class UIOverlayKVQ;
 
+// Where the hand points on a token or a keeper: at its left side, level with its face.
+Vec3 BesideOf(const Component& figure);
+// Lays the glove on the grass to the left of its fingertip, pointing right, so that it leaves
+// the face and the numbers of the figure beside it in view, also while it slides from one
+// figure to another.
+void LayHandBeside();
+
 class HintedSequence : public SequenceBase {
 public:
   void OnUpdate() override;

@@ -140,6 +140,67 @@ TEST(RemindersInTheGame, AChangeOfLanguageWritesThoseAheadAgainInTheNewOne) {
   EXPECT_THAT(FireTimesOf("NEUE SAISON"), Contains(season.front()));
 }
 
+// What an earlier run scheduled is the player's as much as what this one did.
+TEST(RemindersInTheGame, AChangeOfLanguageWritesAgainThoseThatAnEarlierRunScheduled) {
+  GameDriver game;
+  game.ArriveHome();
+  const auto firstRun = FireTimesOf("100 coins");
+  ASSERT_THAT(firstRun, SizeIs(1));
+  // As an older version of the game left it, with nothing to say what it was written from.
+  PushNotificationsManager::Notificacion(7200, "Kickvale", "Left by an older version");
+  game.GetClock().Advance(3600);
+  game.Launch();
+  game.WaitForScene("Home");
+  const auto bothRuns = FireTimesOf("100 coins");
+  ASSERT_THAT(bothRuns, SizeIs(2));
+
+  game.Tap("SettingsButton");
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  game.Run(1);
+
+  EXPECT_THAT(FireTimesOf("Where have you been"), IsEmpty());
+  EXPECT_EQ(FireTimesOf("100 Münzen"), bothRuns);
+  EXPECT_THAT(FireTimesOf("200 Münzen"), SizeIs(2));
+  EXPECT_THAT(DelaysOf("older version"), SizeIs(1));
+}
+
+// Those of the start are written before the texts arrive, and then again once they have.
+TEST(RemindersInTheGame, ThoseOfALaterStartReadInThePlayersLanguage) {
+  GameDriver game;
+  game.ArriveHome();
+  game.Tap("SettingsButton");
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  game.GetClock().Advance(3600);
+  game.Launch();
+  game.WaitForScene("Home");
+  game.Run(2);
+
+  EXPECT_THAT(FireTimesOf("Where have you been"), IsEmpty());
+  EXPECT_THAT(FireTimesOf("in the shop"), IsEmpty());
+  EXPECT_THAT(FireTimesOf("Neue Karten"), SizeIs(1));
+  EXPECT_THAT(FireTimesOf("100 Münzen"), SizeIs(2));
+  EXPECT_THAT(FireTimesOf("NEUE SAISON"), SizeIs(1));
+}
+
+// The season ends when it ends, however long ago the home screen heard how much of it was left.
+TEST(RemindersInTheGame, TheSeasonsEndIsTheSameWhenTheHomeScreenShowsAgainLater) {
+  GameDriver game;
+  game.ArriveHome();
+  const auto season = FireTimesOf("NEW SEASON");
+  ASSERT_THAT(season, SizeIs(1));
+  game.Run(60);
+  game.Tap("SettingsButton");
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  game.Run(1);
+  EXPECT_EQ(FireTimesOf("NEUE SAISON"), season);
+}
+
 TEST(RemindersInTheGame, ADeviceTokenReachesTheBackendButNotTheLog) {
   GameDriver game;
   game.ArriveHome();

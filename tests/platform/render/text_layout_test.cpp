@@ -41,6 +41,33 @@ TEST(Typesetting, BreaksAtSpacesHyphensAndNewlinesAndOnlyThenInsideWords) {
   EXPECT_EQ(LinesOf("mmm", style, {1, 0}).size(), 3u) << "a box narrower than a letter";
 }
 
+TEST(Typesetting, ALongWordBreaksWhereASoftHyphenMarksItAndShowsAHyphenOnlyThere) {
+  const TextStyle style{.minSize = 20, .wrap = true};
+  const std::string word = "mmm\u00ADmmmm";
+  EXPECT_THAT(LinesOf(word, style, {WidthOf("mmmm") + 1, 0}), ElementsAre(U"mmm-", U"mmmm"));
+  EXPECT_THAT(LinesOf(word, style, {0, 0}), ElementsAre(U"mmmmmmm")) << "room for it whole";
+  EXPECT_THAT(LinesOf(word, {}, {0, 0}), ElementsAre(U"mmmmmmm")) << "unwrapped";
+  EXPECT_FLOAT_EQ(WidthOf(word), WidthOf("mmmmmmm"));
+  // The hyphen that it shows must fit too, or the word is broken as any other.
+  EXPECT_THAT(LinesOf(word, style, {WidthOf("mmm") + 1, 0}), ElementsAre(U"mmm", U"mmm", U"m"));
+}
+
+TEST(Typesetting, AParagraphDoesNotEndInAWordAlone) {
+  const TextStyle style{.minSize = 20, .wrap = true};
+  const Vec2 box(WidthOf("mmm mmm mmm") + 1, 0);
+  EXPECT_THAT(LinesOf("mmm mmm mmm mmm\nmmm mmm mmm mmm", style, box),
+              ElementsAre(U"mmm mmm", U"mmm mmm", U"mmm mmm", U"mmm mmm"))
+      << "each paragraph's last line";
+  EXPECT_THAT(LinesOf("mmm mmm mmm mmm mmm mmm mmm", style, box),
+              ElementsAre(U"mmm mmm mmm", U"mmm mmm", U"mmm mmm"))
+      << "only the last line gives";
+  EXPECT_THAT(LinesOf("mmmmm mmm mmm", style, box), ElementsAre(U"mmmmm mmm", U"mmm"))
+      << "a line of two keeps both";
+  EXPECT_THAT(LinesOf("mmm mmm mmm mmmmmmmmm", style, box),
+              ElementsAre(U"mmm mmm mmm", U"mmmmmmmmm"))
+      << "a pair that would not fit";
+}
+
 TEST(Typesetting, ArabicInItsDrawnOrderFillsItsLinesFromTheEnd) {
   const TextStyle style{.minSize = 20, .wrap = true};
   // Two isolated letters make a word that is read from the right.

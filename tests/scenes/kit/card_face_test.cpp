@@ -8,7 +8,9 @@
 #include "match/skills/skill.h"
 #include "platform/base/install_folder.h"
 #include "platform/data/json.h"
+#include "platform/render/text/typesetting.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "platform/ui/pointer.h"
 #include "scenes/kit/card_level_bar.h"
 #include "scenes/kit/pictures.h"
@@ -107,10 +109,13 @@ TEST_F(CardFaceTest, NamesOnHandSizedFacesStayReadableAndInsideTheirRibbons) {
   constexpr float kSmallestType = 13;
   struct Case {
     const char* name;
-    int lines;
+    std::u32string firstLine;
   };
-  for (const auto& [name, lines] : {Case{"Rook", 1}, Case{"Powerschuhe", 1},
-                                    Case{"Serbest vuruş", 2}, Case{"Coup de fouet", 2}}) {
+  // A word too long for one line breaks only where its translation marks it.
+  for (const auto& [name, firstLine] :
+       {Case{"Rook", U"ROOK"}, Case{"Bo\u00addrenje", U"BODRENJE"},
+        Case{"Power\u00adschuhe", U"POWER-"}, Case{"Serbest vuru\u015f", U"SERBEST"},
+        Case{"Coup de fouet", U"COUP DE"}}) {
     SCOPED_TRACE(name);
     const CardView face = AddCardFace(*canvas_, CardLayout::Compact, 96);
     ShowCard(face, *cards_.front());
@@ -118,14 +123,23 @@ TEST_F(CardFaceTest, NamesOnHandSizedFacesStayReadableAndInsideTheirRibbons) {
     face.name->text = name;
     stage_.Frames();
 
-    const Rect text = ScreenRect(face.name->GetObject());
+    const Label& label = *face.name;
+    const SetText shown = Typeset(label.text, label.style, label.GetObject().Size());
+    const auto lines = static_cast<float>(shown.lines.size());
+    std::u32string first;
+    for (const Letter& letter : shown.lines.front().letters) first += letter.character;
+    EXPECT_EQ(first, firstLine);
+    const Rect text = ScreenRect(label.GetObject());
     const Rect ribbon = ScreenRect(face.ribbon->GetObject());
-    EXPECT_FALSE(face.name->IsCutOff());
+    EXPECT_FALSE(label.IsCutOff());
     // One line is as high as its type; each further one adds 0.9 of it.
-    EXPECT_GE(text.Size().y, kSmallestType * (1 + 0.9f * static_cast<float>(lines - 1)));
-    EXPECT_LT(text.Size().y, kSmallestType * 2 * static_cast<float>(lines));
+    EXPECT_GE(text.Size().y, kSmallestType * (1 + 0.9f * (lines - 1)));
+    EXPECT_LT(text.Size().y, kSmallestType * 2 * lines);
     EXPECT_LE(ribbon.min.y, text.min.y);
     EXPECT_GE(ribbon.max.y, text.max.y);
+    // The name keeps clear of the ribbon's ends.
+    EXPECT_GE(text.min.x - ribbon.min.x, 0.05f * ribbon.Size().x);
+    EXPECT_GE(ribbon.max.x - text.max.x, 0.05f * ribbon.Size().x);
     if (lines == 1) {
       EXPECT_NEAR(ribbon.Size().y, 32 * 0.6f, 0.5f);
     }

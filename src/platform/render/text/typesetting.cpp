@@ -1,5 +1,6 @@
 #include "platform/render/text/typesetting.h"
 
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr char32_t kReplacement = U'\uFFFD';
 constexpr char32_t kEllipsis = U'\u2026';
+// Marks where a long word may be broken; it shows, as a hyphen, only where the line breaks.
+constexpr char32_t kSoftHyphen = U'\u00AD';
 // A box made from a layout's own size must hold it in spite of rounding.
 constexpr float kSlack = 0.01f;
 constexpr int kShrinkBisections = 7;
@@ -47,7 +50,11 @@ std::vector<std::vector<Letter>> ReadParagraphs(std::string_view text, const Tex
     if (character == '\t') character = ' ';
     if (style.upperCase) character = ShownUpperCase(character);
     if (character == '\n') paragraphs.emplace_back();
-    if (!IsInvisible(character)) Append(paragraphs.back(), MakeLetter(character, style));
+    if (character == kSoftHyphen) {
+      paragraphs.back().push_back({.character = kSoftHyphen});  // Takes no room of its own.
+    } else if (!IsInvisible(character)) {
+      Append(paragraphs.back(), MakeLetter(character, style));
+    }
   }
   return paragraphs;
 }
@@ -82,20 +89,37 @@ Letters WithoutLeadingSpaces(Letters letters) {
   return letters;
 }
 
+bool EndsInSoftHyphen(Letters letters) {
+  return !letters.empty() && letters.back().character == kSoftHyphen;
+}
+
+// Its width as drawn, with the hyphen that a soft one at its end turns into.
+float ShownWidth(Letters letters, float hyphenWidth) {
+  return WidthOf(letters) + (EndsInSoftHyphen(letters) ? hyphenWidth : 0);
+}
+
 enum class LongWords { Keep, Break };
 
-// How many letters go on the first line: up to the last space or hyphen that fits. The spaces
-// that open a paragraph are not a place to break, or its first line would be empty.
-std::size_t FindBreak(Letters letters, float width, LongWords longWords) {
+// How many letters go on the first line: up to the last space or hyphen that fits, or soft hyphen
+// that fits with the hyphen it shows. The spaces that open a paragraph are not a place to break,
+// or its first line would be empty.
+std::size_t FindBreak(Letters letters, float width, LongWords longWords, float hyphenWidth) {
   const std::size_t fitting = CountFitting(letters, width);
   if (fitting == letters.size()) return fitting;
   const std::size_t opening = letters.size() - WithoutLeadingSpaces(letters).size();
   for (std::size_t i = fitting; i > opening; --i) {
     const bool afterHyphen =
         i > 1 && letters[i - 1].character == '-' && letters[i - 2].character != ' ';
-    if (letters[i].character == ' ' || afterHyphen) return i;
+    const bool atSoftHyphen = i > 1 && EndsInSoftHyphen(letters.first(i)) &&
+                              letters[i - 2].character != ' ' &&
+                              letters[i - 2].character != kSoftHyphen &&
+                              ShownWidth(letters.first(i), hyphenWidth) <= width;
+    if (letters[i].character == ' ' || afterHyphen || atSoftHyphen) return i;
   }
-  return longWords == LongWords::Break ? std::max<std::size_t>(fitting, 1) : letters.size();
+  if (longWords == LongWords::Keep) return letters.size();
+  // A soft hyphen that did not fit with its hyphen goes on to the next line, where it shows not.
+  const std::size_t count = std::max<std::size_t>(fitting, 1);
+  return count > 1 && EndsInSoftHyphen(letters.first(count)) ? count - 1 : count;
 }
 
 // Counts letters from the end: how many of the last letters fit in `width`.
@@ -136,7 +160,8 @@ public:
       : paragraphs_(ReadParagraphs(text, style)),
         style_(style),
         box_(Limit(box.x), Limit(box.y)),
-        minSize_(std::min(style.size, std::max(style.minSize, 1.0f))) {}
+        minSize_(std::min(style.size, std::max(style.minSize, 1.0f))),
+        hyphen_(MakeLetter('-', style)) {}
 
   // Shrinking reads better than a broken word, and that better than an ellipsis.
   SetText Set() const {
@@ -160,15 +185,37 @@ private:
         BreakFromEnd(rest, size, longWords, lines);
         continue;
       }
+      const std::size_t first = lines.size();
       do {
         const std::size_t count =
-            style_.wrap ? FindBreak(rest, box_.x / size, longWords) : rest.size();
+            style_.wrap ? FindBreak(rest, box_.x / size, longWords, HyphenWidth()) : rest.size();
         lines.push_back(count < rest.size() ? WithoutTrailingSpaces(rest.first(count)) : rest);
         rest = rest.subspan(count);
         while (!rest.empty() && rest.front().character == ' ') rest = rest.subspan(1);
       } while (!rest.empty());
+      if (lines.size() - first >= 2) KeepCompany(lines[lines.size() - 2], lines.back(), size);
     }
     return lines;
+  }
+
+  // A paragraph does not end in a word alone on its line: the line before gives it its own last
+  // word, when that line keeps two more and the pair fits.
+  void KeepCompany(Letters& before, Letters& last, float size) const {
+    constexpr std::size_t kWordsLeftBefore = 2;
+    if (std::ranges::count(last, U' ', &Letter::character) > 0) return;
+    std::size_t spaces = 0;
+    std::size_t lastSpace = before.size();
+    for (std::size_t i = 1; i < before.size(); ++i) {
+      if (before[i].character == ' ' && before[i - 1].character != ' ') {
+        ++spaces;
+        lastSpace = i;
+      }
+    }
+    if (spaces < kWordsLeftBefore) return;
+    const Letters joined(before.data() + lastSpace + 1, last.data() + last.size());
+    if (!FitsAcross(joined, size)) return;
+    last = WithoutLeadingSpaces(joined);
+    before = WithoutTrailingSpaces(before.first(lastSpace));
   }
 
   void BreakFromEnd(Letters rest, float size, LongWords longWords,
@@ -180,8 +227,21 @@ private:
     } while (!rest.empty());
   }
 
+  float HyphenWidth() const { return hyphen_.gap + hyphen_.advance; }
+
   bool FitsAcross(Letters line, float size) const {
-    return CountFitting(line, box_.x / size) == line.size();
+    return ShownWidth(line, HyphenWidth()) <= box_.x / size;
+  }
+
+  // Soft hyphens are left out, but for one that ends the line, which shows.
+  TextLine Shown(Letters letters) const {
+    TextLine line;
+    for (const Letter& letter : letters) {
+      if (letter.character != kSoftHyphen) line.letters.push_back(letter);
+    }
+    if (EndsInSoftHyphen(letters)) line.letters.push_back(hyphen_);
+    line.width = WidthOf(line.letters);
+    return line;
   }
 
   bool FitsDown(std::size_t lines, float size) const {
@@ -220,6 +280,8 @@ private:
       line.letters.assign(kept.begin(), kept.end());
       line.letters.push_back(ellipsis);
     }
+    std::erase_if(line.letters,
+                  [](const Letter& letter) { return letter.character == kSoftHyphen; });
     line.width = WidthOf(line.letters);
     return line;
   }
@@ -231,8 +293,7 @@ private:
       const Letters line = lines[i];
       const bool hidesRest = i + 1 < lines.size() && !FitsDown(i + 2, size);
       const bool cut = hidesRest || !FitsAcross(line, size);
-      text.lines.push_back(cut ? EndInEllipsis(line, size)
-                               : TextLine{{line.begin(), line.end()}, WidthOf(line)});
+      text.lines.push_back(cut ? EndInEllipsis(line, size) : Shown(line));
       text.lines.back().rightToLeft = style_.wrap && IsDrawnRightToLeft(line);
       text.cutOff |= cut;
       if (hidesRest) break;
@@ -244,6 +305,7 @@ private:
   const TextStyle& style_;
   Vec2 box_;
   float minSize_;
+  Letter hyphen_;
 };
 
 }  // namespace
