@@ -1,4 +1,5 @@
 #include "server/backend/backend_fixture.h"
+#include "server/backend/rules/matches.h"
 
 namespace kv::server {
 namespace {
@@ -183,6 +184,51 @@ TEST_F(BackendMatches, TheClockRunsFromTheVersusScreenThroughEveryMulligan) {
   ++now;
   const Fields win{{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}};
   EXPECT_EQ(Succeeds(ann, "Matches/storeMatchResult", win)["Matches"]["rewardStars"], 30);
+}
+
+// The game reads its settings leniently: half time only at 1, the computer taking over a left rival
+// only when the setting is there and positive, and its own number of turns for one that is not.
+TEST_F(BackendMatches, TheLengthsFollowTheSettingsAsTheGameReadsThem) {
+  const int whole = ShortestMatchSeconds(content);
+  const int online = ShortestOnlineMatchSeconds(content);
+  ASSERT_EQ(content.settings.at("config_max_turns"), 7);
+  struct Case {
+    const char* key;
+    std::optional<int> value;  // None removes it.
+    bool sameLengths;
+  };
+  for (const Case& test : {Case{"config_game_second_half", 2, true},
+                           {"config_game_second_half", 1, false},
+                           {"config_game_second_half", std::nullopt, true},
+                           {"config_max_turns", 0, true},
+                           {"config_max_turns", std::nullopt, true},
+                           {"config_max_turns", 8, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", test.key, test.value.value_or(-99)));
+    Content changed = content;
+    if (test.value) changed.settings[test.key] = *test.value;
+    if (!test.value) changed.settings.erase(test.key);
+    EXPECT_EQ(ShortestMatchSeconds(changed) == whole, test.sameLengths);
+    EXPECT_EQ(ShortestOnlineMatchSeconds(changed) == online, test.sameLengths || test.value == 8);
+  }
+
+  // Without the setting the game ends a match as a walk-over when the rival leaves.
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present);
+    Content changed = content;
+    if (!present) changed.settings.erase("config_use_bot_if_disconnected_during_match");
+    Random random(1);
+    World world{changed, random, 1'000};
+    Account user;
+    StartMatch(user, world, true);
+    world.now += ShortestEarlyEndSeconds();
+    const MatchReport walkOver{
+        .result = GameResult::Win, .goals = 1, .online = true, .rivalLeftAt = world.now};
+    if (present) {
+      EXPECT_ANY_THROW(SettleMatch(user, world, walkOver));
+    } else {
+      EXPECT_EQ(SettleMatch(user, world, walkOver), 1);
+    }
+  }
 }
 
 TEST_F(BackendMatches, AnEarlyLossCountsNoGoals) {

@@ -16,12 +16,25 @@ constexpr double kComputerTurnSeconds = 3;
 // for a start that took longer to reach us than the result, and for a game running a little fast.
 constexpr double kMargin = 0.75;
 
+// Read as the game reads its configuration, so that both agree on the match that it plays: a
+// missing setting is off, and a number of turns that is not positive stands for the game's own.
+int Setting(const Content& content, const std::string& key) {
+  const auto found = content.settings.find(key);
+  return found == content.settings.end() ? 0 : found->second;
+}
+
+int MaxTurns(const Content& content) {
+  constexpr int kGamesOwnTurns = 7;
+  const int turns = Setting(content, "config_max_turns");
+  return turns > 0 ? turns : kGamesOwnTurns;
+}
+
 bool HasLasted(const LastMatch& match, const World& world, int seconds) {
   return match.startedAt == 0 || world.now - match.startedAt >= seconds;
 }
 
 int Halves(const Content& content) {
-  return content.settings.at("config_game_second_half") > 0 ? 2 : 1;
+  return Setting(content, "config_game_second_half") == 1 ? 2 : 1;
 }
 
 // The fixed waits of versus, mulligans and half time, which every match has.
@@ -36,8 +49,7 @@ double OpeningsSeconds(const Content& content) {
 bool EndedByTheRival(const LastMatch& match, const Content& content, const MatchReport& report) {
   if (!report.online || match.startedAt == 0) return false;
   const Time opened = match.startedAt + ShortestEarlyEndSeconds();
-  const auto handedOver = content.settings.find("config_use_bot_if_disconnected_during_match");
-  const bool playsOn = handedOver == content.settings.end() || handedOver->second > 0;
+  const bool playsOn = Setting(content, "config_use_bot_if_disconnected_during_match") > 0;
   const bool gaveUp = report.rivalGaveUpAt != 0 && report.rivalGaveUpAt >= opened;
   const bool walkedOver = !playsOn && report.rivalLeftAt != 0 && report.rivalLeftAt >= opened;
   return gaveUp || walkedOver;
@@ -56,7 +68,7 @@ void RewardWin(Account& user, const World& world) {
 }  // namespace
 
 int ShortestMatchSeconds(const Content& content) {
-  const int computerTurns = Halves(content) * content.settings.at("config_max_turns");
+  const int computerTurns = Halves(content) * MaxTurns(content);
   const double seconds = OpeningsSeconds(content) + computerTurns * kComputerTurnSeconds;
   return static_cast<int>(seconds * kMargin);
 }
