@@ -222,6 +222,13 @@ void Backend::NoteRivalLeft(int userId, int rivalId) {
   });
 }
 
+void Backend::NoteRivalGaveUp(int userId, int rivalId) {
+  state_->Transact([&](const World& world, Accounts&) {
+    server::NoteRivalGaveUp(state_->database, userId, rivalId, world.now);
+    return true;
+  });
+}
+
 void Backend::SetMaintenance(bool on) {
   state_->options.maintenance = on;
 }
