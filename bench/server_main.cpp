@@ -305,15 +305,33 @@ Rates RatesOf(const std::string& serverUrl, const std::string& floorUrl, const s
           .floor = static_cast<double>(floor) / seconds};
 }
 
+// The club's members poll its chat of 50 messages, beside an empty reply.
+void ReportChatPolls(const std::string& url, const std::vector<std::string>& members,
+                     int serverCore) {
+  const Forms polls = [&](std::mt19937& random) {
+    return "ticket=" +
+           members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(random)];
+  };
+  const Floor emptyReply(0, serverCore);
+  const Rates chat = RatesOf(url, emptyReply.Url(), "Club/getMessages", polls);
+  Report("chat_polls_per_second", chat.server);
+  Report("chat_polls_floor_per_second", chat.floor);
+  Report("chat_poll_to_floor", chat.floor / chat.server);
+}
+
 }  // namespace
 }  // namespace kv::bench
 
-int main() try {
+// With "chat", measures only the chat polls, with few users stored: a quick look while working
+// on them.
+int main(int argc, char** argv) try {
   using namespace kv::bench;
+  const bool chatOnly = argc > 1 && std::string_view(argv[1]) == "chat";
   curl_global_init(CURL_GLOBAL_DEFAULT);
   const kv::TemporaryFolder folder;
   std::vector<std::string> members;
-  for (const int users : {10, 10'000}) {
+  const std::vector<int> stores = chatOnly ? std::vector{10} : std::vector{10, 10'000};
+  for (const int users : stores) {
     const auto filling = Clock::now();
     members = Fill(folder / fmt::format("users-{}.db", users), users);
     std::printf("stored %d users in %.1f s\n", users, SecondsSince(filling));
@@ -321,6 +339,10 @@ int main() try {
   // Both on one core: their requests take turns, so that whatever else that core does slows both.
   const int serverCore = OwnCores().front();
   const PinnedServer few(folder / "users-10.db", serverCore);
+  if (chatOnly) {
+    ReportChatPolls(few.Url(), members, serverCore);
+    return EXIT_SUCCESS;
+  }
   const PinnedServer many(folder / "users-10000.db", serverCore);
   const std::vector<double> p99s = StartUpP99s({{few.Url(), 10}, {many.Url(), 10'000}});
   Report("start_up_p99_ms_10_users", p99s[0]);
@@ -341,16 +363,7 @@ int main() try {
   Report("start_ups_floor_per_second", startUp.floor);
   Report("start_up_to_floor", startUp.floor / startUp.server);
 
-  // The club's members poll its chat of 50 messages, beside an empty reply.
-  const Forms polls = [&](std::mt19937& random) {
-    return "ticket=" +
-           members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(random)];
-  };
-  const Floor emptyReply(0, serverCore);
-  const Rates chat = RatesOf(many.Url(), emptyReply.Url(), "Club/getMessages", polls);
-  Report("chat_polls_per_second", chat.server);
-  Report("chat_polls_floor_per_second", chat.floor);
-  Report("chat_poll_to_floor", chat.floor / chat.server);
+  ReportChatPolls(many.Url(), members, serverCore);
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "bench_server: %s\n", failure.what());

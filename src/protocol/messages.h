@@ -188,6 +188,10 @@ struct SetRoomFlag {
   }
 };
 
+// The one room event whose meaning the relay reads: a player gives the match up, which ends it for
+// the rival at once, even before the first turn.
+inline constexpr std::uint8_t kGiveUpEvent = 101;
+
 struct RoomEvent {
   SeatId seat = 0;
   std::uint8_t code = 0;

@@ -58,7 +58,8 @@ struct Server::State {
     };
     const RoomWatch watch{
         .met = [this](int userId, int rivalId) { backend.NoteMeeting(userId, rivalId); },
-        .left = [this](int leaverId, int userId) { backend.NoteRivalLeft(userId, leaverId); }};
+        .left = [this](int leaverId, int userId) { backend.NoteRivalLeft(userId, leaverId); },
+        .gaveUp = [this](int giverId, int userId) { backend.NoteRivalGaveUp(userId, giverId); }};
     for (int attemptsLeft = port == 0 ? kPortAttempts : 1; attemptsLeft > 0; --attemptsLeft) {
       http.emplace(*loop, backend, host, port);
       relay = RelayHost::Listen(*loop, host, http->Port(), checkTicket, watch);

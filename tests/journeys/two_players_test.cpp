@@ -132,6 +132,26 @@ TEST(TwoPlayers, AFriendlyMatchKeepsBothBoardsEqualAndCountsForNothing) {
   });
 }
 
+// A player may give up as soon as the cards are dealt, and the other's game reports its win at
+// once, well before two quick players could have played a whole match.
+TEST(TwoPlayers, ASurrenderInTheFirstMulliganWinsTheOtherItsStars) {
+  PlayBoth([](OnlineGame& game, Role role) {
+    ArriveOnline(game, role, role == Role::Host ? 1 : 0);
+    MeetInPublic(game, role);
+    MatchDriver match(game);
+    match.WaitForMulligan();
+    if (role == Role::Guest) {
+      game.PressKey(Key::Back);
+      game.Tap("Buttons/Surrender");
+    }
+    // The winner goes home as soon as the rival's game leaves the room, so only the reply is read.
+    game.RunUntil("the result is answered", [&] { return !game.Replies(kStoreResult).empty(); });
+    EXPECT_EQ(game.Replies(kStoreResult).at(0)["status"].Int(-1), 0);
+    EXPECT_EQ(game.GetBackend().BalancesOf(User::id).stars,
+              kStars + (role == Role::Host ? kStarsAtStake : -kStarsAtStake));
+  });
+}
+
 // The parameter is the number of turns that the host lives to see; with none it dies choosing
 // cards.
 class KilledPlayer : public testing::TestWithParam<int> {};

@@ -6,6 +6,7 @@
 
 #include "platform/base/handle.h"
 #include "platform/realtime/realtime_types.h"
+#include "protocol/messages.h"
 
 namespace kv {
 
@@ -26,7 +27,8 @@ struct MatchEvent {
   static constexpr std::uint8_t EvDrawCard = 10;
   static constexpr std::uint8_t EvDestroyCard = 11;
   static constexpr std::uint8_t EvChatMessage = 100;
-  static constexpr std::uint8_t EvSurrender = 101;
+  // The relay reads this one, and tells the backend of it.
+  static constexpr std::uint8_t EvSurrender = protocol::kGiveUpEvent;
   static constexpr std::uint8_t EvRivalAFK = 102;
   static constexpr std::uint8_t EvMulliganEnd = 103;
 };

@@ -32,10 +32,18 @@ constexpr float kFarthestPixel = 1 << 30;
 constexpr float kBeyondLow = -1;
 constexpr float kBeyondHigh = 2;
 
-// The pieces of `from` outside `hole`, appended to `into`.
-void Subtract(const PixelRect& from, const PixelRect& hole, std::vector<PixelRect>& into) {
+// The pieces of `from` outside `hole`, appended to `into`; `from` whole when the pixels that the
+// hole saves cost less than the calls that the pieces outside it add, at `pixelsPerCall`.
+void Subtract(const PixelRect& from, const PixelRect& hole, long long pixelsPerCall,
+              std::vector<PixelRect>& into) {
   const PixelRect cut = from.Intersection(hole);
   if (cut.IsEmpty()) {
+    into.push_back(from);
+    return;
+  }
+  const int added = (from.min.y < cut.min.y) + (cut.max.y < from.max.y) + (from.min.x < cut.min.x) +
+                    (cut.max.x < from.max.x) - 1;
+  if (cut.Area() < pixelsPerCall * added) {
     into.push_back(from);
     return;
   }
@@ -184,9 +192,17 @@ std::optional<std::vector<PixelRect>> InkedParts(const DrawList& list, const Dra
   return parts;
 }
 
-// Cuts the pieces of a batch to where it can leave a mark, unless that takes too many pieces.
+long long AreaOf(std::span<const PixelRect> rects) {
+  long long area = 0;
+  for (const PixelRect& rect : rects) area += rect.Area();
+  return area;
+}
+
+// Cuts the pieces of a batch to where it can leave a mark, unless that takes too many pieces or
+// the calls added cost more than the pixels saved.
 void CutToInk(const DrawList& list, const DrawList::Batch& batch, const Rect& ink,
-              std::vector<PixelRect>& pieces, std::vector<PixelRect>& spare) {
+              long long pixelsPerCall, std::vector<PixelRect>& pieces,
+              std::vector<PixelRect>& spare) {
   const std::optional<std::vector<PixelRect>> inked = InkedParts(list, batch, ink);
   if (!inked) return;
   spare.clear();
@@ -195,7 +211,10 @@ void CutToInk(const DrawList& list, const DrawList::Batch& batch, const Rect& in
       if (const PixelRect kept = piece.Intersection(part); !kept.IsEmpty()) spare.push_back(kept);
     }
   }
-  if (spare.size() <= kMostPieces) std::swap(pieces, spare);
+  if (spare.size() > kMostPieces) return;
+  const auto added = static_cast<long long>(spare.size()) - static_cast<long long>(pieces.size());
+  if (AreaOf(pieces) - AreaOf(spare) < pixelsPerCall * added) return;
+  std::swap(pieces, spare);
 }
 
 // Where the triangles of a batch that has changed may have left a mark, or may leave one: each
@@ -320,7 +339,7 @@ PixelRect BoundsOf(const DrawList& list, const DrawList::Batch& batch) {
 
 std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
                                    std::span<const Rect> cores, std::span<const PixelRect> area,
-                                   std::span<const Rect> inks) {
+                                   std::span<const Rect> inks, long long pixelsPerCall) {
   const std::span<const DrawList::Batch> batches = list.Batches();
   std::vector<DrawPiece> pieces;
   Occluders occluders;
@@ -337,11 +356,11 @@ std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
     for (const PixelRect& hole : occluders.Largest()) {
       if (open.empty() || open.size() > kMostPieces) break;
       left.clear();
-      for (const PixelRect& piece : open) Subtract(piece, hole, left);
+      for (const PixelRect& piece : open) Subtract(piece, hole, pixelsPerCall, left);
       std::swap(open, left);
     }
     if (!open.empty() && !inks.empty() && inks[i] != kInkedThroughout) {
-      CutToInk(list, batch, inks[i], open, left);
+      CutToInk(list, batch, inks[i], pixelsPerCall, open, left);
     }
     for (const PixelRect& piece : open) pieces.push_back({i, piece});
     if (batch.solidColors && !batch.multiply && !cores[i].IsEmpty()) {

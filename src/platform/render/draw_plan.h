@@ -56,9 +56,11 @@ struct DrawPiece {
 // had been drawn whole; it is the same triangles that are drawn, only fewer of their pixels.
 // `inks[i]`, when given, is the inked reach of batch i's texture: a batch of upright quads is cut
 // also to where its quads can leave a mark, since a clear texel blended over a pixel leaves it be.
+// `pixelsPerCall` is what one more call costs, in pixels drawn: a cut that saves fewer pixels than
+// the calls it adds cost is not made, where calls cost more than filling a few pixels does.
 std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
                                    std::span<const Rect> cores, std::span<const PixelRect> area,
-                                   std::span<const Rect> inks = {});
+                                   std::span<const Rect> inks = {}, long long pixelsPerCall = 0);
 
 // Remembers the last frame drawn, to tell which pixels of the next one can differ from it.
 class FrameDamage {

@@ -26,6 +26,10 @@ std::size_t Decoders() {
 // backdrops and scenery, drawn at their own size; smaller ones, such as boxes, are often drawn
 // smaller, which is known only when they are drawn.
 constexpr float kLargePicturePixels = 1280.0f * 720.0f / 4;
+// Software GL spends about 8 us of processor time on a call that draws, whatever its size, and
+// about 12 ns on each pixel that it blends: a cut around a hidden part that adds a call is worth
+// it only where it saves more pixels than this.
+constexpr long long kSoftwareGlPixelsPerCall = 1024;
 
 // Colours are premultiplied, for which SDL has no ready-made modes.
 SDL_BlendMode BlendMode(bool multiply) {
@@ -78,6 +82,7 @@ Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window,
   // SDL's own software renderer has neither these blend modes nor filtering.
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), BlendMode(false)) != 0) rasteriser_.emplace();
   pacing_ = DrawPacing::For(*renderer_);
+  if (!rasteriser_ && IsSoftwareGl(*renderer_)) pixelsPerCall_ = kSoftwareGlPixelsPerCall;
   if (!rasteriser_ && KeepsFrames(*renderer_)) damage_.emplace();
 }
 
@@ -127,7 +132,7 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
     cores_[i] = uploaded ? uploaded->core : kWhollyOpaque;
     inks_[i] = uploaded ? uploaded->ink : kInkedThroughout;
   }
-  for (const DrawPiece& piece : PlanDrawing(list, first, cores_, area, inks_)) {
+  for (const DrawPiece& piece : PlanDrawing(list, first, cores_, area, inks_, pixelsPerCall_)) {
     DrawBatch(list, batches[piece.batch], piece.scissor);
     if (pacing_) pacing_->Drew();
   }

@@ -59,13 +59,16 @@ std::string FailureText(StatusCode status, std::string_view reason) {
 }
 
 // A ticket that is sent must be good, even where none is needed.
-void IdentifySender(Request& request, Access access) {
-  if (access == Access::Anyone && !request.form.Has("ticket")) return;
+void IdentifySender(Request& request, const Action& action) {
+  if (action.access == Access::Anyone && !request.form.Has("ticket")) return;
   if (!request.form.Has("ticket")) throw UnknownTicket();
   const auto userId = request.devices.UserOfTicket(request.form.Text("ticket", kIdentifier));
   if (!userId) throw UnknownTicket();
-  request.sender = &request.accounts.Get(*userId);
-  NoteVisit(*request.sender, request.world);
+  Account& sender = request.accounts.Get(*userId, action.senderParts);
+  // The day's counts are cleared on a new day, and so must have been read.
+  if (StartsNewDay(sender, request.world)) request.accounts.Get(*userId, kDailyCountsPart);
+  NoteVisit(sender, request.world);
+  request.sender = &sender;
 }
 
 }  // namespace
@@ -77,15 +80,20 @@ struct Backend::State {
         database(options.databaseFile),
         random(options.seed ? *options.seed : std::random_device{}()) {
     if (!options.clock) options.clock = SystemTime;
-    // What the cache keeps of the clubs' chats is written from these.
-    database.Watch("club_messages");
-    database.Watch("club_replays");
+    // What the cache keeps of a club's chat is written from these, and dropped when they change.
+    // A replay goes only with its message, whose own change counts when the replay's key is gone.
+    database.Watch("club_messages", "{}.club_id");
+    database.Watch("club_replays", "(SELECT club_id FROM club_messages WHERE id = {}.message_id)");
+    // It keeps the authors' names too, in every club where they have written.
+    database.WatchColumns("users", {"name", "social_id"},
+                          "SELECT club_id AS changed_key FROM club_messages WHERE user_id = {}.id");
   }
 
   // Runs `work` as one transaction, in the season that the clock says.
   template <typename Work>
-  auto Transact(Work work) {
-    Database::Transaction transaction = database.Begin();
+  auto Transact(Work work, bool startsByReading = false) {
+    Database::Transaction transaction =
+        startsByReading ? database.BeginReading() : database.Begin();
     const Time now = options.clock();
     const World world{content, random, now, CurrentSeason(now)};
     Accounts accounts(database);
@@ -130,12 +138,21 @@ struct Backend::State {
 
   std::string Run(const Action& action, const Fields& fields) {
     if (options.maintenance) return MaintenanceText(action);
-    return Transact([&](const World& world, Accounts& accounts) {
+    const auto work = [&](const World& world, Accounts& accounts) {
       Request request{Form(fields), world, options, database, accounts, Devices(database), cache};
-      IdentifySender(request, action.access);
+      IdentifySender(request, action);
       return action.write ? ReplyText(request, action)
                           : ReplyText(StatusCode::Ok, action.run(request));
-    });
+    };
+    if (!action.mostlyReads) return Transact(work);
+    try {
+      return Transact(work, true);
+    } catch (const SQLite::Exception& failure) {
+      // Another connection wrote before this one could: what was read may be stale, so all of it
+      // runs again, holding the write lock from the start.
+      if (!Database::IsBusy(failure)) throw;
+      return Transact(work);
+    }
   }
 
   // The game carries on with its start-up under maintenance, and needs its configuration for that.
@@ -201,6 +218,13 @@ void Backend::NoteMeeting(int userId, int rivalId) {
 void Backend::NoteRivalLeft(int userId, int rivalId) {
   state_->Transact([&](const World& world, Accounts&) {
     server::NoteRivalLeft(state_->database, userId, rivalId, world.now);
+    return true;
+  });
+}
+
+void Backend::NoteRivalGaveUp(int userId, int rivalId) {
+  state_->Transact([&](const World& world, Accounts&) {
+    server::NoteRivalGaveUp(state_->database, userId, rivalId, world.now);
     return true;
   });
 }

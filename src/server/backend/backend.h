@@ -63,6 +63,8 @@ public:
   void NoteMeeting(int userId, int rivalId);
   // The relay saw the rival leave the room in which the user stays, which may end the match early.
   void NoteRivalLeft(int userId, int rivalId);
+  // The relay saw the rival give the match up, which ends it for the user at once.
+  void NoteRivalGaveUp(int userId, int rivalId);
 
   // Administration: what an operator or a test may do behind the players' backs.
 

@@ -45,6 +45,12 @@ struct Action {
   // For the busiest actions, in place of `run`: writes the members of a reply whose status is Ok,
   // each as `,"name":value`.
   void (*write)(Request&, JsonText&) = nullptr;
+  // What of the sender's account is read before the action runs. An action that reads less asks
+  // the accounts for the rest before it uses it.
+  unsigned senderParts = kAllParts;
+  // Most of the time writes nothing, and so starts without the write lock, which it takes only
+  // when it writes.
+  bool mostlyReads = false;
 };
 
 using Actions = std::vector<Action>;

@@ -99,7 +99,12 @@ void Relay::Handle(Client& client, const protocol::SetRoomFlag& request) {
 }
 
 void Relay::Handle(Client& client, const protocol::RoomEvent& request) {
-  if (client.Holds(request.seat)) TellOthers(client, request);
+  if (!client.Holds(request.seat)) return;
+  if (request.code == protocol::kGiveUpEvent && !client.gaveUp) {
+    client.gaveUp = true;
+    NoteEachOther(watch_.gaveUp, client.room->members.at(client.peer), *client.room);
+  }
+  TellOthers(client, request);
 }
 
 void Relay::ChangeRoom(Client& client, std::string_view ticket, What what,
@@ -135,6 +140,7 @@ void Relay::Seat(Client& client, Room& room) {
 
   room.members[client.peer] = player;
   client.room = &room;
+  client.gaveUp = false;
   Tell(client.peer, seated);
   TellOthers(client, protocol::PlayerEntered{player});
 }

@@ -1,4 +1,5 @@
-// Seats players in rooms and passes their messages on. It knows no game rules and no sockets.
+// Seats players in rooms and passes their messages on. It knows no game rules and no sockets; of
+// the events it reads only whether a player gives the match up.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,8 @@ struct RoomWatch {
   // The first has left the room, by leaving, changing rooms or losing the connection, while the
   // second stays.
   MeetingNote left;
+  // The first has given up the match, in the room where the second still is.
+  MeetingNote gaveUp;
 };
 
 // Carries the relay's packets, reliably and in order. It never calls back from inside a call.
@@ -60,6 +63,8 @@ private:
     protocol::Properties properties;
     Room* room = nullptr;
     bool showedTicket = false;
+    // Told to the backend once a seat, however often the player repeats it.
+    bool gaveUp = false;
 
     bool Holds(protocol::SeatId seat) const { return room && room->members.at(peer).seat == seat; }
   };

@@ -89,15 +89,15 @@ DrawList ListOf(const std::vector<Layer>& layers) {
 }
 
 Bitmap DrawPlanned(Rasteriser& rasteriser, const DrawList& list, std::span<const PixelRect> area,
-                   Bitmap frame = Bitmap(kSize, kOpaqueBlack)) {
+                   Bitmap frame = Bitmap(kSize, kOpaqueBlack), long long pixelsPerCall = 0) {
   for (const PixelRect& part : area) {
     for (int y = part.min.y; y < part.max.y; ++y) {
       for (int x = part.min.x; x < part.max.x; ++x) frame.At(x, y) = kOpaqueBlack;
     }
   }
-  rasteriser.Draw(
-      frame, list,
-      PlanDrawing(list, 0, rasteriser.OpaqueCores(list), area, rasteriser.InkedReaches(list)));
+  rasteriser.Draw(frame, list,
+                  PlanDrawing(list, 0, rasteriser.OpaqueCores(list), area,
+                              rasteriser.InkedReaches(list), pixelsPerCall));
   return frame;
 }
 
@@ -199,6 +199,36 @@ TEST(DrawPlan, AClearMarginIsLeftOutWithoutChangingTheFrame) {
   EXPECT_FALSE(Draws(pieces, 4, {30, 21})) << "between the particles";
   EXPECT_EQ(DrawPlanned(rasteriser, list, std::span(&kWhole, 1)).pixels,
             Rasteriser().Draw(list).pixels);
+}
+
+TEST(DrawPlan, ACutIsMadeOnlyWhereItSavesMorePixelsThanItsCallsCost) {
+  std::vector<Layer> layers = Scene({17.3f, 3.1f});
+  layers.push_back({.sprite = Spot(), .area = {{0.3f, 0.6f}, {80.3f, 64.6f}}});
+  const std::size_t spot = layers.size() - 1;
+  layers.push_back({.area = {{40, 30}, {60, 50}}, .color = kWhite.WithAlpha(0.5f)});
+  const std::size_t hidden = layers.size() - 1;
+  layers.push_back({.sprite = Card(), .area = {{2, 4}, {158, 88}}});  // Hides most of the frame.
+  const DrawList list = ListOf(layers);
+  const DrawList cards = ListOf(Scene({17.3f, 3.1f}));
+  for (const long long pixelsPerCall : {0LL, 400LL, 100'000LL}) {
+    SCOPED_TRACE(testing::Message() << pixelsPerCall << " pixels a call");
+    Rasteriser rasteriser;
+    if (pixelsPerCall != 400) {
+      const bool cheap = pixelsPerCall == 0;
+      const auto pieces = PlanDrawing(cards, 0, rasteriser.OpaqueCores(cards),
+                                      std::span(&kWhole, 1), {}, pixelsPerCall);
+      EXPECT_EQ(Draws(pieces, 0, {44, 45}), !cheap) << "the backdrop under the small card";
+      EXPECT_EQ(std::ranges::count(pieces, std::size_t{0}, &DrawPiece::batch) == 1, !cheap);
+    }
+    const auto pieces = PlanDrawing(list, 0, rasteriser.OpaqueCores(list), std::span(&kWhole, 1),
+                                    rasteriser.InkedReaches(list), pixelsPerCall);
+    EXPECT_FALSE(Draws(pieces, hidden, {50, 40})) << "a cut that leaves nothing costs no call";
+    EXPECT_FALSE(Draws(pieces, spot, {1, 1})) << "a cut to the ink that adds no call";
+    EXPECT_EQ(DrawPlanned(rasteriser, list, std::span(&kWhole, 1), Bitmap(kSize, kOpaqueBlack),
+                          pixelsPerCall)
+                  .pixels,
+              Rasteriser().Draw(list).pixels);
+  }
 }
 
 TEST(DrawPlan, TheInkedReachIsWhereABilinearSampleCanReadAnyTexelThatIsNotClear) {

@@ -1,3 +1,9 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "server/backend/backend_fixture.h"
 
 namespace kv::server {
@@ -329,6 +335,86 @@ TEST_F(BackendClubs, AReplayNamesBothClubsAndCountsItsViews) {
   const Reply log = Call(bob, "viewReplay", {{"id", Field(row.at("id"))}}).at("replay_data");
   EXPECT_TRUE(log.at("rivalPlayers").at(0).contains("defense"));
   EXPECT_EQ(Chat(ann, "ReplayMessage").at(0).at("views"), 1);
+}
+
+// Polls are answered from what is kept of each club's chat. After each change, every member's
+// poll must be what a backend that has kept nothing answers: a change in one club refreshes
+// that club's chat and leaves the other's as it is.
+TEST_F(BackendClubs, EveryPollShowsEachChangeToItsOwnClubsChat) {
+  backend->SetHolding(bob.id, kRare, {1, 5});
+  const Fields join{{"id_club", Field(closedClub)}};
+  int replay = 0;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a text in one club",
+       [&] {
+         Call(ann, "sendTextMessage", {{"msg", "hello"}});
+       }},
+      {"a text in the other",
+       [&] {
+         Call(rex, "sendTextMessage", {{"msg", "mine"}});
+       }},
+      {"its author's new name",
+       [&] {
+         Succeeds(rex, "Users/setName", {{"name", "Rexford"}});
+       }},
+      {"a request", [&] { Call(ann, "requestCard", Wish(kRare)); }},
+      {"a donation", [&] { Call(bob, "donateCard", Donation(kRare, ann)); }},
+      {"a replay",
+       [&] {
+         replay = Call(rex, "sendReplay", {{"data", LogAgainst(ann)}}).at("messages").at("id");
+       }},
+      {"a view of it",
+       [&] {
+         Call(rex, "viewReplay", {{"id", Field(replay)}});
+       }},
+      {"a request to join", [&] { Call(eve, "joinClub", join); }},
+      {"an invitation", [&] { Call(rex, "sendMatch"); }},
+      {"its expiry", [&] { now += kHour; }},
+      {"a departure",
+       [&] {
+         Call(bob, "leaveClub", {{"id_club", Field(club)}});
+       }},
+      {"an acceptance", [&] { Call(rex, "acceptMember", Of(eve)); }},
+      {"a kick", [&] { Call(rex, "kickMember", Of(eve)); }},
+      {"another connection's edit",
+       [&] {
+         SQLite::Database(folder / "test.db", SQLite::OPEN_READWRITE)
+             .exec("UPDATE club_messages SET text = 'edited' WHERE text = 'mine'");
+       }},
+  };
+  const std::vector<const TestUser*> members{&ann, &rex};
+  const auto polls = [&] {
+    std::vector<Reply> chats;
+    for (const TestUser* member : members) {
+      const Reply chat = Call(*member, "getMessages");
+      chats.push_back({chat.at("messages"), chat.at("total_stars")});
+    }
+    return chats;
+  };
+  for (const auto& [change, make] : changes) {
+    const std::vector<Reply> before = polls();
+    make();
+    const std::vector<Reply> kept = polls();
+    EXPECT_NE(kept, before) << change << " changed no chat";
+    Restart();
+    EXPECT_EQ(kept, polls()) << "after " << change;
+  }
+}
+
+// A poll starts without the write lock. One that must write (here the visit's time) after another
+// connection has written since it began reading runs again, and answers from what is there now.
+TEST_F(BackendClubs, APollThatMustWriteAfterAnotherConnectionWroteStillAnswers) {
+  Call(ann, "sendTextMessage", {{"msg", "hello"}});
+  now += 1;
+  SQLite::Database another(folder / "test.db", SQLite::OPEN_READWRITE);
+  another.exec("BEGIN IMMEDIATE");
+  another.exec("UPDATE club_messages SET text = 'edited' WHERE text = 'hello'");
+  std::jthread committer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    another.exec("COMMIT");
+  });
+  const Reply messages = Call(ann, "getMessages").at("messages");
+  EXPECT_EQ(messages.back().at("message"), "edited");
 }
 
 // A club mate shares the log of a match, but the heading must not call its players anything.

@@ -1,6 +1,7 @@
 #include "server/backend/storage/database.h"
 
 #include <chrono>
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -58,47 +59,105 @@ TEST_F(DatabaseTest, AStatementIsReusedWithItsNewValuesAndSurvivesAFailure) {
   EXPECT_EQ(database.Run("DELETE FROM pairs WHERE key > ?", 1), 3);
 }
 
-// What is kept from a watched table is good while Changes() stays the same: any change to its
-// rows counts, done by this connection or another, and so does a rollback of changes not yet
-// counted as undone. Reads and other tables do not.
-TEST(DatabaseChanges, CountWhatAltersAWatchedTable) {
+// What is kept of a key's rows is good while ChangesOf(key) stays the same: any change to a row
+// of that key counts, done by this connection or another, and so does a rollback of a
+// transaction that changed one. Reads, other tables and other keys' rows do not.
+TEST(DatabaseChanges, CountWhatAltersTheRowsOfAKey) {
   const TemporaryFolder folder;
   const auto file = folder / "watched.db";
   Database database(file);
-  database.Run("CREATE TABLE watched (id INTEGER PRIMARY KEY, value INTEGER NOT NULL)");
+  database.Run("CREATE TABLE watched (id INTEGER PRIMARY KEY, key INTEGER, value INTEGER)");
+  database.Run(
+      "CREATE TABLE notes (watched_id INTEGER PRIMARY KEY REFERENCES watched"
+      " ON DELETE CASCADE, text TEXT NOT NULL)");
   database.Run("CREATE TABLE other (id INTEGER PRIMARY KEY)");
-  database.Run("INSERT INTO watched VALUES (1, 0)");
-  database.Watch("watched");
-  auto unchanged = [&, last = database.Changes()]() mutable {
-    const auto now = database.Changes();
-    return std::exchange(last, now) == now;
+  database.Run("INSERT INTO watched VALUES (1, 1, 0), (2, 2, 0), (3, 1, 0)");
+  database.Watch("watched", "{}.key");
+  database.Watch("notes", "(SELECT key FROM watched WHERE id = {}.watched_id)");
+  // A person's name counts in the keys of the rows whose value is the person's id.
+  database.Run("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, age INTEGER)");
+  database.Run("INSERT INTO people VALUES (0, 'a', 1)");
+  database.WatchColumns("people", {"name"},
+                        "SELECT key AS changed_key FROM watched WHERE value = {}.id");
+  std::map<int, std::uint64_t> last{{1, database.ChangesOf(1)}, {2, database.ChangesOf(2)}};
+  // The keys whose ChangesOf() moved since the last call.
+  const auto changed = [&] {
+    std::vector<int> keys;
+    for (auto& [key, changes] : last) {
+      if (std::exchange(changes, database.ChangesOf(key)) != changes) keys.push_back(key);
+    }
+    return keys;
   };
-  ASSERT_TRUE(unchanged());
+  using Keys = std::vector<int>;
 
-  database.Value<int>("SELECT value FROM watched WHERE id = 1");
-  database.Run("INSERT INTO other VALUES (1)");
-  database.Run("UPDATE watched SET value = 1 WHERE id = 99");
-  EXPECT_TRUE(unchanged());
-
-  for (const char* change :
-       {"INSERT INTO watched VALUES (2, 0)", "UPDATE watched SET value = 5 WHERE id = 1",
-        "DELETE FROM watched WHERE id = 2"}) {
-    database.Run(change);
-    EXPECT_FALSE(unchanged()) << change;
+  const std::vector<std::pair<const char*, Keys>> cases{
+      {"SELECT value FROM watched WHERE id = 1", {}},
+      {"UPDATE people SET age = 2", {}},
+      {"UPDATE people SET name = 'a', age = 3", {}},
+      {"UPDATE people SET name = 'b'", {1, 2}},
+      {"INSERT INTO other VALUES (1)", {}},
+      {"UPDATE watched SET value = 1 WHERE id = 99", {}},
+      {"INSERT INTO watched VALUES (4, 2, 0)", {2}},
+      {"UPDATE watched SET value = 5 WHERE id = 1", {1}},
+      {"DELETE FROM watched WHERE id = 4", {2}},
+      {"UPDATE watched SET key = 2 WHERE id = 3", {1, 2}},
+      {"UPDATE watched SET key = NULL WHERE id = 3", {2}},
+      {"INSERT INTO notes VALUES (1, 'a')", {1}},
+      {"UPDATE notes SET text = 'b'", {1}},
+      // The note goes with its row, whose own change counts.
+      {"DELETE FROM watched WHERE id = 1", {1}},
+  };
+  for (const auto& [sql, keys] : cases) {
+    std::string_view(sql).starts_with("SELECT") ? void(database.Value<int>(sql))
+                                                : void(database.Run(sql));
+    EXPECT_EQ(changed(), keys) << sql;
   }
 
   {
     Database::Transaction transaction = database.Begin();
+    database.Run("UPDATE watched SET value = 9 WHERE id = 2");
+    EXPECT_EQ(changed(), Keys{2});
+  }
+  EXPECT_EQ(changed(), Keys{2}) << "a rollback of a change";
+  {
+    Database::Transaction transaction = database.BeginReading();
+    database.Value<int>("SELECT value FROM watched WHERE id = 2");
     database.Run("INSERT INTO other VALUES (2)");
   }
-  EXPECT_FALSE(unchanged()) << "a rollback";
+  EXPECT_EQ(changed(), Keys{}) << "a rollback that changed no watched row";
 
   {
     SQLite::Database another(file.string(), SQLite::OPEN_READWRITE);
-    another.exec("UPDATE watched SET value = 7 WHERE id = 1");
+    another.exec("INSERT INTO other VALUES (3)");
   }
-  EXPECT_FALSE(unchanged()) << "another connection";
-  EXPECT_TRUE(unchanged());
+  EXPECT_EQ(changed(), (Keys{1, 2})) << "another connection";
+  EXPECT_EQ(changed(), Keys{});
+}
+
+// Work that starts by reading takes the write lock when it first writes, and fails as busy when
+// another connection wrote in between: it can then run again holding the lock from the start.
+TEST(DatabaseChanges, AReadThatTurnsIntoAWriteFailsAsBusyWhenAnotherWroteFirst) {
+  const TemporaryFolder folder;
+  const auto file = folder / "busy.db";
+  Database database(file);
+  database.Run("CREATE TABLE counts (id INTEGER PRIMARY KEY, value INTEGER NOT NULL)");
+  database.Run("INSERT INTO counts VALUES (1, 0)");
+  SQLite::Database another(file.string(), SQLite::OPEN_READWRITE);
+  {
+    Database::Transaction transaction = database.BeginReading();
+    EXPECT_EQ(database.Value<int>("SELECT value FROM counts"), 0);
+    another.exec("UPDATE counts SET value = 1");
+    try {
+      database.Run("UPDATE counts SET value = value + 10");
+      ADD_FAILURE() << "a write on a stale read went through";
+    } catch (const SQLite::Exception& failure) {
+      EXPECT_TRUE(Database::IsBusy(failure)) << failure.what();
+    }
+  }
+  Database::Transaction transaction = database.Begin();
+  database.Run("UPDATE counts SET value = value + 10");
+  transaction.Commit();
+  EXPECT_EQ(database.Value<int>("SELECT value FROM counts"), 11);
 }
 
 // The log is copied into the file by a thread of the database's own, as the commits go on,

@@ -1,4 +1,5 @@
 #include "server/backend/backend_fixture.h"
+#include "server/backend/rules/matches.h"
 
 namespace kv::server {
 namespace {
@@ -70,8 +71,9 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
     int metSecondsBefore;
     int rivalId;
     bool credited;
-    int rivalLeftAfter = kNone;   // Seconds after the start; kLeftInTheSearch for before it.
-    bool computerPlaysOn = true;  // For the rival who leaves.
+    int rivalLeftAfter = kNone;    // Seconds after the start; kLeftInTheSearch for before it.
+    bool computerPlaysOn = true;   // For the rival who leaves.
+    int rivalGaveUpAfter = kNone;  // Seconds after the start.
   };
   for (const Case& test : {
            Case{"a win at once", kWin, 0, kNone, -1, false},
@@ -81,15 +83,19 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
            {"a loss in the first mulligan", kLoss, 6, kNone, -1, true},
            {"a win after the last turn", kWin, kMatchSeconds, kNone, -1, true},
            {"an online win at once", kWin, 0, 3, bob.id, false},
-           {"a rival's surrender in the first mulligan", kWin, kOnlineSeconds - 1, 3, bob.id,
-            false},
+           {"an online win in the first mulligan", kWin, kOnlineSeconds - 1, 3, bob.id, false},
+           {"a rival's surrender in the first mulligan", kWin, 4, 3, bob.id, true, kNone, true, 4},
+           {"a surrender in the versus screen", kWin, kOnlineSeconds - 1, 3, bob.id, false, kNone,
+            true, 1},
            {"an online win after two quick players' last turn", kWin, kOnlineSeconds, 3, bob.id,
             true},
            {"the same meeting a second time", kWin, kOnlineSeconds, kNone, bob.id, false},
            {"an online draw after the last turn", kDraw, kOnlineSeconds, 3, bob.id, true},
            {"a rival who left, whom the computer replaced", kWin, 6, 3, -1, false, 1},
-           {"a rival who left, named by no id", kWin, 1, 3, -1, true, 1, false},
-           {"a rival who left, named by id", kWin, 0, 3, bob.id, true, 0, false},
+           {"a rival who left, named by no id", kWin, 4, 3, -1, true, 4, false},
+           {"a rival who left, named by id", kWin, 5, 3, bob.id, true, 5, false},
+           {"a rival who left in the versus screen", kWin, kOnlineSeconds - 1, 3, bob.id, false, 1,
+            false},
            {"a rival who left in the search", kWin, kOnlineSeconds, 3, bob.id, false,
             kLeftInTheSearch, false},
            {"a rival whom the relay never seated", kWin, kOnlineSeconds, 3, cy.id, false},
@@ -107,16 +113,23 @@ TEST_F(BackendMatches, AResultNeedsAMatchThatCouldHaveBeenPlayedSinceItStarted) 
                         {"userScore", "2"},
                         {"rivalScore", "1"},
                         {"rivalID", Field(test.rivalId)}};
-    const bool leavesDuringTheMatch = test.rivalLeftAfter >= 0;
-    if (leavesDuringTheMatch) {
-      now += test.rivalLeftAfter;
-      // The relay tells only of the rival of the user's last meeting.
+    int elapsed = 0;
+    const auto later = [&](int seconds) {
+      now += seconds - elapsed;
+      elapsed = seconds;
+    };
+    // The relay tells only of the rival of the user's last meeting.
+    if (test.rivalLeftAfter >= 0) {
+      later(test.rivalLeftAfter);
       backend->NoteRivalLeft(ann.id, cy.id);
       backend->NoteRivalLeft(ann.id, bob.id);
-      now += test.seconds - test.rivalLeftAfter;
-    } else {
-      now += test.seconds;
     }
+    if (test.rivalGaveUpAfter >= 0) {
+      later(test.rivalGaveUpAfter);
+      backend->NoteRivalGaveUp(ann.id, cy.id);
+      backend->NoteRivalGaveUp(ann.id, bob.id);
+    }
+    later(test.seconds);
     if (!test.credited) {
       Fails(kRefused, ann, "Matches/storeMatchResult", result);
       continue;
@@ -141,7 +154,7 @@ TEST_F(BackendMatches, AMeetingVouchesForOneSideOnly) {
     backend->NoteMeeting(ann.id, bob.id);
     Succeeds(ann, "Matches/initializeMatch", {{"rivalID", Field(bob.id)}});
     Succeeds(bob, "Matches/initializeMatch", {{"rivalID", Field(ann.id)}});
-    now += 2;
+    now += 4;
     backend->NoteRivalLeft(first.id, second.id);
     const auto win = [](const TestUser& rival) {
       return Fields{
@@ -151,7 +164,7 @@ TEST_F(BackendMatches, AMeetingVouchesForOneSideOnly) {
               30);
     Fails(kRefused, second, "Matches/storeMatchResult", win(first));
     // The meeting still vouches for the loss of the one who left, as an online match.
-    now += 5;
+    now += 3;
     const Fields loss{
         {"result", "-1"}, {"userScore", "2"}, {"rivalScore", "1"}, {"rivalID", Field(first.id)}};
     const Reply lost = Succeeds(second, "Matches/storeMatchResult", loss)["Matches"];
@@ -171,6 +184,51 @@ TEST_F(BackendMatches, TheClockRunsFromTheVersusScreenThroughEveryMulligan) {
   ++now;
   const Fields win{{"result", "1"}, {"userScore", "1"}, {"rivalScore", "0"}, {"rivalID", "-1"}};
   EXPECT_EQ(Succeeds(ann, "Matches/storeMatchResult", win)["Matches"]["rewardStars"], 30);
+}
+
+// The game reads its settings leniently: half time only at 1, the computer taking over a left rival
+// only when the setting is there and positive, and its own number of turns for one that is not.
+TEST_F(BackendMatches, TheLengthsFollowTheSettingsAsTheGameReadsThem) {
+  const int whole = ShortestMatchSeconds(content);
+  const int online = ShortestOnlineMatchSeconds(content);
+  ASSERT_EQ(content.settings.at("config_max_turns"), 7);
+  struct Case {
+    const char* key;
+    std::optional<int> value;  // None removes it.
+    bool sameLengths;
+  };
+  for (const Case& test : {Case{"config_game_second_half", 2, true},
+                           {"config_game_second_half", 1, false},
+                           {"config_game_second_half", std::nullopt, true},
+                           {"config_max_turns", 0, true},
+                           {"config_max_turns", std::nullopt, true},
+                           {"config_max_turns", 8, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", test.key, test.value.value_or(-99)));
+    Content changed = content;
+    if (test.value) changed.settings[test.key] = *test.value;
+    if (!test.value) changed.settings.erase(test.key);
+    EXPECT_EQ(ShortestMatchSeconds(changed) == whole, test.sameLengths);
+    EXPECT_EQ(ShortestOnlineMatchSeconds(changed) == online, test.sameLengths || test.value == 8);
+  }
+
+  // Without the setting the game ends a match as a walk-over when the rival leaves.
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present);
+    Content changed = content;
+    if (!present) changed.settings.erase("config_use_bot_if_disconnected_during_match");
+    Random random(1);
+    World world{changed, random, 1'000};
+    Account user;
+    StartMatch(user, world, true);
+    world.now += ShortestEarlyEndSeconds();
+    const MatchReport walkOver{
+        .result = GameResult::Win, .goals = 1, .online = true, .rivalLeftAt = world.now};
+    if (present) {
+      EXPECT_ANY_THROW(SettleMatch(user, world, walkOver));
+    } else {
+      EXPECT_EQ(SettleMatch(user, world, walkOver), 1);
+    }
+  }
 }
 
 TEST_F(BackendMatches, AnEarlyLossCountsNoGoals) {

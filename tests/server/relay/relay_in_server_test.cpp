@@ -55,8 +55,9 @@ TEST(RelayInServer, AnswersOnTheServersPortAndTakesOnlyTheUsersOwnTicket) {
 }
 
 // The relay vouches for a match between the users that it seated together: as an online match,
-// between players whose turns may be quick, or as a walk-over once it saw the rival leave during
-// the match. Here the computer does not take over a left rival's side.
+// between players whose turns may be quick, or as one that the rival ended early once it saw the
+// rival leave or give up during the match. Here the computer does not take over a left rival's
+// side.
 TEST(RelayInServer, VouchesForTheRivalsThatItSeatedTogether) {
   namespace fs = std::filesystem;
   const TemporaryFolder folder;
@@ -120,7 +121,8 @@ TEST(RelayInServer, VouchesForTheRivalsThatItSeatedTogether) {
   EXPECT_EQ(win(cleo, ana.userId), 1);
   EXPECT_EQ(win(cleo, -1), 1);
 
-  // Dan leaves the room once Ana's match has begun: a walk-over, which her game reports at once.
+  // Dan leaves the room once Ana's mulligan has opened: a walk-over, which her game reports at
+  // once.
   host.client.LeaveRoom();
   ASSERT_FALSE(Await(guest).empty());
   ScriptedPlayer& rival = arrive(dan);
@@ -131,12 +133,26 @@ TEST(RelayInServer, VouchesForTheRivalsThatItSeatedTogether) {
   ASSERT_EQ(Await(host), Reports{fmt::format("entered player{}", dan.userId)});
   start(ana, dan.userId);
   EXPECT_EQ(win(ana, dan.userId), 1);
+  now += 4;
   rival.client.LeaveRoom();
   ASSERT_EQ(Await(host), Reports{fmt::format("left player{}", dan.userId)});
   EXPECT_EQ(win(ana, -1), 0);
   start(dan, ana.userId);
   now += 7;
   EXPECT_EQ(win(dan, ana.userId), 1) << "the one who left cannot have won";
+
+  // Cleo gives up in her first mulligan, and Ben's game reports his win at once.
+  guest.client.JoinRoom("alone");
+  ASSERT_EQ(Await(guest), Reports{"room joined"});
+  ASSERT_EQ(Await(loner), Reports{fmt::format("entered player{}", ben.userId)});
+  start(ben, cleo.userId);
+  start(cleo, ben.userId);
+  now += 4;
+  EXPECT_EQ(win(cleo, ben.userId), 1) << "no surrender came from Ben";
+  guest.client.SendEvent(6);
+  loner.client.SendEvent(101);
+  ASSERT_EQ(Await(guest), Reports{fmt::format("event 101")});
+  EXPECT_EQ(win(ben, cleo.userId), 0);
 }
 
 }  // namespace

@@ -244,5 +244,29 @@ TEST(RelayWatch, TellsWhoLeftWhomInTheRoom) {
   }
 }
 
+// A surrender ends the match for the rival at once, so the backend hears of it once a seat, and
+// of no other event.
+TEST(RelayWatch, TellsWhoGaveUpTheMatchOnceASeat) {
+  Reports told;
+  MemoryRelay relay(IsTestTicket, {.gaveUp = [&told](int userId, int otherId) {
+                      told.push_back(fmt::format("{} gave up {}", userId, otherId));
+                    }});
+  ScriptedPlayer ana(relay.NewLink(), {1});
+  ScriptedPlayer ben(relay.NewLink(), {2});
+  ScriptedPlayer cleo(relay.NewLink(), {3});
+  for (ScriptedPlayer* player : {&ana, &ben, &cleo}) player->Hear();
+  cleo.client.CreateRoom("elsewhere", {});
+  for (const std::string room : {"room", "again"}) {
+    ana.client.CreateRoom(room, {});
+    ana.Hear();
+    ben.client.JoinRoom(room);
+    ASSERT_EQ(ben.Hear(), Reports{"room joined"});
+    for (const std::uint8_t code : {6, 101, 101, 100, 101}) ben.client.SendEvent(code);
+    cleo.client.SendEvent(101);
+    EXPECT_EQ(ana.Hear().back(), "event 101");
+  }
+  EXPECT_EQ(told, (Reports{"2 gave up 1", "2 gave up 1"}));
+}
+
 }  // namespace
 }  // namespace kv

@@ -71,7 +71,8 @@ Json StoreMatchResult(Request& request) {
   const MatchReport report{.result = result,
                            .goals = goals,
                            .online = meeting.has_value(),
-                           .rivalLeftAt = meeting ? meeting->rivalLeftAt : 0};
+                           .rivalLeftAt = meeting ? meeting->rivalLeftAt : 0,
+                           .rivalGaveUpAt = meeting ? meeting->rivalGaveUpAt : 0};
   const int counted = SettleMatch(user, request.world, report);
   if (meeting && result == GameResult::Win) ConcedeToUser(request.database, user.id, *meeting);
   CountEventGoals(request.database, user.id, counted, WeekAt(request.world.now));

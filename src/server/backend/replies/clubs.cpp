@@ -1,5 +1,7 @@
 #include "server/backend/replies/clubs.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "server/backend/replies/cards.h"
@@ -192,20 +194,17 @@ Json ClubWriter::RecentMessages(const Club& club) const {
 
 void ClubWriter::WriteRecentMessages(const Membership& club, JsonText& out) const {
   const ClubChatText& text = ChatText(club.clubId);
-  ClubChat chat(request_.database);
-  Authors authors;
+  // Whether the viewer can give to a request depends on its cards, which a poll may not have read.
+  const bool requests = std::ranges::any_of(
+      text.lines, [](const ChatLine& line) { return line.message.kind == MessageKind::Request; });
+  if (requests) request_.accounts.Get(viewer_.id, kCardsPart);
   bool first = true;
   for (const ChatLine& line : text.lines) {
     const ClubMessage& message = line.message;
     if (message.kind == MessageKind::JoinRequest && viewer_.id != club.captainId) continue;
-    out.Raw(first ? '[' : ',').Raw(line.head);
+    out.Raw(first ? '[' : ',').Raw(line.text);
     first = false;
     if (message.deleted) continue;
-    auto known = authors.find(message.userId);
-    if (known == authors.end()) {
-      known = authors.emplace(message.userId, chat.AuthorOf(message)).first;
-    }
-    out.Value(known->second.name).Raw(line.middle).Value(known->second.socialId).Raw(line.tail);
     if (message.kind == MessageKind::Request) {
       out.Raw(CanDonate(viewer_, message) ? "true}" : "false}");
     }
@@ -213,45 +212,49 @@ void ClubWriter::WriteRecentMessages(const Membership& club, JsonText& out) cons
   out.Raw(first ? "[]" : "]");
 }
 
-// Kept until a row of the chat changes, or one of its invitations is due to expire.
+// Kept until a row of the chat or an author's name changes, or one of its invitations is due to
+// expire.
 const ClubChatText& ClubWriter::ChatText(int clubId) const {
   Database& database = request_.database;
   const Time sentBefore = InvitationsSentBefore(request_.world);
-  const ClubChatText* kept = request_.cache.Chat(clubId, database.Changes());
+  const ClubChatText* kept = request_.cache.Chat(clubId, database.ChangesOf(clubId));
   if (kept && !(kept->oldestInvitation && *kept->oldestInvitation < sentBefore)) return *kept;
 
   ClubChat chat(database);
   chat.ExpireInvitations(clubId, sentBefore);
-  ClubChatText text{.changes = database.Changes(),
+  ClubChatText text{.changes = database.ChangesOf(clubId),
                     .oldestInvitation = chat.OldestInvitation(clubId)};
+  Authors authors;
   for (const ClubMessage& message : chat.Recent(clubId)) {
-    text.lines.push_back(LineOf(message, chat));
+    text.lines.push_back(LineOf(message, chat, authors));
   }
   return request_.cache.KeepChat(clubId, std::move(text));
 }
 
-// As Message() writes it, less the author's name and social id, and whether the reader can give.
-ChatLine ClubWriter::LineOf(const ClubMessage& message, ClubChat& chat) {
+// As Message() writes it, less whether the reader can give.
+ChatLine ClubWriter::LineOf(const ClubMessage& message, ClubChat& chat, Authors& authors) {
   ChatLine line{.message = message};
-  JsonText head(line.head);
+  JsonText text(line.text);
   if (message.deleted) {
-    head.Raw(R"({"type":"DeleteMessage","type_to_delete":)").Value(NameOf(message.kind));
-    head.Raw(R"(,"id_message":)").Int(message.id).Raw('}');
+    text.Raw(R"({"type":"DeleteMessage","type_to_delete":)").Value(NameOf(message.kind));
+    text.Raw(R"(,"id_message":)").Int(message.id).Raw('}');
     return line;
   }
-  head.Raw(R"({"type":)").Value(NameOf(message.kind)).Raw(R"(,"id_message":)").Int(message.id);
-  head.Raw(R"(,"userID":)").Int(message.userId).Raw(R"(,"userName":)");
-  JsonText(line.middle).Raw(R"(,"time":)").Int(message.time).Raw(R"(,"facebookID":)");
-  JsonText tail(line.tail);
-  if (message.kind == MessageKind::Text) tail.Raw(R"(,"message":)").Value(message.text);
+  auto known = authors.find(message.userId);
+  if (known == authors.end()) known = authors.emplace(message.userId, chat.AuthorOf(message)).first;
+  const Author& author = known->second;
+  text.Raw(R"({"type":)").Value(NameOf(message.kind)).Raw(R"(,"id_message":)").Int(message.id);
+  text.Raw(R"(,"userID":)").Int(message.userId).Raw(R"(,"userName":)").Value(author.name);
+  text.Raw(R"(,"time":)").Int(message.time).Raw(R"(,"facebookID":)").Value(author.socialId);
+  if (message.kind == MessageKind::Text) text.Raw(R"(,"message":)").Value(message.text);
   if (message.kind == MessageKind::ReplayMessage) {
-    tail.Members(ReplayJson(message.id, chat.HeadingOf(message.id)));
+    text.Members(ReplayJson(message.id, chat.HeadingOf(message.id)));
   }
   if (message.kind == MessageKind::Request) {
-    tail.Raw(R"(,"idCard":)").Int(message.cardId).Raw(R"(,"received":)").Int(message.received);
-    tail.Raw(R"(,"max_amount":)").Int(message.wanted).Raw(R"(,"can_donate":)");
+    text.Raw(R"(,"idCard":)").Int(message.cardId).Raw(R"(,"received":)").Int(message.received);
+    text.Raw(R"(,"max_amount":)").Int(message.wanted).Raw(R"(,"can_donate":)");
   } else {
-    tail.Raw('}');
+    text.Raw('}');
   }
   return line;
 }
@@ -259,6 +262,8 @@ ChatLine ClubWriter::LineOf(const ClubMessage& message, ClubChat& chat) {
 std::optional<Json> ClubWriter::TakeDonatedCards() const {
   const auto gift = Clubs(request_.database).TakeDonatedCards(viewer_.id);
   if (!gift) return std::nullopt;
+  // The card is shown as the viewer holds it, which a poll may not have read.
+  request_.accounts.Get(viewer_.id);
   const Content& content = request_.world.content;
   return Json{
       {"id", gift->cardId},

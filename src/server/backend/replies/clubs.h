@@ -41,7 +41,7 @@ private:
   // All that the node shows but its messages.
   Json Heading(const Club& club) const;
   const ClubChatText& ChatText(int clubId) const;
-  static ChatLine LineOf(const ClubMessage& message, ClubChat& chat);
+  static ChatLine LineOf(const ClubMessage& message, ClubChat& chat, Authors& authors);
 
   Request& request_;
   const Account& viewer_;

@@ -32,19 +32,16 @@ struct SharedStartUp {
   std::size_t replyBytes = 0;
 };
 
-// A message as text, in pieces around what may change while the chat does not: its author's name
-// and social id, and whether the reader can give to a request.
+// A message as text, all but whether the reader can give to a request.
 struct ChatLine {
   ClubMessage message;
-  // Up to the author's name; the whole text of the order to delete a message.
-  std::string head;
-  std::string middle;
-  // After the social id. A request's stops before whether the reader can give to it.
-  std::string tail;
+  // The whole text of a message, or of the order to delete it. A request's stops before whether
+  // the reader can give to it.
+  std::string text;
 };
 
 struct ClubChatText {
-  // What the database's Changes() gave when it was written.
+  // What the database's ChangesOf() the club gave when it was written.
   std::uint64_t changes = 0;
   // The earliest of the club's open invitations, which expire with time alone.
   std::optional<Time> oldestInvitation;

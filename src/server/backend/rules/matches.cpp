@@ -16,12 +16,25 @@ constexpr double kComputerTurnSeconds = 3;
 // for a start that took longer to reach us than the result, and for a game running a little fast.
 constexpr double kMargin = 0.75;
 
+// Read as the game reads its configuration, so that both agree on the match that it plays: a
+// missing setting is off, and a number of turns that is not positive stands for the game's own.
+int Setting(const Content& content, const std::string& key) {
+  const auto found = content.settings.find(key);
+  return found == content.settings.end() ? 0 : found->second;
+}
+
+int MaxTurns(const Content& content) {
+  constexpr int kGamesOwnTurns = 7;
+  const int turns = Setting(content, "config_max_turns");
+  return turns > 0 ? turns : kGamesOwnTurns;
+}
+
 bool HasLasted(const LastMatch& match, const World& world, int seconds) {
   return match.startedAt == 0 || world.now - match.startedAt >= seconds;
 }
 
 int Halves(const Content& content) {
-  return content.settings.at("config_game_second_half") > 0 ? 2 : 1;
+  return Setting(content, "config_game_second_half") == 1 ? 2 : 1;
 }
 
 // The fixed waits of versus, mulligans and half time, which every match has.
@@ -30,14 +43,16 @@ double OpeningsSeconds(const Content& content) {
   return kVersusSeconds + halves * kExchangeSeconds + (halves - 1) * kHalfTimeSeconds;
 }
 
-// A rival who leaves during the match ends it as a walk-over, unless the computer takes the
-// rival's side then and plays on to the last turn. A rival who left before the start ended no
-// match: the user's game went back home.
-bool IsWalkOver(const LastMatch& match, const Content& content, const MatchReport& report) {
-  const auto handedOver = content.settings.find("config_use_bot_if_disconnected_during_match");
-  const bool playsOn = handedOver == content.settings.end() || handedOver->second > 0;
-  return report.online && !playsOn && report.rivalLeftAt != 0 &&
-         report.rivalLeftAt >= match.startedAt;
+// The rival can end an online match early: by giving it up, which the user's game reports as a win
+// at once, or by leaving, unless the computer then takes the rival's side and plays on to the last
+// turn. Before the mulligan opens, neither ends a match: the user's game goes back home.
+bool EndedByTheRival(const LastMatch& match, const Content& content, const MatchReport& report) {
+  if (!report.online || match.startedAt == 0) return false;
+  const Time opened = match.startedAt + ShortestEarlyEndSeconds();
+  const bool playsOn = Setting(content, "config_use_bot_if_disconnected_during_match") > 0;
+  const bool gaveUp = report.rivalGaveUpAt != 0 && report.rivalGaveUpAt >= opened;
+  const bool walkedOver = !playsOn && report.rivalLeftAt != 0 && report.rivalLeftAt >= opened;
+  return gaveUp || walkedOver;
 }
 
 void RewardWin(Account& user, const World& world) {
@@ -53,7 +68,7 @@ void RewardWin(Account& user, const World& world) {
 }  // namespace
 
 int ShortestMatchSeconds(const Content& content) {
-  const int computerTurns = Halves(content) * content.settings.at("config_max_turns");
+  const int computerTurns = Halves(content) * MaxTurns(content);
   const double seconds = OpeningsSeconds(content) + computerTurns * kComputerTurnSeconds;
   return static_cast<int>(seconds * kMargin);
 }
@@ -80,7 +95,7 @@ int SettleMatch(Account& user, const World& world, const MatchReport& report) {
   const int shortest = report.online ? ShortestOnlineMatchSeconds(world.content)
                                      : ShortestMatchSeconds(world.content);
   const bool whole = HasLasted(user.lastMatch, world, shortest) ||
-                     IsWalkOver(user.lastMatch, world.content, report);
+                     EndedByTheRival(user.lastMatch, world.content, report);
   const bool givenUp = report.result == GameResult::Lose &&
                        HasLasted(user.lastMatch, world, ShortestEarlyEndSeconds());
   Require(whole || givenUp, "no real match ends so soon");

@@ -14,6 +14,8 @@ struct MatchReport {
   bool online = false;
   // When the relay saw that rival leave the room, or 0.
   Time rivalLeftAt = 0;
+  // When the relay saw that rival give the match up, or 0.
+  Time rivalGaveUpAt = 0;
 };
 
 // The game plays the match and the server cannot check the play, but it can tell how long the
@@ -30,8 +32,9 @@ void StartMatch(Account& user, const World& world, bool restart);
 // Credits the result, leaves its rewards in `user.lastMatch` and gives the goals that count. Until
 // another match is started, a repeat changes nothing and gives none. Refuses a result that no real
 // match could have produced by now; a loss that comes before a whole match could have been played
-// counts no goals. An online match may end at any time once the rival has left it, unless the
-// computer then plays the rival's side to the last turn.
+// counts no goals. An online rival ends the match early by giving it up, or by leaving it when the
+// computer does not then play the rival's side to the last turn; either ends a match only once its
+// first mulligan has opened, and earlier the user's game goes back home without a result.
 int SettleMatch(Account& user, const World& world, const MatchReport& report);
 
 // Pays the cash of the last win a second time.

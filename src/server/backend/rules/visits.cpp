@@ -23,9 +23,13 @@ void GiveComebackGift(Account& user, const World& world) {
   if (coins > 0) GiveGift(user, {"comeback", Currency::Coins, coins});
 }
 
+bool StartsNewDay(const Account& user, const World& world) {
+  return world.now / kSecondsPerDay > user.lastSeen / kSecondsPerDay;
+}
+
 // A clock that is set back over midnight must not start the day's caps a second time.
 void NoteVisit(Account& user, const World& world) {
-  if (world.now / kSecondsPerDay > user.lastSeen / kSecondsPerDay) user.today.clear();
+  if (StartsNewDay(user, world)) user.today.clear();
   user.lastSeen = std::max(user.lastSeen, world.now);
 }
 

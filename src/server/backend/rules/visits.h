@@ -11,6 +11,9 @@ void Welcome(Account& user, const World& world);
 // Pays the coins that the reminders promise after a long absence. Comes before NoteVisit.
 void GiveComebackGift(Account& user, const World& world);
 
+// Whether NoteVisit would start the daily caps afresh.
+bool StartsNewDay(const Account& user, const World& world);
+
 // Starts the daily caps afresh on a new day (UTC).
 void NoteVisit(Account& user, const World& world);
 

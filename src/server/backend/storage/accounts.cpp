@@ -64,13 +64,13 @@ auto Columns(SeasonPrize& prize) {
 // An account's collections each have a table of: user_id, the key or position, the item's columns.
 template <typename Visit>
 void ForEachCollection(Account& a, Account& b, Visit visit) {
-  visit("cards", a.cards, b.cards);
-  visit("lineups", a.lineup, b.lineup);
-  visit("box_slots", a.boxSlots, b.boxSlots);
-  visit("shop_cards", a.shop.cards, b.shop.cards);
-  visit("daily_counts", a.today, b.today);
-  visit("gifts", a.gifts, b.gifts);
-  visit("season_prizes", a.seasonPrizes, b.seasonPrizes);
+  visit(kCardsPart, "cards", a.cards, b.cards);
+  visit(kLineupPart, "lineups", a.lineup, b.lineup);
+  visit(kBoxSlotsPart, "box_slots", a.boxSlots, b.boxSlots);
+  visit(kShopCardsPart, "shop_cards", a.shop.cards, b.shop.cards);
+  visit(kDailyCountsPart, "daily_counts", a.today, b.today);
+  visit(kGiftsPart, "gifts", a.gifts, b.gifts);
+  visit(kSeasonPrizesPart, "season_prizes", a.seasonPrizes, b.seasonPrizes);
 }
 
 std::string Placeholders(std::size_t count) {
@@ -154,23 +154,34 @@ void WriteUserRow(Database& database, Account& stored, Account& current) {
 
 }  // namespace
 
-Account* Accounts::Find(int id) {
-  if (const auto found = loaded_.find(id); found != loaded_.end()) return &found->second.current;
+Account* Accounts::Find(int id, unsigned parts) {
+  if (const auto found = loaded_.find(id); found != loaded_.end()) {
+    ReadParts(found->second, parts);
+    return &found->second.current;
+  }
   Account user{.id = id};
   const std::string sql =
       fmt::format("SELECT {}, {} FROM users WHERE id = ?", kIndexedColumns, kOtherColumns);
   if (!database_.ReadInto(Columns(user), sql.c_str(), id)) return nullptr;
   Loaded& loaded = loaded_[id] = {user, user};
-  ForEachCollection(loaded.stored, loaded.current,
-                    [&](const char* table, auto& stored, auto& current) {
-                      Read(database_, table, id, stored);
-                      current = stored;
-                    });
+  ReadParts(loaded, parts);
   return &loaded.current;
 }
 
-Account& Accounts::Get(int id) {
-  Account* user = Find(id);
+void Accounts::ReadParts(Loaded& loaded, unsigned parts) {
+  if ((loaded.parts & parts) == parts) return;
+  const int id = loaded.stored.id;
+  ForEachCollection(loaded.stored, loaded.current,
+                    [&](unsigned part, const char* table, auto& stored, auto& current) {
+                      if ((parts & part) == 0 || (loaded.parts & part) != 0) return;
+                      Read(database_, table, id, stored);
+                      current = stored;
+                    });
+  loaded.parts |= parts;
+}
+
+Account& Accounts::Get(int id, unsigned parts) {
+  Account* user = Find(id, parts);
   if (!user) throw std::out_of_range(fmt::format("there is no user {}", id));
   return *user;
 }
@@ -190,9 +201,15 @@ void Accounts::SaveChanges() {
     if (user.current == user.stored) continue;
     WriteUserRow(database_, user.stored, user.current);
     const int userId = id;
+    const unsigned parts = user.parts;
     ForEachCollection(user.stored, user.current,
-                      [&](const char* table, auto& stored, auto& current) {
-                        if (current != stored) Write(database_, table, userId, current);
+                      [&](unsigned part, const char* table, auto& stored, auto& current) {
+                        if (current == stored) return;
+                        if ((parts & part) == 0) {
+                          throw std::logic_error(fmt::format(
+                              "user {}'s {} changed without being read", userId, table));
+                        }
+                        Write(database_, table, userId, current);
                       });
     user.stored = user.current;
   }

@@ -114,8 +114,12 @@ void Clubs::RecordDonation(int donorId, const ClubMessage& request, int week) {
 }
 
 std::optional<DonatedCards> Clubs::TakeDonatedCards(int userId) {
+  // The earliest gift, found through the user's part of the primary key: ordering by rowid would
+  // sort a copy of it, and every chat poll asks.
   const auto cardId = database_.Value<int>(
-      "SELECT card_id FROM donated_cards WHERE user_id = ? ORDER BY rowid LIMIT 1", userId);
+      "SELECT card_id FROM donated_cards"
+      " WHERE rowid = (SELECT min(rowid) FROM donated_cards WHERE user_id = ?)",
+      userId);
   if (!cardId) return std::nullopt;
   DonatedCards cards{.cardId = *cardId};
   for (const auto& [donor, copies] : database_.Rows<std::string, int>(

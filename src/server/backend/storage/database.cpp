@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "server/backend/storage/checkpointer.h"
@@ -45,8 +45,14 @@ Database::Lease Database::Take(const char* sql) {
   return {idle, std::move(statement)};
 }
 
-Database::Transaction::Transaction(Database& database) : database_(database) {
-  database_.Run("BEGIN IMMEDIATE");
+Database::Transaction::Transaction(Database& database, bool startsByReading) : database_(database) {
+  database_.Run(startsByReading ? "BEGIN" : "BEGIN IMMEDIATE");
+  database_.keysInTransaction_.clear();
+}
+
+bool Database::IsBusy(const SQLite::Exception& failure) {
+  // The primary code, of which a stale snapshot's is one kind.
+  return (failure.getExtendedErrorCode() & 0xff) == SQLITE_BUSY;
 }
 
 Database::Transaction::~Transaction() {
@@ -63,33 +69,73 @@ void Database::Transaction::Commit() {
   done_ = true;
 }
 
-void Database::Watch(std::string table) {
-  if (watched_.empty()) {
-    sqlite3_update_hook(connection_.getHandle(), &Database::RowChanged, this);
-    sqlite3_rollback_hook(connection_.getHandle(), &Database::RolledBack, this);
-  }
-  watched_.push_back(std::move(table));
+void Database::StartWatching() {
+  if (everyKeyStamp_ != 0) return;
+  // Temporary triggers belong to this connection alone, and are not stored in the file.
+  connection_.createFunction("kv_row_changed", 1, false, this, &Database::RowChanged);
+  sqlite3_rollback_hook(connection_.getHandle(), &Database::RolledBack, this);
+  everyKeyStamp_ = ++lastStamp_;
 }
 
-std::uint64_t Database::Changes() {
+void Database::WatchColumns(std::string_view table, const std::vector<std::string>& columns,
+                            std::string_view keys) {
+  StartWatching();
+  std::vector<std::string> changed;
+  for (const std::string& column : columns) {
+    changed.push_back(fmt::format("OLD.{0} IS NOT NEW.{0}", column));
+  }
+  // A row is written whole even where one column changes, so the values are compared.
+  connection_.exec(fmt::format(
+      "CREATE TEMP TRIGGER kv_watch_{0}_columns AFTER UPDATE OF {1} ON main.{0} WHEN {2}"
+      " BEGIN SELECT kv_row_changed(changed_key) FROM ({3}); END",
+      table, fmt::join(columns, ", "), fmt::join(changed, " OR "),
+      fmt::format(fmt::runtime(keys), "NEW")));
+}
+
+void Database::Watch(std::string_view table, std::string_view key) {
+  StartWatching();
+  const auto keyOf = [&](std::string_view row) {
+    return fmt::format("kv_row_changed({})", fmt::format(fmt::runtime(key), row));
+  };
+  const auto trigger = [&](std::string_view operation, const std::string& notes) {
+    connection_.exec(
+        fmt::format("CREATE TEMP TRIGGER kv_watch_{0}_{1} AFTER {1} ON main.{0}"
+                    " BEGIN SELECT {2}; END",
+                    table, operation, notes));
+  };
+  trigger("INSERT", keyOf("NEW"));
+  trigger("UPDATE", keyOf("OLD") + ", " + keyOf("NEW"));
+  trigger("DELETE", keyOf("OLD"));
+}
+
+std::uint64_t Database::ChangesOf(std::int64_t key) {
   // Which changes with every commit of another connection, such as another process's.
   const auto version = Value<std::int64_t>("PRAGMA data_version").value_or(-1);
   if (version != othersVersion_) {
     othersVersion_ = version;
-    ++changes_;
+    everyKeyStamp_ = ++lastStamp_;
+    keyStamps_.clear();
   }
-  return changes_;
+  const auto found = keyStamps_.find(key);
+  return found == keyStamps_.end() ? everyKeyStamp_ : std::max(everyKeyStamp_, found->second);
 }
 
-void Database::RowChanged(void* self, int, const char*, const char* table, long long) {
-  auto& database = *static_cast<Database*>(self);
-  if (std::ranges::find(database.watched_, std::string_view(table)) != database.watched_.end()) {
-    ++database.changes_;
+void Database::RowChanged(sqlite3_context* context, int, sqlite3_value** values) {
+  auto& database = *static_cast<Database*>(sqlite3_user_data(context));
+  if (sqlite3_value_type(values[0]) != SQLITE_NULL) {
+    const std::int64_t key = sqlite3_value_int64(values[0]);
+    database.keyStamps_[key] = ++database.lastStamp_;
+    database.keysInTransaction_.insert(key);
   }
+  sqlite3_result_null(context);
 }
 
 void Database::RolledBack(void* self) {
-  ++static_cast<Database*>(self)->changes_;
+  auto& database = *static_cast<Database*>(self);
+  for (const std::int64_t key : database.keysInTransaction_) {
+    database.keyStamps_[key] = ++database.lastStamp_;
+  }
+  database.keysInTransaction_.clear();
 }
 
 void Database::Migrate() {

@@ -6,13 +6,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace kv::server {
 
@@ -31,7 +36,9 @@ public:
   // one.
   class Transaction {
   public:
-    explicit Transaction(Database& database);
+    // A transaction that starts by reading takes the write lock only at its first write, which
+    // fails with SQLITE_BUSY when another connection has written in between.
+    Transaction(Database& database, bool startsByReading);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -45,7 +52,11 @@ public:
 
   // It takes the write lock at once, so another process that has the file open makes it wait
   // instead of failing half-way.
-  Transaction Begin() { return Transaction(*this); }
+  Transaction Begin() { return Transaction(*this, false); }
+  // Takes no lock until it reads, and the write lock only if it writes: for work that seldom
+  // writes, and that can run again under Begin() when it fails as busy.
+  Transaction BeginReading() { return Transaction(*this, true); }
+  static bool IsBusy(const SQLite::Exception& failure);
 
   // Gives the number of rows changed.
   template <typename... Values>
@@ -94,12 +105,18 @@ public:
     return value;
   }
 
-  // From now on, counts the changes to the rows of `table`, for Changes().
-  void Watch(std::string table);
-  // Grows whenever a row of a watched table changes, a transaction is rolled back or another
-  // connection commits, so that what was read from those tables when it had some value is still
-  // what they hold while it has the same one.
-  std::uint64_t Changes();
+  // From now on, notes which keys the changed rows of `table` had, for ChangesOf(). `key` is an
+  // SQL expression of a row's key in which {} stands for the row. A row whose key is NULL is not
+  // noted.
+  void Watch(std::string_view table, std::string_view key);
+  // Notes, when any of `columns` of a row of `table` takes another value, each key that `keys`
+  // selects: a query of one column named changed_key, in which {} stands for the row.
+  void WatchColumns(std::string_view table, const std::vector<std::string>& columns,
+                    std::string_view keys);
+  // Grows whenever a watched row of this key changes, a transaction that changed one is rolled
+  // back, or another connection commits, so that what was read of those rows when it had some
+  // value is still what they hold while it has the same one.
+  std::uint64_t ChangesOf(std::int64_t key);
 
 private:
   using Idle = std::vector<std::unique_ptr<SQLite::Statement>>;
@@ -168,13 +185,18 @@ private:
   }
 
   void Migrate();
-  static void RowChanged(void* self, int operation, const char* schema, const char* table,
-                         long long row);
+  void StartWatching();
+  static void RowChanged(sqlite3_context* context, int count, sqlite3_value** values);
   static void RolledBack(void* self);
 
   SQLite::Database connection_;
-  std::vector<std::string> watched_;
-  std::uint64_t changes_ = 0;
+  // Each change takes the next stamp: the latest of a key's own, or of a change that may touch
+  // every key, is what ChangesOf() gives.
+  std::uint64_t lastStamp_ = 0;
+  std::uint64_t everyKeyStamp_ = 0;
+  std::unordered_map<std::int64_t, std::uint64_t> keyStamps_;
+  // The keys changed since the transaction began, which a rollback changes back.
+  std::unordered_set<std::int64_t> keysInTransaction_;
   std::int64_t othersVersion_ = -1;
   Statements idle_;                             // Destroyed before the connection.
   std::unique_ptr<Checkpointer> checkpointer_;  // None in memory.

@@ -27,14 +27,21 @@ void NoteRivalLeft(Database& database, int userId, int rivalId, Time now) {
       now, userId, rivalId);
 }
 
+void NoteRivalGaveUp(Database& database, int userId, int rivalId, Time now) {
+  database.Run(
+      "UPDATE meetings SET rival_gave_up_at = ? WHERE user_id = ? AND rival_id = ? AND "
+      "rival_gave_up_at = 0",
+      now, userId, rivalId);
+}
+
 std::optional<Meeting> TakeMeeting(Database& database, int userId) {
   Meeting meeting;
   int vouched = kUsed;
-  const bool found =
-      database.ReadInto(std::tie(meeting.rivalId, meeting.metAt, meeting.rivalLeftAt, vouched),
-                        "SELECT rival_id, met_at, rival_left_at, vouched FROM meetings WHERE "
-                        "user_id = ?",
-                        userId);
+  const bool found = database.ReadInto(
+      std::tie(meeting.rivalId, meeting.metAt, meeting.rivalLeftAt, meeting.rivalGaveUpAt, vouched),
+      "SELECT rival_id, met_at, rival_left_at, rival_gave_up_at, vouched FROM "
+      "meetings WHERE user_id = ?",
+      userId);
   if (!found || vouched == kUsed) return std::nullopt;
   database.Run("UPDATE meetings SET vouched = ? WHERE user_id = ?", kUsed, userId);
   meeting.rivalWon = vouched == kRivalWon;

@@ -14,6 +14,8 @@ struct Meeting {
   Time metAt = 0;
   // When the relay saw the rival leave the room, or 0.
   Time rivalLeftAt = 0;
+  // When the relay saw the rival give the match up, or 0.
+  Time rivalGaveUpAt = 0;
   // The rival has won by this meeting, which vouches now only for the user's loss.
   bool rivalWon = false;
 };
@@ -23,6 +25,9 @@ void NoteMeeting(Database& database, int userId, int rivalId, Time now);
 
 // The rival of the user's last meeting has left the room; a later leave changes nothing.
 void NoteRivalLeft(Database& database, int userId, int rivalId, Time now);
+
+// The rival of the user's last meeting has given the match up; a later surrender changes nothing.
+void NoteRivalGaveUp(Database& database, int userId, int rivalId, Time now);
 
 // The user's last meeting, which only one result may use.
 std::optional<Meeting> TakeMeeting(Database& database, int userId);

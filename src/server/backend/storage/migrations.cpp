@@ -186,12 +186,14 @@ constexpr const char* kRivalsLeaving = R"sql(
   ALTER TABLE meetings ADD COLUMN rival_left_at INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// When the relay saw the rival of a meeting give the match up; 0 until then.
+constexpr const char* kRivalsGivingUp = R"sql(
+  ALTER TABLE meetings ADD COLUMN rival_gave_up_at INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 // Only ever append: databases in use have had the earlier steps already.
 constexpr std::array kMigrations{
-    kAccounts,
-    kClubs,
-    kMatchStarts,
-    kRivalsLeaving,
+    kAccounts, kClubs, kMatchStarts, kRivalsLeaving, kRivalsGivingUp,
 };
 
 }  // namespace
