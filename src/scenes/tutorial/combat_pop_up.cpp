@@ -31,7 +31,8 @@ struct Fighter {
   Color tint;
 };
 constexpr Fighter kUsers{2, 3, 4, -kSideX, "PlayerImages/jersey_home", kHomeSide};
-constexpr Fighter kRivals{4, 2, 3, kSideX, "PlayerImages/jersey_away", kAwaySide};
+// The rival Lark of the first match, with its numbers there.
+constexpr Fighter kRivals{1, 2, 3, kSideX, "PlayerImages/jersey_away", kAwaySide};
 
 struct Side {
   Object& object;
