@@ -1,10 +1,9 @@
-# kickvale_layer(NAME FOLDERS ... [EXCLUDE ...]) builds the given folders of src/ into one library,
-# less the sources under src/ that EXCLUDE names, which another target builds.
+# kickvale_layer(NAME FOLDERS ...) builds the given folders of src/ into one library.
 #
 # A layer's include path holds links to its own folders only, so a source file can include the
 # headers of the layers that its target links and of no other.
 function(kickvale_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;EXCLUDE")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS")
   set(include_root ${PROJECT_BINARY_DIR}/include/${name})
   # Links left from an earlier layout would let a wrong include compile.
   file(REMOVE_RECURSE ${include_root})
@@ -13,9 +12,6 @@ function(kickvale_layer name)
   foreach(folder IN LISTS layer_FOLDERS)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
-    foreach(excluded IN LISTS layer_EXCLUDE)
-      list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${excluded})
-    endforeach()
     target_sources(${name} PRIVATE ${sources})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_root}/${folder} SYMBOLIC)
   endforeach()

@@ -2,7 +2,7 @@
 // with the tests, so no server that is shipped lets anyone move its time.
 #include <CLI/CLI.hpp>
 
-#include "app/server_command.h"
+#include "server_program/server_command.h"
 #include "support/online/shared_clock.h"
 
 int main(int argc, char** argv) {

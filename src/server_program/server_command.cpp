@@ -1,4 +1,4 @@
-#include "app/server_command.h"
+#include "server_program/server_command.h"
 
 #include <charconv>
 #include <cstdio>
