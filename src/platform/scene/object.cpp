@@ -57,7 +57,7 @@ Object& Object::AddChild(std::string childName) {
 }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
-  child->parentTransform_ = this;
+  child->SetParentTransform(this);
   if (IsDestroyed()) child->MarkTreeDestroyed();
   return *children_.emplace_back(std::move(child));
 }

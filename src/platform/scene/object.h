@@ -113,7 +113,7 @@ private:
   Component* FindComponent(ComponentTest test, Reach reach) const;
   std::vector<Component*> CollectComponents(ComponentTest test, bool includeInactive) const;
 
-  Object* ParentObject() const { return static_cast<Object*>(parentTransform_); }
+  Object* ParentObject() const { return static_cast<Object*>(ParentTransform()); }
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> LeaveParent();
   void RefreshActivity();

@@ -16,8 +16,38 @@ Vec3 Affine::Unapply(Vec3 point) const {
   return local;
 }
 
+Transform::KnownRect& Transform::KnownRect::operator=(const KnownRect&) {
+  generation = 0;
+  ForgetRects();
+  return *this;
+}
+
+void Transform::SetAnchors(Vec2 min, Vec2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
+  anchorMin_ = min;
+  anchorMax_ = max;
+  ForgetRects();
+}
+
+void Transform::SetPivot(Vec2 pivot) {
+  if (pivot == pivot_) return;
+  pivot_ = pivot;
+  ForgetRects();
+}
+
+void Transform::SetExtraSize(Vec2 size) {
+  if (size == extraSize_) return;
+  extraSize_ = size;
+  ForgetRects();
+}
+
+void Transform::SetParentTransform(Transform* parent) {
+  parentTransform_ = parent;
+  ForgetRects();
+}
+
 Vec2 Transform::AnchorPoint(const Rect& parentRect) const {
-  return parentRect.At(anchorMin + (anchorMax - anchorMin) * pivot);
+  return parentRect.At(anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
 Vec3 Transform::LocalPosition() const {
@@ -57,11 +87,19 @@ Affine Transform::LocalToWorld() const {
 }
 
 Vec2 Transform::Size() const {
-  return extraSize + ParentRect().Size() * (anchorMax - anchorMin);
+  return SizeIn(ParentRect());
 }
 
 void Transform::SetSize(Vec2 size) {
-  extraSize = size - ParentRect().Size() * (anchorMax - anchorMin);
+  SetExtraSize(size - ParentRect().Size() * (anchorMax_ - anchorMin_));
+}
+
+Rect Transform::LocalRect() const {
+  if (known_.generation != rectGeneration_) {
+    known_.rect = RectIn(ParentRect());
+    known_.generation = rectGeneration_;
+  }
+  return known_.rect;
 }
 
 Rect Transform::WorldRect() const {
@@ -71,9 +109,13 @@ Rect Transform::WorldRect() const {
   return flat.ScreenBounds(LocalRect());
 }
 
+Vec2 Transform::SizeIn(const Rect& parentRect) const {
+  return extraSize_ + parentRect.Size() * (anchorMax_ - anchorMin_);
+}
+
 Rect Transform::RectIn(const Rect& parentRect) const {
-  const Vec2 size = extraSize + parentRect.Size() * (anchorMax - anchorMin);
-  return {-size * pivot, size * (1.0f - pivot)};
+  const Vec2 size = SizeIn(parentRect);
+  return {-size * pivot_, size * (1.0f - pivot_)};
 }
 
 Affine Transform::LocalToParent(const Rect& parentRect) const {

@@ -1,6 +1,8 @@
 // Where an object is: its place, turn and scale under its parent, and its anchored rectangle.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/base/math.h"
 
 namespace kv {
@@ -30,14 +32,21 @@ struct Affine {
 // rectangles are empty, so that the anchored position is simply the local one.
 class Transform {
 public:
-  Vec2 anchorMin = anchor::kCenter;
-  Vec2 anchorMax = anchor::kCenter;
-  Vec2 pivot = anchor::kCenter;
   Vec2 anchoredPosition{0};  // From the anchors to the pivot.
   float localZ = 0;
-  Vec2 extraSize{0};  // Added to the span of the anchors; the size itself when they are one point.
   Quat localRotation = kNoRotation;
   Vec3 localScale{1};
+
+  // What the rectangle is worked out from. These are set through calls, as every rectangle below
+  // depends on them.
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  Vec2 Pivot() const { return pivot_; }
+  void SetPivot(Vec2 pivot);
+  // Added to the span of the anchors; the size itself when they are one point.
+  Vec2 ExtraSize() const { return extraSize_; }
+  void SetExtraSize(Vec2 size);
 
   Vec3 LocalPosition() const;
   void SetLocalPosition(Vec3 position);
@@ -54,7 +63,7 @@ public:
   Vec2 Size() const;
   void SetSize(Vec2 size);
   // Around the pivot.
-  Rect LocalRect() const { return RectIn(ParentRect()); }
+  Rect LocalRect() const;
   // The x and y that the rectangle covers in the world.
   Rect WorldRect() const;
 
@@ -66,11 +75,36 @@ protected:
   Transform() = default;
   ~Transform() = default;
 
-  Transform* parentTransform_ = nullptr;
+  Transform* ParentTransform() const { return parentTransform_; }
+  void SetParentTransform(Transform* parent);
 
 private:
+  // The last rectangle worked out, good while no rectangle's inputs have changed anywhere since.
+  // Layouts ask for the sizes of deep objects many times a frame, and each would otherwise be
+  // worked out from the root down; a copy knows nothing, as its inputs have just changed.
+  struct KnownRect {
+    Rect rect;
+    std::uint64_t generation = 0;
+
+    KnownRect() = default;
+    KnownRect(const KnownRect&) {}
+    KnownRect& operator=(const KnownRect&);
+  };
+
+  // Every rectangle known so far is out of date from now on.
+  static void ForgetRects() { ++rectGeneration_; }
+
   Rect ParentRect() const { return parentTransform_ ? parentTransform_->LocalRect() : Rect{}; }
+  Vec2 SizeIn(const Rect& parentRect) const;
   Vec2 AnchorPoint(const Rect& parentRect) const;
+
+  Vec2 anchorMin_ = anchor::kCenter;
+  Vec2 anchorMax_ = anchor::kCenter;
+  Vec2 pivot_ = anchor::kCenter;
+  Vec2 extraSize_{0};
+  Transform* parentTransform_ = nullptr;
+  mutable KnownRect known_;
+  static inline std::uint64_t rectGeneration_ = 1;
 };
 
 }  // namespace kv

@@ -10,7 +10,7 @@ void Image::Draw(DrawList& list, const Appearance& appearance) const {
 
 void SpriteRenderer::Draw(DrawList& list, const Appearance& appearance) const {
   if (!sprite) return;
-  const Vec2 pivot = GetObject().pivot;
+  const Vec2 pivot = GetObject().Pivot();
   Appearance inPixels = appearance;
   inPixels.rect = {-sprite->size * pivot, sprite->size * (1.0f - pivot)};
   inPixels.projection.xAxis *= kUnitsPerPixel;

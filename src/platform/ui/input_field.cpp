@@ -127,7 +127,7 @@ void InputField::LayOutBeforeChildren() {
   const Rect area = line.Parent()->LocalRect();
   const float cursorX = TextLayout(Shown(cursor_), label->style, {0, 0}).Size().x;
   const float left = area.min.x + std::min(0.0f, area.Size().x - kCaretMargin - cursorX);
-  line.pivot.x = 0;
+  line.SetPivot({0, line.Pivot().y});
   line.SetLocalPosition({left, line.LocalPosition().y, 0});
   if (!caret) return;
   const float blink = std::fmod(Time::RealNow() - lastEditAt_, kBlinkSeconds);

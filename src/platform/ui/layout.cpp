@@ -33,9 +33,9 @@ Rect Layout::FitTo(Vec2 contentSize) const {
 
 void Layout::Place(Object& item, Vec2 topLeft) const {
   const Vec2 size = item.Size();
-  item.anchorMin = item.anchorMax = anchor::kCenter;
-  item.extraSize = size;
-  item.SetLocalPosition({topLeft + size * (item.pivot - anchor::kTopLeft), item.localZ});
+  item.SetAnchors(anchor::kCenter, anchor::kCenter);
+  item.SetExtraSize(size);
+  item.SetLocalPosition({topLeft + size * (item.Pivot() - anchor::kTopLeft), item.localZ});
 }
 
 void LineLayout::LayOutBeforeChildren() {

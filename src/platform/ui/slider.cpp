@@ -10,7 +10,7 @@ void Slider::SetValue(float value) {
 
 void Slider::LayOutBeforeChildren() {
   if (!fill) return;
-  fill->anchorMax.x = Fraction();
+  fill->SetAnchors(fill->AnchorMin(), {Fraction(), fill->AnchorMax().y});
   fill->localScale.y = Fraction() > 0 ? 1 : 0;
 }
 

@@ -134,7 +134,7 @@ void AddFrame(CardView& card, Object& layers, const Arrangement& at) {
   // Small faces keep their names large enough to read: a long name takes a second line, and
   // the ribbon grows upward over the portrait to hold it.
   Object& ribbon = card.ribbon->GetObject();
-  ribbon.pivot = {0.5f, 0};
+  ribbon.SetPivot({0.5f, 0});
   ribbon.anchoredPosition.y -= kRibbonSize.y / 2;
   const Font font = kName.Sized(at.nameSize)
                         .Wrapped()
@@ -142,7 +142,7 @@ void AddFrame(CardView& card, Object& layers, const Arrangement& at) {
                         .With(&TextStyle::lineHeight, 0.9f);
   card.name =
       AddText(layers, "Name", At(0, at.ribbonY - at.nameSize / 2, kNameWidth, at.nameSize), font);
-  card.name->GetObject().pivot = {0.5f, 0};
+  card.name->GetObject().SetPivot({0.5f, 0});
   card.name->fitHeight = true;
   layers.Add<RibbonAroundName>(ribbon, card.name);
 }

@@ -18,8 +18,8 @@ public:
   void LayOutBeforeChildren() override {
     const float length = std::max(kShortestThumb, view_->VisibleFraction());
     Object& thumb = GetObject();
-    thumb.anchorMin.y = Clamp01(view_->NormalizedPosition()) * (1 - length);
-    thumb.anchorMax.y = thumb.anchorMin.y + length;
+    const float bottom = Clamp01(view_->NormalizedPosition()) * (1 - length);
+    thumb.SetAnchors({thumb.AnchorMin().x, bottom}, {thumb.AnchorMax().x, bottom + length});
   }
 
   void Affect(Appearance& appearance) const override {

@@ -25,11 +25,10 @@ Place Place::Pivot(Vec2 point) const {
 }
 
 void Place::ApplyTo(Object& object) const {
-  object.anchorMin = anchorMin;
-  object.anchorMax = anchorMax;
-  object.pivot = pivot;
+  object.SetAnchors(anchorMin, anchorMax);
+  object.SetPivot(pivot);
   object.anchoredPosition = position;
-  object.extraSize = size;
+  object.SetExtraSize(size);
 }
 
 Place At(float x, float y, float width, float height) {

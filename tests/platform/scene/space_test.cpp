@@ -40,13 +40,46 @@ TEST(Space, ScalesComposeAndReparentingKeepsWhatItIsAskedTo) {
   EXPECT_THAT(local.Position(), IsAt(10, 0, 0));
 }
 
+MATCHER_P2(Spans, min, max, "") {
+  *result_listener << arg.min.x << ", " << arg.min.y << " to " << arg.max.x << ", " << arg.max.y;
+  return arg.min == min && arg.max == max;
+}
+
+// Each step reads the rectangles first, so that they are known when the next change comes.
+TEST(Space, ARectangleFollowsEveryChangeAboveIt) {
+  Stage stage;
+  Object& top = Spawn({0, 0, 0});
+  top.SetSize({200, 100});
+  Object& other = Spawn({0, 0, 0});
+  other.SetSize({60, 40});
+  Object& middle = top.AddChild("Middle");
+  middle.SetAnchors(anchor::kBottomLeft, anchor::kTopRight);
+  Object& leaf = middle.AddChild("Leaf");
+  leaf.SetAnchors(anchor::kBottomLeft, anchor::kTop);
+  EXPECT_EQ(leaf.Size(), Vec2(100, 100));
+
+  top.SetSize({400, 100});
+  EXPECT_EQ(leaf.Size(), Vec2(200, 100));
+  middle.SetAnchors(anchor::kBottomLeft, anchor::kTop);
+  EXPECT_EQ(leaf.Size(), Vec2(100, 100));
+  EXPECT_THAT(middle.LocalRect(), Spans(Vec2(-100, -50), Vec2(100, 50)));
+  middle.SetPivot(anchor::kBottomLeft);
+  EXPECT_THAT(middle.LocalRect(), Spans(Vec2(0, 0), Vec2(200, 100)));
+  EXPECT_THAT(leaf.LocalPosition(), IsAt(50, 50, 0));
+  leaf.SetPivot(anchor::kTopRight);
+  EXPECT_THAT(leaf.LocalRect(), Spans(Vec2(-100, -100), Vec2(0, 0)));
+
+  leaf.SetParent(other, Keep::LocalPlacement);
+  EXPECT_THAT(leaf.LocalRect(), Spans(Vec2(-30, -40), Vec2(0, 0)));
+}
+
 TEST(Space, TheStageKeepsItsWorldSizeAndCanvasesCoverAWindowOfAnyShape) {
   Stage stage;
   stage.Show([](Object& scene) {
     Object& canvas = scene.AddChild("Canvas");
     canvas.Add<Canvas>();
     Object& corner = canvas.AddChild("Corner");
-    corner.anchorMin = corner.anchorMax = anchor::kTopRight;
+    corner.SetAnchors(anchor::kTopRight, anchor::kTopRight);
   });
   EXPECT_THAT(FindObject("Corner")->Position(), IsAt(92.38, 51.96, 90));
 

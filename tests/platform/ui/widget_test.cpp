@@ -28,7 +28,8 @@ struct Widgets : testing::Test {
   ScrollView& AddList(Vec2 restsAt) {
     auto& list = AddBox(canvas, "List", {200, 300}).Add<ScrollView>();
     Object& content = AddBox(list.GetObject(), "Content", {200, 0});
-    content.anchorMin = content.anchorMax = content.pivot = restsAt;
+    content.SetAnchors(restsAt, restsAt);
+    content.SetPivot(restsAt);
     content.Add<ColumnLayout>().fitHeight = true;
     for (int i = 0; i < 10; ++i) AddButton(content);
     list.content = content;

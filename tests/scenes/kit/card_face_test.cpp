@@ -57,7 +57,7 @@ protected:
     for (int i = 0; i < std::ssize(cards_); ++i) {
       const CardView face = AddCardFace(*canvas_, layout, width);
       const Vec2 cell(i % columns, rows - 1 - i / columns);
-      face.root->anchorMin = face.root->anchorMax = (cell + 0.5f) / grid;
+      face.root->SetAnchors((cell + 0.5f) / grid, (cell + 0.5f) / grid);
       ShowCard(face, *cards_[i]);
       faces.push_back(face);
     }

@@ -99,13 +99,13 @@ TEST_F(Kit, AListScrollsFromItsFirstItemToItsLast) {
   });
   EXPECT_TRUE(stage.CanTap(stage.Widget("0")));
   EXPECT_FALSE(stage.CanTap(stage.Widget("9")));
-  EXPECT_NEAR(stage.Widget("Thumb").anchorMax.y, 1, 0.01);
+  EXPECT_NEAR(stage.Widget("Thumb").AnchorMax().y, 1, 0.01);
 
   stage.Drag({640, 280}, {640, 700});
   stage.Run(1);
   EXPECT_FALSE(stage.CanTap(stage.Widget("0")));
   EXPECT_TRUE(stage.CanTap(stage.Widget("9")));
-  EXPECT_NEAR(stage.Widget("Thumb").anchorMin.y, 0, 0.01);
+  EXPECT_NEAR(stage.Widget("Thumb").AnchorMin().y, 0, 0.01);
 }
 
 }  // namespace

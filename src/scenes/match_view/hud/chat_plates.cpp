@@ -96,7 +96,7 @@ void AddBubble(Chat& chat, float up, float originY) {
   const Vec2 pivot{0.5f, 0.5f - up * kBubblePivot};
   Object& bubble =
       Hidden(AddPanel(origin, "Bubble", Sized(kBubbleWidth, Chat::r_text_height), Surface::Paper));
-  bubble.pivot = pivot;
+  bubble.SetPivot(pivot);
   const Place tail = On({0, 0.5f - up / 2}, 44, -up * 7, 36, 24);
   AddImage(bubble, "Tail", tail, "Kit/BubbleTail").GetObject().localScale.y = up;
   chat.chatReply = bubble;
