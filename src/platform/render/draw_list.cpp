@@ -17,8 +17,10 @@ constexpr float kFarthestCorner = 1e6f;
 constexpr float kMostDepthChange = 0.02f;
 constexpr int kGridCells = 6;
 
+// Rounds half away from zero, as lround does, without a call into the library: a frame rounds
+// five channels for each of thousands of shapes. In double, adding the half is exact.
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+  return static_cast<std::uint8_t>(static_cast<double>(Clamp01(channel) * 255) + 0.5);
 }
 
 DrawList::Vertex ColoredVertex(const Paint& paint) {
@@ -48,14 +50,22 @@ bool IsWithinReach(Vec2 point) {
 void DrawList::Begin(Vec2 screenSize, float pixelScale) {
   screenSize_ = screenSize;
   pixelScale_ = pixelScale;
-  vertices_.clear();
+  vertexCount_ = 0;
   batches_.clear();
-  SetClip(std::nullopt);
+  clip_.reset();
+  CutToClip();
 }
 
+// Most of what is drawn shares its clip with what was drawn before it.
 void DrawList::SetClip(const std::optional<Rect>& clip) {
+  if (clip == clip_) return;
+  clip_ = clip;
+  CutToClip();
+}
+
+void DrawList::CutToClip() {
   const Rect screen{{0, 0}, screenSize_};
-  visible_ = clip ? screen.Intersection(*clip) : screen;
+  visible_ = clip_ ? screen.Intersection(*clip_) : screen;
   pixelClip_ = {glm::round(ToPixels(visible_.At({0, 1}))),
                 glm::round(ToPixels(visible_.At({1, 0})))};
 }
@@ -104,10 +114,13 @@ void DrawList::AddPolygon(const Paint& paint, const Patch& patch, std::span<cons
   if (!Shows(bounds)) return;
 
   Batch& batch = BatchFor(paint);
+  Vertex* fan = Extend(3 * (outline.size() - 2));
   for (std::size_t i = 2; i < outline.size(); ++i) {
-    vertices_.insert(vertices_.end(), {corners[0], corners[i - 1], corners[i]});
+    *fan++ = corners[0];
+    *fan++ = corners[i - 1];
+    *fan++ = corners[i];
   }
-  batch.vertexCount = vertices_.size() - batch.firstVertex;
+  batch.vertexCount = vertexCount_ - batch.firstVertex;
   batch.solidColors &= colored.alpha == 255 && !batch.multiply;
   batch.coversScreen |= CoversScreen(std::span(corners).first(outline.size()));
 }
@@ -120,7 +133,18 @@ DrawList::Batch& DrawList::BatchFor(const Paint& paint) {
       return last;
     }
   }
-  return batches_.emplace_back(Batch{paint.texture, multiply, pixelClip_, vertices_.size()});
+  return batches_.emplace_back(Batch{paint.texture, multiply, pixelClip_, vertexCount_});
+}
+
+// The room is kept from frame to frame and written in place: a frame adds thousands of shapes,
+// and a vector that grows by each, or inserts them, copies them a slower way.
+DrawList::Vertex* DrawList::Extend(std::size_t count) {
+  if (vertexCount_ + count > vertices_.size()) {
+    vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + count));
+  }
+  Vertex* added = &vertices_[vertexCount_];
+  vertexCount_ += count;
+  return added;
 }
 
 Vec2 DrawList::ToPixels(Vec2 logical) const {

@@ -79,16 +79,20 @@ public:
   static constexpr std::size_t kMostCorners = 8;
 
 private:
+  void CutToClip();
   void AddFlatPatch(const Paint& paint, const Patch& patch, const Projection& projection);
   Batch& BatchFor(const Paint& paint);
+  Vertex* Extend(std::size_t count);
   Vec2 ToPixels(Vec2 logical) const;
   bool CoversScreen(std::span<const Vertex> corners) const;
 
   Vec2 screenSize_{0};
   float pixelScale_ = 1;
+  std::optional<Rect> clip_;
   Rect visible_;
   Rect pixelClip_;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> vertices_;  // The first vertexCount_ are this frame's.
+  std::size_t vertexCount_ = 0;
   std::vector<Batch> batches_;
 };
 

@@ -110,12 +110,22 @@ TEST_F(ImageDrawing, BlendsAndGrey) {
   EXPECT_EQ(PixelAt(50, 50), 0xFF4C4C4C);
 }
 
+// Each frame begins without a clip, and cuts to one at its own scale.
 TEST_F(ImageDrawing, AClipIsInLogicalPixelsFromTheLowerLeft) {
+  const Rect clip{{10, 20}, {30, 500}};
   Clear(2);
-  list.SetClip(Rect{{10, 20}, {30, 500}});
+  list.SetClip(clip);
   DrawImage(list, {.solid = true}, screen, {}, kWhite);
   EXPECT_EQ(BoundsOf(kOpaqueWhite), (Rect{{20, 40}, {60, 200}}));
   EXPECT_FALSE(list.Batches()[0].coversScreen);
+
+  Clear(1);
+  list.SetClip(clip);
+  DrawImage(list, {.solid = true}, screen, {}, kWhite);
+  EXPECT_EQ(BoundsOf(kOpaqueWhite), (Rect{{10, 20}, {30, 100}}));
+  Clear(1);
+  DrawImage(list, {.solid = true}, screen, {}, kWhite);
+  EXPECT_EQ(BoundsOf(kOpaqueWhite), screen);
 }
 
 TEST_F(ImageDrawing, WhatCannotBeSeenCostsNothingAndTheRestIsBatched) {
