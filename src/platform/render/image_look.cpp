@@ -168,10 +168,11 @@ Color Greyed(Color color) {
 
 void DrawImage(DrawList& list, const ImageLook& look, const Rect& rect,
                const Projection& projection, Color tint) {
+  if (!look.sprite && !look.solid) return;
   if (rect.IsEmpty() || !(tint.a > 0) || !list.Shows(projection.ScreenBounds(rect))) return;
   if (look.sprite) {
     DrawPicture(list, look, rect, projection, tint);
-  } else if (look.solid) {
+  } else {
     const Paint paint{.color = look.grey ? Greyed(tint) : tint, .blend = look.blend};
     FilledArea(list, look, rect, projection, paint).Add({rect});
   }

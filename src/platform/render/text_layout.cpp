@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -81,22 +82,42 @@ struct TextLayout::Lines {
             top - (firstBaseline + static_cast<float>(line) * style.lineHeight) * text.size};
   }
 
-  void DrawLayer(DrawList& list, const Rect& rect, const Projection& projection,
-                 const Layer& layer) const {
+  // The size at which the letters are rasterised is the same for every line and layer of one
+  // drawing; it is worked out once a line is found to show, as most texts of a long list do not.
+  struct Drawing {
+    DrawList& list;
+    const Rect& rect;
+    const Projection& projection;
+    int rasterSize = 0;
+    // The outline and the letters of a line cover the same ground, so they share the answer.
+    std::optional<Rect> lastReach;
+    bool lastShown = false;
+
+    bool Shows(const Rect& reach) {
+      if (reach != lastReach) {
+        lastReach = reach;
+        lastShown = list.Shows(projection.ScreenBounds(reach));
+      }
+      return lastShown;
+    }
+  };
+
+  void DrawLayer(Drawing& drawing, const Layer& layer) const {
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
       const TextLine& line = text.lines[i];
-      const Vec2 pen = PenFor(i, rect) - Vec2(0, layer.drop * text.size);
+      const Vec2 pen = PenFor(i, drawing.rect) - Vec2(0, layer.drop * text.size);
       const Rect reach{pen - text.size, pen + Vec2(line.width + 1, 2) * text.size};
-      if (line.letters.empty() || !list.Shows(projection.ScreenBounds(reach))) continue;
-      DrawLine(list, line, pen, projection, layer);
+      if (line.letters.empty() || !drawing.Shows(reach)) continue;
+      if (drawing.rasterSize == 0) {
+        drawing.rasterSize = GlyphAtlas::RasterSize(text.size * drawing.projection.Magnification() *
+                                                    drawing.list.PixelScale());
+      }
+      DrawLine(drawing, line, pen, layer);
     }
   }
 
-  void DrawLine(DrawList& list, const TextLine& line, Vec2 pen, const Projection& projection,
-                const Layer& layer) const {
-    const int rasterSize =
-        GlyphAtlas::RasterSize(text.size * projection.Magnification() * list.PixelScale());
-    const auto& entries = GlyphsOf(&line - text.lines.data(), rasterSize, layer.outline);
+  void DrawLine(Drawing& drawing, const TextLine& line, Vec2 pen, const Layer& layer) const {
+    const auto& entries = GlyphsOf(&line - text.lines.data(), drawing.rasterSize, layer.outline);
     pen.x -= line.letters.front().gap * text.size;
     for (std::size_t i = 0; i < line.letters.size(); ++i) {
       const Letter& letter = line.letters[i];
@@ -104,7 +125,7 @@ struct TextLayout::Lines {
       const auto& [page, patch] = entries[i];
       const float size = text.size * letter.scale;
       const Rect area{pen + patch.area.min * size, pen + patch.area.max * size};
-      if (page) list.AddPatch({{page}, layer.color}, {area, patch.uv}, projection);
+      if (page) drawing.list.AddPatch({{page}, layer.color}, {area, patch.uv}, drawing.projection);
       pen.x += letter.advance * text.size;
     }
   }
@@ -133,10 +154,10 @@ void TextLayout::Draw(DrawList& list, const Rect& rect, const Projection& projec
   const TextStyle& style = lines_->style;
   // Shadow and outline lie on each other and show through fading letters, so they fade sooner.
   const Color ink = style.outlineColor.Faded(alpha * alpha);
-  if (style.shadow > 0)
-    lines_->DrawLayer(list, rect, projection, {ink, style.outline, style.shadow});
-  if (style.outline > 0) lines_->DrawLayer(list, rect, projection, {ink, style.outline});
-  lines_->DrawLayer(list, rect, projection, {color.WithAlpha(alpha)});
+  Lines::Drawing drawing{list, rect, projection};
+  if (style.shadow > 0) lines_->DrawLayer(drawing, {ink, style.outline, style.shadow});
+  if (style.outline > 0) lines_->DrawLayer(drawing, {ink, style.outline});
+  lines_->DrawLayer(drawing, {color.WithAlpha(alpha)});
 }
 
 }  // namespace kv
