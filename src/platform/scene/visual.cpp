@@ -11,7 +11,10 @@ namespace {
 
 class Stacker {
 public:
-  explicit Stacker(std::vector<StackedVisual>& stack) : stack(stack) { stack.clear(); }
+  Stacker(std::vector<StackedVisual>& stack, bool (*wanted)(Visual&))
+      : stack(stack), wanted_(wanted) {
+    stack.clear();
+  }
 
   void AddChildren(const Object& parent, const Affine& toWorld, const Appearance& appearance) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
@@ -31,7 +34,7 @@ private:
       if (visual->IsRunning()) visual->Affect(appearance);
     }
     for (Visual* visual : object.Visuals()) {
-      if (!visual->IsRunning()) continue;
+      if (!visual->IsRunning() || (wanted_ && !wanted_(*visual))) continue;
       if (const auto order = visual->SortingOrder(appearance)) {
         stack.push_back({visual, *order, appearance});
       }
@@ -39,6 +42,7 @@ private:
     AddChildren(object, toWorld, appearance);
   }
 
+  bool (*wanted_)(Visual&);
   View view_ = Camera::Main();
 };
 
@@ -71,8 +75,8 @@ std::vector<StackedVisual> StackVisuals() {
 
 // A stable sort by order. A screen has only a few orders, so each entry goes straight to its
 // place; the buffers are kept from frame to frame, as large ones are costly to get each time.
-void StackVisuals(std::vector<StackedVisual>& stack) {
-  Stacker stacker(stack);
+void StackVisuals(std::vector<StackedVisual>& stack, bool (*wanted)(Visual&)) {
+  Stacker stacker(stack, wanted);
   stacker.AddChildren(SceneRoot(), {}, {});
 
   thread_local std::vector<int> orders;

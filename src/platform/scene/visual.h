@@ -11,6 +11,7 @@
 namespace kv {
 
 class DrawList;
+class PointerTarget;
 
 // How one object appears on the screen, after all that its ancestors did.
 struct Appearance {
@@ -27,6 +28,8 @@ struct Appearance {
 class Visual : public Component {
 public:
   Visual* AsVisual() final { return this; }
+  // A pass over every visual asks this more cheaply than it could cast.
+  virtual PointerTarget* AsPointerTarget() { return nullptr; }
 
   virtual void LayOutBeforeChildren() {}
   virtual void LayOutAfterChildren() {}
@@ -57,8 +60,9 @@ struct StackedVisual {
 
 // Everything that is drawn or pressed, from the back to the front.
 std::vector<StackedVisual> StackVisuals();
-// The same into `stack`, whose room is kept: for what runs every frame.
-void StackVisuals(std::vector<StackedVisual>& stack);
+// The same into `stack`, whose room is kept: for what runs every frame. With `wanted`, only the
+// visuals that it picks.
+void StackVisuals(std::vector<StackedVisual>& stack, bool (*wanted)(Visual&) = nullptr);
 
 // Runs the layouts of an active subtree. Every frame does this; call it to read sizes sooner.
 void LayOut(Object& object);

@@ -19,11 +19,11 @@ bool Covers(const PointerTarget& target, const Appearance& appearance, Vec2 scre
 
 std::vector<PointerTarget*> TargetsAt(Vec2 screen) {
   thread_local std::vector<StackedVisual> stack;  // Its room is kept, as a drag asks each frame.
-  StackVisuals(stack);
+  StackVisuals(stack, [](Visual& visual) { return visual.AsPointerTarget() != nullptr; });
   std::vector<PointerTarget*> targets;
   for (const StackedVisual& entry : stack) {
-    auto* target = dynamic_cast<PointerTarget*>(entry.visual);
-    if (target && Covers(*target, entry.appearance, screen)) targets.push_back(target);
+    PointerTarget& target = *entry.visual->AsPointerTarget();
+    if (Covers(target, entry.appearance, screen)) targets.push_back(&target);
   }
   std::ranges::reverse(targets);
   return targets;
@@ -38,7 +38,7 @@ Handle<PointerTarget> DragTaker(Handle<PointerTarget> target) {
   if (!target) return nullptr;
   for (Handle<Object> object = target->GetObject(); object; object = object->Parent()) {
     for (Visual* visual : object->Visuals()) {
-      auto* candidate = dynamic_cast<PointerTarget*>(visual);
+      PointerTarget* candidate = visual->AsPointerTarget();
       if (candidate && candidate->IsRunning() && candidate->TakesDrags()) return candidate;
     }
   }
