@@ -12,11 +12,14 @@ Object::Object(std::string name) : name(std::move(name)) {}
 
 Object::~Object() = default;
 
-void Object::Attach(std::unique_ptr<Component> component, bool hasFrameHooks) {
+void Object::Attach(std::unique_ptr<Component> component, bool hasFrameHooks, bool laysOut) {
   Component& added = *components_.emplace_back(std::move(component));
   added.object_ = this;
   added.hasFrameHooks_ = hasFrameHooks;
-  if (Visual* visual = added.AsVisual()) visuals_.push_back(visual);
+  if (Visual* visual = added.AsVisual()) {
+    visuals_.push_back(visual);
+    if (laysOut) layouts_.push_back(visual);
+  }
   if (IsDestroyed()) added.MarkDestroyed();
   added.Wake();
 }

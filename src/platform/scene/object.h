@@ -30,7 +30,7 @@ public:
   T& Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component), !kLacksFrameHooks<T>);
+    Attach(std::move(component), !kLacksFrameHooks<T>, !kLacksLayout<T>);
     return added;
   }
 
@@ -92,6 +92,8 @@ public:
   Object& Duplicate() const;
 
   const std::vector<Visual*>& Visuals() const { return visuals_; }
+  // Those of its visuals that lay out, in the same order.
+  const std::vector<Visual*>& Layouts() const { return layouts_; }
 
   using ComponentTest = bool (*)(const Component&);
   template <typename T>
@@ -108,8 +110,14 @@ private:
     { &T::OnUpdate } -> std::same_as<void (Component::*)()>;
     { &T::OnLateUpdate } -> std::same_as<void (Component::*)()>;
   };
+  // Most visuals only draw, and the layout pass of every frame passes them by.
+  template <typename T>
+  static constexpr bool kLacksLayout = requires {
+    { &T::LayOutBeforeChildren } -> std::same_as<void (Visual::*)()>;
+    { &T::LayOutAfterChildren } -> std::same_as<void (Visual::*)()>;
+  };
 
-  void Attach(std::unique_ptr<Component> component, bool hasFrameHooks);
+  void Attach(std::unique_ptr<Component> component, bool hasFrameHooks, bool laysOut);
   Component* FindComponent(ComponentTest test, Reach reach) const;
   std::vector<Component*> CollectComponents(ComponentTest test, bool includeInactive) const;
 
@@ -123,6 +131,7 @@ private:
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Visual*> visuals_;
+  std::vector<Visual*> layouts_;
   std::unique_ptr<const Template> madeFrom_;
   bool active_ = true;
   bool activeInScene_ = false;

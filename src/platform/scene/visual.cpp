@@ -49,8 +49,8 @@ private:
 // One layout that fails is reported, and leaves the rest of the screen to be laid out. By index,
 // since a layout may give its object more visuals.
 void RunLayouts(Object& object, void (Visual::*step)()) {
-  for (std::size_t i = 0; i < object.Visuals().size(); ++i) {
-    Visual& visual = *object.Visuals()[i];
+  for (std::size_t i = 0; i < object.Layouts().size(); ++i) {
+    Visual& visual = *object.Layouts()[i];
     if (!visual.IsEnabled()) continue;
     try {
       (visual.*step)();
