@@ -18,9 +18,11 @@ constexpr float kMostDepthChange = 0.02f;
 constexpr int kGridCells = 6;
 
 // Rounds half away from zero, as lround does, without a call into the library: a frame rounds
-// five channels for each of thousands of shapes. In double, adding the half is exact.
+// five channels for each of thousands of shapes. The value is a float, held in a double, where
+// adding the half is exact, so that the cast cuts off exactly what rounding would.
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(static_cast<double>(Clamp01(channel) * 255) + 0.5);
+  const double scaled = static_cast<double>(Clamp01(channel) * 255);
+  return static_cast<std::uint8_t>(scaled + 0.5);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 DrawList::Vertex ColoredVertex(const Paint& paint) {
