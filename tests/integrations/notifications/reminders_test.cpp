@@ -38,6 +38,14 @@ std::vector<std::int64_t> FireTimesOf(std::string_view text) {
   return times;
 }
 
+// Through the settings, as a player does; the home screen is built again in German.
+void SwitchToGerman(GameDriver& game) {
+  game.Tap("SettingsButton");
+  game.Tap("Language/Choose");
+  game.Tap("Grid/de");
+  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+}
+
 class Reminders : public testing::Test {
 protected:
   Reminders() {
@@ -127,10 +135,7 @@ TEST(RemindersInTheGame, AChangeOfLanguageWritesThoseAheadAgainInTheNewOne) {
   ASSERT_EQ(coins.size(), 1u);
   ASSERT_EQ(season.size(), 1u);
 
-  game.Tap("SettingsButton");
-  game.Tap("Language/Choose");
-  game.Tap("Grid/de");
-  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  SwitchToGerman(game);
   game.Run(1);
 
   EXPECT_THAT(FireTimesOf("Where have you been"), IsEmpty());
@@ -154,10 +159,7 @@ TEST(RemindersInTheGame, AChangeOfLanguageWritesAgainThoseThatAnEarlierRunSchedu
   const auto bothRuns = FireTimesOf("100 coins");
   ASSERT_THAT(bothRuns, SizeIs(2));
 
-  game.Tap("SettingsButton");
-  game.Tap("Language/Choose");
-  game.Tap("Grid/de");
-  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  SwitchToGerman(game);
   game.Run(1);
 
   EXPECT_THAT(FireTimesOf("Where have you been"), IsEmpty());
@@ -170,10 +172,7 @@ TEST(RemindersInTheGame, AChangeOfLanguageWritesAgainThoseThatAnEarlierRunSchedu
 TEST(RemindersInTheGame, ThoseOfALaterStartReadInThePlayersLanguage) {
   GameDriver game;
   game.ArriveHome();
-  game.Tap("SettingsButton");
-  game.Tap("Language/Choose");
-  game.Tap("Grid/de");
-  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  SwitchToGerman(game);
   game.GetClock().Advance(3600);
   game.Launch();
   game.WaitForScene("Home");
@@ -193,10 +192,7 @@ TEST(RemindersInTheGame, TheSeasonsEndIsTheSameWhenTheHomeScreenShowsAgainLater)
   const auto season = FireTimesOf("NEW SEASON");
   ASSERT_THAT(season, SizeIs(1));
   game.Run(60);
-  game.Tap("SettingsButton");
-  game.Tap("Language/Choose");
-  game.Tap("Grid/de");
-  game.RunUntil("the screen is rebuilt", [] { return !FindObject("Settings"); });
+  SwitchToGerman(game);
   game.Run(1);
   EXPECT_EQ(FireTimesOf("NEUE SAISON"), season);
 }
