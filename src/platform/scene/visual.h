@@ -11,7 +11,6 @@
 namespace kv {
 
 class DrawList;
-class PointerTarget;
 
 // How one object appears on the screen, after all that its ancestors did.
 struct Appearance {
@@ -28,8 +27,9 @@ struct Appearance {
 class Visual : public Component {
 public:
   Visual* AsVisual() final { return this; }
-  // A pass over every visual asks this more cheaply than it could cast.
-  virtual PointerTarget* AsPointerTarget() { return nullptr; }
+  // Only the pointer's targets take presses; finding the one pressed passes the rest by, which is
+  // cheaper to ask than a cast.
+  virtual bool TakesPresses() const { return false; }
 
   virtual void LayOutBeforeChildren() {}
   virtual void LayOutAfterChildren() {}

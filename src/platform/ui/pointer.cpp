@@ -19,10 +19,10 @@ bool Covers(const PointerTarget& target, const Appearance& appearance, Vec2 scre
 
 std::vector<PointerTarget*> TargetsAt(Vec2 screen) {
   thread_local std::vector<StackedVisual> stack;  // Its room is kept, as a drag asks each frame.
-  StackVisuals(stack, [](Visual& visual) { return visual.AsPointerTarget() != nullptr; });
+  StackVisuals(stack, [](Visual& visual) { return visual.TakesPresses(); });
   std::vector<PointerTarget*> targets;
   for (const StackedVisual& entry : stack) {
-    PointerTarget& target = *entry.visual->AsPointerTarget();
+    auto& target = static_cast<PointerTarget&>(*entry.visual);  // The only ones stacked.
     if (Covers(target, entry.appearance, screen)) targets.push_back(&target);
   }
   std::ranges::reverse(targets);
@@ -38,7 +38,7 @@ Handle<PointerTarget> DragTaker(Handle<PointerTarget> target) {
   if (!target) return nullptr;
   for (Handle<Object> object = target->GetObject(); object; object = object->Parent()) {
     for (Visual* visual : object->Visuals()) {
-      PointerTarget* candidate = visual->AsPointerTarget();
+      auto* candidate = dynamic_cast<PointerTarget*>(visual);
       if (candidate && candidate->IsRunning() && candidate->TakesDrags()) return candidate;
     }
   }

@@ -11,7 +11,7 @@ namespace kv {
 // itself it is a backdrop. Images and labels never take presses.
 class PointerTarget : public Visual {
 public:
-  PointerTarget* AsPointerTarget() final { return this; }
+  bool TakesPresses() const final { return true; }
 
   // Widens the area that can be pressed, in local units.
   float reach = 0;
