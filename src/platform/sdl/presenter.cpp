@@ -82,7 +82,8 @@ Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window,
   // SDL's own software renderer has neither these blend modes nor filtering.
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), BlendMode(false)) != 0) rasteriser_.emplace();
   pacing_ = DrawPacing::For(*renderer_);
-  if (!rasteriser_ && IsSoftwareGl(*renderer_)) pixelsPerCall_ = kSoftwareGlPixelsPerCall;
+  softwareGl_ = !rasteriser_ && IsSoftwareGl(*renderer_);
+  if (softwareGl_) pixelsPerCall_ = kSoftwareGlPixelsPerCall;
   if (!rasteriser_ && KeepsFrames(*renderer_)) damage_.emplace();
 }
 
@@ -111,11 +112,15 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
 
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   const bool whole = area.size() == 1 && area.front() == PixelRect{{0, 0}, list.PixelSize()};
-  if (whole) SDL_RenderClear(renderer_.get());
-  SDL_RenderSetViewport(renderer_.get(), &viewport);
   // A picture that covers the screen opaquely, first, leaves nothing of what was there before.
   const bool covered =
       first < batches.size() && batches[first].coversScreen && IsOpaque(batches[first]);
+  // Nor need the window be cleared then, unless there is a surround. In software a clear fills
+  // every pixel once more; a graphics card clears at no cost, and is told that the last frame
+  // need not be kept.
+  const bool fillsWindow = corner == glm::ivec2(0) && list.PixelSize() == OutputSize();
+  if (whole && !(softwareGl_ && covered && fillsWindow)) SDL_RenderClear(renderer_.get());
+  SDL_RenderSetViewport(renderer_.get(), &viewport);
   if (!whole && !covered) {
     // As a clear would leave it, where nothing may be drawn now.
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);

@@ -77,6 +77,7 @@ private:
   // Set where the window's buffer keeps the last frame, so that only what changed is drawn again.
   std::optional<FrameDamage> damage_;
   glm::ivec2 corner_{0};
+  bool softwareGl_ = false;
   long long pixelsPerCall_ = 0;      // What a call costs, in pixels drawn, for the draw plan.
   std::vector<unsigned> revisions_;  // Of each batch's texture, kept for their room.
   std::vector<Rect> cores_;
