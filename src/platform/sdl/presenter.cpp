@@ -104,8 +104,12 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
     return textures_.EndFrame();
   }
   const std::span<const DrawList::Batch> batches = list.Batches();
+  // Whether a picture covers the screen is known only once it is decoded, so the one that may is
+  // decoded with those above it, side by side, rather than first and alone.
+  const std::size_t mayCover = LastThatMayCover(batches);
+  UploadAhead(batches.subspan(mayCover));
   const std::size_t first = batches.size() - UncoveredBatches(list).size();
-  UploadAhead(batches.subspan(first));
+  if (first < mayCover) UploadAhead(batches.subspan(first, mayCover - first));
   const std::vector<PixelRect> area = DamagedArea(list, corner);
   // The window shows this very frame already.
   if (area.empty()) return textures_.EndFrame();
@@ -157,6 +161,13 @@ std::vector<PixelRect> Presenter::DamagedArea(const DrawList& list, glm::ivec2 c
     revisions_[i] = batches[i].texture.picture ? batches[i].texture.Revision() : 0;
   }
   return damage_->Compare(list, revisions_);
+}
+
+std::size_t Presenter::LastThatMayCover(std::span<const DrawList::Batch> batches) {
+  for (std::size_t i = batches.size(); i-- > 0;) {
+    if (batches[i].coversScreen && batches[i].solidColors) return i;
+  }
+  return 0;
 }
 
 std::span<const DrawList::Batch> Presenter::UncoveredBatches(const DrawList& list) {

@@ -57,6 +57,8 @@ private:
   };
 
   void UploadAhead(std::span<const DrawList::Batch> batches);
+  // The last batch that covers the screen with colours that may be opaque; 0 when there is none.
+  static std::size_t LastThatMayCover(std::span<const DrawList::Batch> batches);
   std::span<const DrawList::Batch> UncoveredBatches(const DrawList& list);
   bool PrepareUntexturedDrawing();
   bool IsOpaque(const DrawList::Batch& batch);
