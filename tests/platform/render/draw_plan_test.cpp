@@ -127,6 +127,25 @@ TEST(DrawPlan, DrawingOnlyWhatShowsMakesTheSameFrame) {
   }
 }
 
+// The window is not cleared under a frame whose backdrop covers it opaquely: what the pieces
+// leave out must all be hidden by later opaque ones, however the calls are cut.
+TEST(DrawPlan, AFrameCoveredOpaquelyLeavesNothingOfWhatWasThere) {
+  for (const long long pixelsPerCall : {0LL, 1024LL}) {
+    for (const Vec2 shift : {Vec2(0, 0), Vec2(0.25f, -0.5f), Vec2(17.3f, 3.1f)}) {
+      SCOPED_TRACE(testing::Message() << pixelsPerCall << " pixels a call, cards shifted by "
+                                      << shift.x << ", " << shift.y);
+      const DrawList list = ListOf(Scene(shift));
+      ASSERT_TRUE(list.Batches().front().coversScreen);
+      Rasteriser rasteriser;
+      Bitmap frame(kSize, PackPixel(255, 0, 255, 255));
+      rasteriser.Draw(frame, list,
+                      PlanDrawing(list, 0, rasteriser.OpaqueCores(list), std::span(&kWhole, 1),
+                                  rasteriser.InkedReaches(list), pixelsPerCall));
+      EXPECT_EQ(frame.pixels, Rasteriser().Draw(list).pixels);
+    }
+  }
+}
+
 TEST(DrawPlan, WhatShowsThroughALayerIsDrawn) {
   const Rect over{{40, 20}, {120, 70}};
   const glm::ivec2 middle{80, 45};
