@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
@@ -63,18 +65,22 @@ private:
   std::vector<Share> shares_;
 };
 
-// In one step, which beats against detail finer than the step: stripes a pixel wide, averaged
-// five and a half at a time, come out unevenly grey.
-Bitmap BoxReduced(const Bitmap& source, glm::ivec2 extent) {
-  const Reduction across(source.size.x, extent.x);
-  const Reduction down(source.size.y, extent.y);
-  Bitmap reduced(extent);
+// Rows [first, last) of `reduced`, from the old rows that go into them. Each new row is summed
+// from the same old rows in the same order wherever the rows are split, so bands made apart come
+// out exactly as the whole made at once.
+void ReduceRows(const Bitmap& source, const Reduction& across, const Reduction& down, int first,
+                int last, Bitmap& reduced) {
+  const int width = reduced.size.x;
   // A row of new pixels from one old row, with room for what its last pixel passes on; the sums
   // of the new row being made, and of the one after it.
-  std::vector<Channels> row(extent.x + 1);
-  std::vector<Channels> sum(extent.x);
-  std::vector<Channels> carried(extent.x);
-  for (int y = 0; y < source.size.y; ++y) {
+  std::vector<Channels> row(width + 1);
+  std::vector<Channels> sum(width);
+  std::vector<Channels> carried(width);
+  // The first old row that goes to `first`, or the one before it when that straddles into it.
+  int y = static_cast<int>((static_cast<std::int64_t>(first) * source.size.y + reduced.size.y - 1) /
+                           reduced.size.y);
+  if (y > 0 && down[y - 1].next != 0) --y;
+  for (; y < source.size.y; ++y) {
     std::ranges::fill(row, Channels{});
     const Pixel* pixel = &source.At(0, y);
     for (int x = 0; x < source.size.x; ++x, ++pixel) {
@@ -84,14 +90,46 @@ Bitmap BoxReduced(const Bitmap& source, glm::ivec2 extent) {
       if (share.next != 0) row[share.target + 1] += value * share.next;
     }
     const Reduction::Share& share = down[y];
-    for (int x = 0; x < extent.x; ++x) sum[x] += row[x] * share.here;
+    const bool mine = share.target >= first;
+    if (mine) {
+      for (int x = 0; x < width; ++x) sum[x] += row[x] * share.here;
+    }
     if (share.next != 0) {
-      for (int x = 0; x < extent.x; ++x) carried[x] += row[x] * share.next;
+      for (int x = 0; x < width; ++x) carried[x] += row[x] * share.next;
     }
     if (!share.ends) continue;
-    for (int x = 0; x < extent.x; ++x) reduced.At(x, share.target) = ToPixel(sum[x]);
+    if (mine) {
+      for (int x = 0; x < width; ++x) reduced.At(x, share.target) = ToPixel(sum[x]);
+    }
+    if (share.target + 1 >= last) break;
     std::swap(sum, carried);
     std::ranges::fill(carried, Channels{});
+  }
+}
+
+// In one step, which beats against detail finer than the step: stripes a pixel wide, averaged
+// five and a half at a time, come out unevenly grey. A large picture is reduced in bands side by
+// side: the screen that first shows it waits for it.
+Bitmap BoxReduced(const Bitmap& source, glm::ivec2 extent, int bands) {
+  constexpr long long kPixelsABand = 256 * 1024;
+  constexpr int kMostBands = 8;
+  const Reduction across(source.size.x, extent.x);
+  const Reduction down(source.size.y, extent.y);
+  Bitmap reduced(extent);
+  if (bands <= 0) {
+    const long long pixels = static_cast<long long>(source.size.x) * source.size.y;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    bands = static_cast<int>(std::min<long long>({pixels / kPixelsABand + 1, kMostBands, cores}));
+  }
+  bands = std::clamp(bands, 1, extent.y);
+  const auto band = [&](int index) {
+    ReduceRows(source, across, down, extent.y * index / bands, extent.y * (index + 1) / bands,
+               reduced);
+  };
+  {
+    std::vector<std::jthread> others;
+    for (int index = 1; index < bands; ++index) others.emplace_back(band, index);
+    band(0);
   }
   return reduced;
 }
@@ -115,11 +153,11 @@ Bitmap Bitmap::Cropped(glm::ivec2 corner, glm::ivec2 extent) const {
 
 // Halving first, whose pairs average evenly, then the rest of the way in one step of less than a
 // halving.
-Bitmap Bitmap::Reduced(glm::ivec2 extent) const {
+Bitmap Bitmap::Reduced(glm::ivec2 extent, int bands) const {
   extent = glm::clamp(extent, glm::ivec2(1), size);
   const auto next = [extent](glm::ivec2 from) { return glm::max(extent, (from + 1) / 2); };
-  Bitmap reduced = BoxReduced(*this, next(size));
-  while (reduced.size != extent) reduced = BoxReduced(reduced, next(reduced.size));
+  Bitmap reduced = BoxReduced(*this, next(size), bands);
+  while (reduced.size != extent) reduced = BoxReduced(reduced, next(reduced.size), bands);
   return reduced;
 }
 

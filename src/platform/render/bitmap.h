@@ -69,8 +69,10 @@ struct Bitmap {
   void Paste(const Bitmap& source, glm::ivec2 corner);
 
   Bitmap Cropped(glm::ivec2 corner, glm::ivec2 extent) const;
-  // At a smaller size, each new pixel the average of the old ones under it.
-  Bitmap Reduced(glm::ivec2 extent) const;
+  // At a smaller size, each new pixel the average of the old ones under it. Made in `bands` of
+  // rows side by side, by default as many as a picture of its size is worth; any number gives the
+  // same pixels.
+  Bitmap Reduced(glm::ivec2 extent, int bands = 0) const;
   Bitmap Greyed() const;
   bool IsOpaque() const;
 

@@ -155,6 +155,27 @@ TEST(Textures, ReduceByAveraging) {
   }
 }
 
+// A large picture is reduced in bands of rows side by side; where the rows are split changes no
+// pixel, even where an old row straddles two new ones.
+TEST(Textures, ReduceInBandsAsAtOnce) {
+  Bitmap noise({301, 233});
+  std::uint32_t seed = 12345;
+  for (Pixel& pixel : noise.pixels) {
+    seed = seed * 1664525 + 1013904223;
+    const unsigned alpha = seed >> 24;
+    const auto channel = [&](int shift) { return (seed >> shift & 255) * alpha / 255; };
+    pixel = PackPixel(channel(0), channel(8), channel(16), alpha);
+  }
+  for (const glm::ivec2 extent : {glm::ivec2(300, 232), glm::ivec2(150, 117), glm::ivec2(37, 29),
+                                  glm::ivec2(301, 1), glm::ivec2(1, 1)}) {
+    const Bitmap once = noise.Reduced(extent, 1);
+    for (const int bands : {2, 3, 7, 500}) {
+      EXPECT_EQ(noise.Reduced(extent, bands).pixels, once.pixels)
+          << extent.x << "x" << extent.y << " in " << bands << " bands";
+    }
+  }
+}
+
 // Glyph pages keep their alpha alone, and tell which rows have changed since a revision, so that a
 // copy on the graphics card needs no more than those. A picture of one draws in white.
 TEST(AlphaMaps, TellWhichRowsChangedAndExpandToWhite) {
