@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -128,7 +129,13 @@ Bitmap BoxReduced(const Bitmap& source, glm::ivec2 extent, int bands) {
   };
   {
     std::vector<std::jthread> others;
-    for (int index = 1; index < bands; ++index) others.emplace_back(band, index);
+    for (int index = 1; index < bands; ++index) {
+      try {
+        others.emplace_back(band, index);
+      } catch (const std::system_error&) {
+        band(index);  // Out of threads: this one does it.
+      }
+    }
     band(0);
   }
   return reduced;
