@@ -104,12 +104,7 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
     return textures_.EndFrame();
   }
   const std::span<const DrawList::Batch> batches = list.Batches();
-  // Whether a picture covers the screen is known only once it is decoded, so the one that may is
-  // decoded with those above it, side by side, rather than first and alone.
-  const std::size_t mayCover = LastThatMayCover(batches);
-  UploadAhead(batches.subspan(mayCover));
-  const std::size_t first = batches.size() - UncoveredBatches(list).size();
-  if (first < mayCover) UploadAhead(batches.subspan(first, mayCover - first));
+  const std::size_t first = UploadUncovered(batches);
   const std::vector<PixelRect> area = DamagedArea(list, corner);
   // The window shows this very frame already.
   if (area.empty()) return textures_.EndFrame();
@@ -163,19 +158,18 @@ std::vector<PixelRect> Presenter::DamagedArea(const DrawList& list, glm::ivec2 c
   return damage_->Compare(list, revisions_);
 }
 
-std::size_t Presenter::LastThatMayCover(std::span<const DrawList::Batch> batches) {
+// Whether a picture covers the screen opaquely is known only once it is decoded, so each that may
+// is decoded side by side with those above it, rather than first and alone.
+std::size_t Presenter::UploadUncovered(std::span<const DrawList::Batch> batches) {
+  std::size_t above = batches.size();
   for (std::size_t i = batches.size(); i-- > 0;) {
-    if (batches[i].coversScreen && batches[i].solidColors) return i;
+    if (!batches[i].coversScreen || !batches[i].solidColors) continue;
+    UploadAhead(batches.subspan(i, above - i));
+    above = i;
+    if (IsOpaque(batches[i])) return i;
   }
+  UploadAhead(batches.first(above));
   return 0;
-}
-
-std::span<const DrawList::Batch> Presenter::UncoveredBatches(const DrawList& list) {
-  const std::span<const DrawList::Batch> batches = list.Batches();
-  for (std::size_t i = batches.size(); i-- > 0;) {
-    if (batches[i].coversScreen && IsOpaque(batches[i])) return batches.subspan(i);
-  }
-  return batches;
 }
 
 // A new screen brings many pictures, and a large one takes longer to decode than a frame lasts, so

@@ -57,9 +57,9 @@ private:
   };
 
   void UploadAhead(std::span<const DrawList::Batch> batches);
-  // The last batch that covers the screen with colours that may be opaque; 0 when there is none.
-  static std::size_t LastThatMayCover(std::span<const DrawList::Batch> batches);
-  std::span<const DrawList::Batch> UncoveredBatches(const DrawList& list);
+  // Uploads the pictures that can be seen, those from the last batch that covers the screen
+  // opaquely on, and returns that batch's index; 0 when none does.
+  std::size_t UploadUncovered(std::span<const DrawList::Batch> batches);
   bool PrepareUntexturedDrawing();
   bool IsOpaque(const DrawList::Batch& batch);
   std::vector<PixelRect> DamagedArea(const DrawList& list, glm::ivec2 corner);
