@@ -13,7 +13,9 @@ namespace kv {
 template <typename Loaded>
 class TextureCache {
 public:
-  static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
+  // A match draws about 20 MB in a frame, its ground and pages of glyphs the most of it; the rest
+  // keeps the effects that come and go, which would otherwise be made again each time they show.
+  static constexpr std::size_t kDefaultBudget = std::size_t{28} << 20;
 
   explicit TextureCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
 
@@ -27,24 +29,35 @@ public:
     return entry.loaded;
   }
 
+  // Forgets now what EndFrame would once `incoming` more bytes were made for this frame, so that
+  // the pictures of a new screen are not made while all those of the last one are still kept.
+  // Whatever this frame is to draw must have been used already.
+  void MakeRoom(std::size_t incoming) { ForgetOver(incoming); }
+
   // What this frame drew is kept even over the budget, because the next will want it again.
   void EndFrame() {
-    std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
-    std::size_t bytes = 0;
-    for (const auto& [key, entry] : entries_) bytes += entry.loaded.Bytes();
-    while (bytes > budget_) {
-      const auto oldest = std::ranges::min_element(
-          entries_, {}, [](const auto& item) { return item.second.lastFrame; });
-      if (oldest->second.lastFrame == frame_) break;
-      bytes -= oldest->second.loaded.Bytes();
-      entries_.erase(oldest);
-    }
+    ForgetOver(0);
     ++frame_;
   }
 
   void Clear() { entries_.clear(); }
 
 private:
+  // The least recently drawn, until `room` more bytes would fit in the budget, but none that this
+  // frame has used.
+  void ForgetOver(std::size_t room) {
+    std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
+    std::size_t bytes = room;
+    for (const auto& [key, entry] : entries_) bytes += entry.loaded.Bytes();
+    while (bytes > budget_ && !entries_.empty()) {
+      const auto oldest = std::ranges::min_element(
+          entries_, {}, [](const auto& item) { return item.second.lastFrame; });
+      if (oldest->second.lastFrame == frame_) break;
+      bytes -= oldest->second.loaded.Bytes();
+      entries_.erase(oldest);
+    }
+  }
+
   struct Entry {
     std::weak_ptr<const Picture> picture;
     Loaded loaded{};

@@ -159,8 +159,12 @@ std::vector<PixelRect> Presenter::DamagedArea(const DrawList& list, glm::ivec2 c
 }
 
 // Whether a picture covers the screen opaquely is known only once it is decoded, so each that may
-// is decoded side by side with those above it, rather than first and alone.
+// is decoded side by side with those above it, rather than first and alone. All that the frame
+// draws is marked used first, so that room made for new pictures takes none of it.
 std::size_t Presenter::UploadUncovered(std::span<const DrawList::Batch> batches) {
+  for (const DrawList::Batch& batch : batches) {
+    if (batch.texture.picture) textures_.Use(batch.texture);
+  }
   std::size_t above = batches.size();
   for (std::size_t i = batches.size(); i-- > 0;) {
     if (!batches[i].coversScreen || !batches[i].solidColors) continue;
@@ -178,6 +182,7 @@ std::size_t Presenter::UploadUncovered(std::span<const DrawList::Batch> batches)
 void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
   std::vector<std::vector<const Texture*>> fresh;  // Its sizes, picture by picture.
   std::size_t freshCount = 0;
+  std::size_t freshBytes = 0;
   for (const DrawList::Batch& batch : batches) {
     const Texture& texture = batch.texture;
     if (!texture.picture || texture.picture->IsMadeAtRunTime() ||
@@ -194,8 +199,12 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
     }
     sizes->push_back(&texture);
     ++freshCount;
+    const glm::ivec2 size =
+        texture.extent != glm::ivec2(0) ? texture.extent : glm::ivec2(texture.picture->resolution);
+    freshBytes += static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
   }
   if (freshCount < 2) return;
+  textures_.MakeRoom(freshBytes);
 
   std::mutex mutex;
   std::condition_variable madeOne;

@@ -103,6 +103,30 @@ TEST(TextureCache, ForgetsTheLeastRecentlyDrawnButNeverTheLastFrame) {
   EXPECT_EQ(cache.Use(large).bytes, 100u);
 }
 
+// A frame that brings new pictures first forgets what the frames before drew, as the end of the
+// frame would, but keeps all that it draws itself however little room is left.
+TEST(TextureCache, MakesRoomForNewPicturesOnlyFromOlderFrames) {
+  struct Loaded {
+    std::size_t bytes = 0;
+    std::size_t Bytes() const { return bytes; }
+  };
+  TextureCache<Loaded> cache(20);
+  const auto texture = [] { return Texture{std::make_shared<Picture>()}; };
+  const Texture oldest = texture(), older = texture(), drawnAgain = texture(), fresh = texture();
+  for (const Texture& drawn : {oldest, older, drawnAgain}) {
+    cache.Use(drawn).bytes = 6;
+    cache.EndFrame();
+  }
+  cache.Use(drawnAgain);
+  cache.Use(fresh);
+  cache.MakeRoom(4);  // 18 held and 4 to come: the oldest goes.
+  EXPECT_EQ(cache.Use(oldest).bytes, 0u);
+  EXPECT_EQ(cache.Use(older).bytes, 6u);
+  cache.MakeRoom(100);  // All that is left is drawn in this frame.
+  EXPECT_EQ(cache.Use(older).bytes, 6u);
+  EXPECT_EQ(cache.Use(drawnAgain).bytes, 6u);
+}
+
 // Drawn at its logical size, a picture made finer for larger screens is kept at the size it shows
 // at, and each size serves magnifications up to half a doubling below it.
 TEST(Textures, AreMadeAtAboutTheSizeTheyShowAtButNeverCoarser) {
