@@ -74,6 +74,65 @@ void CopyPixels(const Bitmap& bitmap, SDL_Texture* texture, const SDL_Rect* area
 
 }  // namespace
 
+// Each picture is made on one of the threads, all its sizes from one read of its file, and waits
+// in `made_` until the drawing thread uploads it.
+class Presenter::Making {
+public:
+  using Made = std::pair<const Texture*, std::shared_ptr<const Bitmap>>;
+
+  // `sizes` are those of each picture to make.
+  void Start(std::vector<std::vector<const Texture*>> sizes) {
+    auto& lot = *lots_.emplace_back(std::make_unique<Lot>());
+    lot.pictures = std::move(sizes);
+    for (const auto& picture : lot.pictures)
+      left_.insert(left_.end(), picture.begin(), picture.end());
+    for (std::size_t i = 0; i < std::min(lot.pictures.size(), Decoders()); ++i) {
+      workers_.emplace_back([this, &lot] { Work(lot); });
+    }
+  }
+
+  bool Has(const Texture& texture) const {
+    return std::ranges::any_of(left_, [&](const Texture* one) { return *one == texture; });
+  }
+  bool IsDone() const { return left_.empty(); }
+
+  // Waits for the next one made. Only while any is left.
+  Made Next() {
+    std::unique_lock lock(mutex_);
+    madeOne_.wait(lock, [&] { return !made_.empty(); });
+    Made next = std::move(made_.back());
+    made_.pop_back();
+    lock.unlock();
+    std::erase(left_, next.first);
+    return next;
+  }
+
+private:
+  struct Lot {
+    std::vector<std::vector<const Texture*>> pictures;
+    std::atomic<std::size_t> next = 0;
+  };
+
+  void Work(Lot& lot) {
+    for (std::size_t at = lot.next++; at < lot.pictures.size(); at = lot.next++) {
+      std::shared_ptr<const Bitmap> read;
+      for (const Texture* texture : lot.pictures[at]) {
+        std::shared_ptr<const Bitmap> bitmap = texture->MakePixels(&read);
+        const std::lock_guard lock(mutex_);
+        made_.emplace_back(texture, std::move(bitmap));
+        madeOne_.notify_one();
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable madeOne_;
+  std::vector<Made> made_;
+  std::vector<const Texture*> left_;  // Not yet uploaded; the drawing thread's own.
+  std::vector<std::unique_ptr<Lot>> lots_;
+  std::vector<std::jthread> workers_;  // Last, so that they stop before the rest goes.
+};
+
 Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window, -1, 0)) {
   if (!renderer_) {
     throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
@@ -86,6 +145,8 @@ Presenter::Presenter(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window,
   if (softwareGl_) pixelsPerCall_ = kSoftwareGlPixelsPerCall;
   if (!rasteriser_ && KeepsFrames(*renderer_)) damage_.emplace();
 }
+
+Presenter::~Presenter() = default;
 
 glm::ivec2 Presenter::OutputSize() const {
   glm::ivec2 size(0);
@@ -107,7 +168,10 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
   const std::size_t first = UploadUncovered(batches);
   const std::vector<PixelRect> area = DamagedArea(list, corner);
   // The window shows this very frame already.
-  if (area.empty()) return textures_.EndFrame();
+  if (area.empty()) {
+    AwaitAllMade();
+    return textures_.EndFrame();
+  }
 
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   const bool whole = area.size() == 1 && area.front() == PixelRect{{0, 0}, list.PixelSize()};
@@ -132,14 +196,25 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
   cores_.resize(batches.size());
   inks_.resize(batches.size());
   for (std::size_t i = first; i < batches.size(); ++i) {
-    const Uploaded* uploaded = batches[i].texture.picture ? &Upload(batches[i].texture) : nullptr;
+    const Texture& texture = batches[i].texture;
+    // One still being made is planned as if clear nowhere and opaque nowhere, which cuts nothing
+    // from what it or those under it draw: the same pixels, only more of them drawn.
+    if (texture.picture && IsBeingMade(texture)) {
+      cores_[i] = Rect{};
+      inks_[i] = kInkedThroughout;
+      continue;
+    }
+    const Uploaded* uploaded = texture.picture ? &Upload(texture) : nullptr;
     cores_[i] = uploaded ? uploaded->core : kWhollyOpaque;
     inks_[i] = uploaded ? uploaded->ink : kInkedThroughout;
   }
   for (const DrawPiece& piece : PlanDrawing(list, first, cores_, area, inks_, pixelsPerCall_)) {
-    DrawBatch(list, batches[piece.batch], piece.scissor);
+    const DrawList::Batch& batch = batches[piece.batch];
+    if (batch.texture.picture) AwaitMade(batch.texture);
+    DrawBatch(list, batch, piece.scissor);
     if (pacing_) pacing_->Drew();
   }
+  AwaitAllMade();
   SDL_RenderPresent(renderer_.get());
   if (pacing_) pacing_->EndFrame();
   textures_.EndFrame();
@@ -170,6 +245,7 @@ std::size_t Presenter::UploadUncovered(std::span<const DrawList::Batch> batches)
     if (!batches[i].coversScreen || !batches[i].solidColors) continue;
     UploadAhead(batches.subspan(i, above - i));
     above = i;
+    AwaitMade(batches[i].texture);
     if (IsOpaque(batches[i])) return i;
   }
   UploadAhead(batches.first(above));
@@ -178,15 +254,15 @@ std::size_t Presenter::UploadUncovered(std::span<const DrawList::Batch> batches)
 
 // A new screen brings many pictures, and a large one takes longer to decode than a frame lasts, so
 // those that are read from files are decoded side by side, each once however many sizes it is
-// drawn at. Each is uploaded as soon as it is ready, so that few wait in memory at a time.
+// drawn at, while the frame is drawn up to the first batch that needs one of them. Each is
+// uploaded once it is needed or the frame ends, so that few wait in memory at a time.
 void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
   std::vector<std::vector<const Texture*>> fresh;  // Its sizes, picture by picture.
-  std::size_t freshCount = 0;
   std::size_t freshBytes = 0;
   for (const DrawList::Batch& batch : batches) {
     const Texture& texture = batch.texture;
     if (!texture.picture || texture.picture->IsMadeAtRunTime() ||
-        textures_.Use(texture).pixelCount != 0) {
+        textures_.Use(texture).pixelCount != 0 || IsBeingMade(texture)) {
       continue;
     }
     auto sizes = std::ranges::find_if(fresh, [&](const auto& group) {
@@ -198,40 +274,34 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
       continue;
     }
     sizes->push_back(&texture);
-    ++freshCount;
     const glm::ivec2 size =
         texture.extent != glm::ivec2(0) ? texture.extent : glm::ivec2(texture.picture->resolution);
     freshBytes += static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
   }
-  if (freshCount < 2) return;
+  if (fresh.empty()) return;
   textures_.MakeRoom(freshBytes);
+  if (!making_) making_ = std::make_unique<Making>();
+  making_->Start(std::move(fresh));
+}
 
-  std::mutex mutex;
-  std::condition_variable madeOne;
-  std::vector<std::pair<const Texture*, std::shared_ptr<const Bitmap>>> made;
-  std::atomic<std::size_t> next = 0;
-  std::vector<std::jthread> decoders;
-  for (std::size_t i = 0; i < std::min(fresh.size(), Decoders()); ++i) {
-    decoders.emplace_back([&] {
-      for (std::size_t at = next++; at < fresh.size(); at = next++) {
-        std::shared_ptr<const Bitmap> read;
-        for (const Texture* texture : fresh[at]) {
-          std::shared_ptr<const Bitmap> bitmap = texture->MakePixels(&read);
-          const std::lock_guard lock(mutex);
-          made.emplace_back(texture, std::move(bitmap));
-          madeOne.notify_one();
-        }
-      }
-    });
+bool Presenter::IsBeingMade(const Texture& texture) const {
+  return making_ && making_->Has(texture);
+}
+
+void Presenter::AwaitMade(const Texture& texture) {
+  while (IsBeingMade(texture)) {
+    auto [made, bitmap] = making_->Next();
+    Upload(*made, std::move(bitmap));
   }
-  for (std::size_t uploaded = 0; uploaded < freshCount; ++uploaded) {
-    std::unique_lock lock(mutex);
-    madeOne.wait(lock, [&] { return !made.empty(); });
-    auto [texture, bitmap] = std::move(made.back());
-    made.pop_back();
-    lock.unlock();
-    Upload(*texture, std::move(bitmap));
+}
+
+void Presenter::AwaitAllMade() {
+  if (!making_) return;
+  while (!making_->IsDone()) {
+    auto [made, bitmap] = making_->Next();
+    Upload(*made, std::move(bitmap));
   }
+  making_.reset();
 }
 
 void Presenter::PrepareAhead(float pixelScale, std::chrono::microseconds spare) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "platform/render/draw_list.h"
@@ -18,6 +19,9 @@ class Presenter {
 public:
   // Throws when nothing can draw in the window.
   explicit Presenter(SDL_Window& window);
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
 
   // The window's inside, in real pixels.
   glm::ivec2 OutputSize() const;
@@ -56,7 +60,15 @@ private:
     std::size_t Bytes() const { return pixelCount * sizeof(Pixel); }
   };
 
+  // Pictures read from files, being made on other threads for the frame being drawn.
+  class Making;
+
+  // Starts making the new pictures among `batches`, side by side, while the frame is drawn.
   void UploadAhead(std::span<const DrawList::Batch> batches);
+  bool IsBeingMade(const Texture& texture) const;
+  // Uploads what has been made until `texture` is; then all of it.
+  void AwaitMade(const Texture& texture);
+  void AwaitAllMade();
   // Uploads the pictures that can be seen, those from the last batch that covers the screen
   // opaquely on, and returns that batch's index; 0 when none does.
   std::size_t UploadUncovered(std::span<const DrawList::Batch> batches);
@@ -84,6 +96,7 @@ private:
   std::vector<unsigned> revisions_;  // Of each batch's texture, kept for their room.
   std::vector<Rect> cores_;
   std::vector<Rect> inks_;
+  std::unique_ptr<Making> making_;  // While a frame's new pictures are being made.
 };
 
 }  // namespace kv
