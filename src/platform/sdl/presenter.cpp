@@ -87,7 +87,7 @@ public:
     for (const auto& picture : lot.pictures)
       left_.insert(left_.end(), picture.begin(), picture.end());
     for (std::size_t i = 0; i < std::min(lot.pictures.size(), Decoders()); ++i) {
-      workers_.emplace_back([this, &lot] { Work(lot); });
+      workers_.emplace_back([this, &lot](const std::stop_token& stop) { Work(lot, stop); });
     }
   }
 
@@ -113,8 +113,10 @@ private:
     std::atomic<std::size_t> next = 0;
   };
 
-  void Work(Lot& lot) {
-    for (std::size_t at = lot.next++; at < lot.pictures.size(); at = lot.next++) {
+  // Stops early when the frame that wanted them is given up.
+  void Work(Lot& lot, const std::stop_token& stop) {
+    for (std::size_t at = lot.next++; at < lot.pictures.size() && !stop.stop_requested();
+         at = lot.next++) {
       std::shared_ptr<const Bitmap> read;
       for (const Texture* texture : lot.pictures[at]) {
         std::shared_ptr<const Bitmap> bitmap = texture->MakePixels(&read);
@@ -164,6 +166,11 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
     SDL_RenderPresent(renderer_.get());
     return textures_.EndFrame();
   }
+  // Should drawing fail, what is being made for it must not outlive the list it comes from.
+  struct StopMaking {
+    std::unique_ptr<Making>& making;
+    ~StopMaking() { making.reset(); }
+  } stopMaking{making_};
   const std::span<const DrawList::Batch> batches = list.Batches();
   const std::size_t first = UploadUncovered(batches);
   const std::vector<PixelRect> area = DamagedArea(list, corner);
