@@ -22,6 +22,10 @@ struct Texture {
   std::shared_ptr<const Bitmap> MakePixelsFrom(std::shared_ptr<const Bitmap> pixels) const;
   // Changes whenever pixels are pasted into the picture.
   unsigned Revision() const;
+  // How many pixels MakePixels makes, across and down.
+  glm::ivec2 PixelSize() const {
+    return extent != glm::ivec2(0) ? extent : glm::ivec2(picture->resolution);
+  }
 
   bool operator==(const Texture&) const = default;
 };

@@ -281,8 +281,7 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
       continue;
     }
     sizes->push_back(&texture);
-    const glm::ivec2 size =
-        texture.extent != glm::ivec2(0) ? texture.extent : glm::ivec2(texture.picture->resolution);
+    const glm::ivec2 size = texture.PixelSize();
     freshBytes += static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
   }
   if (fresh.empty()) return;
@@ -296,19 +295,18 @@ bool Presenter::IsBeingMade(const Texture& texture) const {
 }
 
 void Presenter::AwaitMade(const Texture& texture) {
-  while (IsBeingMade(texture)) {
-    auto [made, bitmap] = making_->Next();
-    Upload(*made, std::move(bitmap));
-  }
+  while (IsBeingMade(texture)) UploadNextMade();
 }
 
 void Presenter::AwaitAllMade() {
   if (!making_) return;
-  while (!making_->IsDone()) {
-    auto [made, bitmap] = making_->Next();
-    Upload(*made, std::move(bitmap));
-  }
+  while (!making_->IsDone()) UploadNextMade();
   making_.reset();
+}
+
+void Presenter::UploadNextMade() {
+  auto [made, bitmap] = making_->Next();
+  Upload(*made, std::move(bitmap));
 }
 
 void Presenter::PrepareAhead(float pixelScale, std::chrono::microseconds spare) {

@@ -69,6 +69,7 @@ private:
   // Uploads what has been made until `texture` is; then all of it.
   void AwaitMade(const Texture& texture);
   void AwaitAllMade();
+  void UploadNextMade();
   // Uploads the pictures that can be seen, those from the last batch that covers the screen
   // opaquely on, and returns that batch's index; 0 when none does.
   std::size_t UploadUncovered(std::span<const DrawList::Batch> batches);
