@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -87,7 +88,13 @@ public:
     for (const auto& picture : lot.pictures)
       left_.insert(left_.end(), picture.begin(), picture.end());
     for (std::size_t i = 0; i < std::min(lot.pictures.size(), Decoders()); ++i) {
-      workers_.emplace_back([this, &lot](const std::stop_token& stop) { Work(lot, stop); });
+      try {
+        workers_.emplace_back([this, &lot](const std::stop_token& stop) { Work(lot, stop); });
+      } catch (const std::system_error&) {
+        // Out of threads: those started make the rest, or else this one makes them all.
+        if (i == 0) Work(lot, {});
+        break;
+      }
     }
   }
 
