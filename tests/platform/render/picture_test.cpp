@@ -83,14 +83,19 @@ TEST_F(Pictures, WhatIsPastedIntoAPictureShowsInTheNextFrame) {
   }
 }
 
+// What the cache holds for a texture, reduced to its size.
+struct CachedBytes {
+  std::size_t bytes = 0;
+  std::size_t Bytes() const { return bytes; }
+};
+
+Texture NewTexture() {
+  return Texture{std::make_shared<Picture>()};
+}
+
 TEST(TextureCache, ForgetsTheLeastRecentlyDrawnButNeverTheLastFrame) {
-  struct Loaded {
-    std::size_t bytes = 0;
-    std::size_t Bytes() const { return bytes; }
-  };
-  TextureCache<Loaded> cache(20);
-  const auto texture = [] { return Texture{std::make_shared<Picture>()}; };
-  const Texture old = texture(), recent = texture(), large = texture();
+  TextureCache<CachedBytes> cache(20);
+  const Texture old = NewTexture(), recent = NewTexture(), large = NewTexture();
   for (const Texture& drawn : {recent, old, recent, large}) {
     cache.Use(drawn).bytes = 10;
     cache.EndFrame();
@@ -106,13 +111,9 @@ TEST(TextureCache, ForgetsTheLeastRecentlyDrawnButNeverTheLastFrame) {
 // A frame that brings new pictures first forgets what the frames before drew, as the end of the
 // frame would, but keeps all that it draws itself however little room is left.
 TEST(TextureCache, MakesRoomForNewPicturesOnlyFromOlderFrames) {
-  struct Loaded {
-    std::size_t bytes = 0;
-    std::size_t Bytes() const { return bytes; }
-  };
-  TextureCache<Loaded> cache(20);
-  const auto texture = [] { return Texture{std::make_shared<Picture>()}; };
-  const Texture oldest = texture(), older = texture(), drawnAgain = texture(), fresh = texture();
+  TextureCache<CachedBytes> cache(20);
+  const Texture oldest = NewTexture(), older = NewTexture(), drawnAgain = NewTexture(),
+                fresh = NewTexture();
   for (const Texture& drawn : {oldest, older, drawnAgain}) {
     cache.Use(drawn).bytes = 6;
     cache.EndFrame();
