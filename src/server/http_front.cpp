@@ -1,14 +1,21 @@
 #include "server/http_front.h"
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 
 #include <event2/buffer.h>
 #include <event2/bufferevent.h>
+#include <event2/event.h>
 #include <event2/http.h>
+#include <event2/listener.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+
+#include "server/log.h"
 
 namespace kv::server {
 namespace {
@@ -19,6 +26,10 @@ constexpr int kMaxHeaderBytes = 16 << 10;
 constexpr std::size_t kMaxFields = 64;
 constexpr int kIdleSeconds = 60;
 constexpr std::string_view kServicesSegment = "/services/";
+// A failed accept leaves the connection waiting and the socket readable, so that the listener would
+// be woken again at once: out of descriptors, it would spin and log without end.
+constexpr timeval kAcceptRest = {.tv_sec = 0, .tv_usec = 250'000};
+constexpr auto kAcceptFailureLogGap = std::chrono::minutes(1);
 
 // Removes the text up to the first separator, and the separator too.
 std::string_view TakeUntil(std::string_view& text, char separator) {
@@ -96,6 +107,28 @@ std::uint16_t PortOf(evhttp_bound_socket* socket) {
   return ntohs(address.sin_port);
 }
 
+void ResumeAccepting(evutil_socket_t, short, void* listener) {
+  evconnlistener_enable(static_cast<evconnlistener*>(listener));
+}
+
+// Rests, and says so once a minute at most. The listener goes with its front, which is destroyed
+// only while the loop does not run, so that the timer never fires after it.
+void RestFromAccepting(evconnlistener* listener, void*) {
+  const int error = errno;
+  evconnlistener_disable(listener);
+  if (event_base_once(evconnlistener_get_base(listener), -1, EV_TIMEOUT, ResumeAccepting, listener,
+                      &kAcceptRest) != 0) {
+    evconnlistener_enable(listener);
+  }
+  using Clock = std::chrono::steady_clock;
+  static std::atomic<Clock::rep> loggedAt = 0;  // None yet.
+  const Clock::rep now = Clock::now().time_since_epoch().count();
+  Clock::rep last = loggedAt.load();
+  if (last != 0 && Clock::duration(now - last) < kAcceptFailureLogGap) return;
+  if (!loggedAt.compare_exchange_strong(last, now)) return;
+  LogProblem(fmt::format("Cannot accept connections, and waits: {}", std::strerror(error)));
+}
+
 }  // namespace
 
 std::optional<Fields> ParseForm(std::string_view body) {
@@ -120,6 +153,7 @@ HttpFront::HttpFront(event_base& loop, Backend& backend, const std::string& host
         fmt::format("Cannot listen on {}:{}: {}", host, port, std::strerror(errno)));
   }
   port_ = PortOf(socket);
+  evconnlistener_set_error_cb(evhttp_bound_socket_get_listener(socket), RestFromAccepting);
   evhttp_set_allowed_methods(http_.get(), EVHTTP_REQ_POST);
   evhttp_set_max_body_size(http_.get(), kMaxBodyBytes);
   evhttp_set_max_headers_size(http_.get(), kMaxHeaderBytes);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <netinet/tcp.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -102,6 +103,55 @@ TEST(Server, OnItsOwnThreadItAnswersAtOnceAndHoldsItsPort) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("Cannot listen")));
   }
   EXPECT_NE(Send(options.port, "/services/KVQConfig/getURL", Form())->Error(), "");
+}
+
+// A failed accept leaves the listening socket readable; a server out of descriptors must wait for
+// some to come free rather than spin, and take connections again once they have.
+TEST(Server, RestsWhileOutOfDescriptorsAndAcceptsAgainAfter) {
+  server::Server embedded({.backend = {.contentFolder = InstallFolder() / "content"}});
+  embedded.Start();
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+  const auto openNow = std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                     std::filesystem::directory_iterator());
+  rlimit scarce = before;
+  scarce.rlim_cur = static_cast<rlim_t>(openNow + 16);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &scarce), 0);
+
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(embedded.Port())};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const auto connectOne = [&] {
+    const int game = socket(AF_INET, SOCK_STREAM, 0);
+    if (game >= 0) connect(game, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return game;
+  };
+  // Clients and the server's ends share this process's descriptors; the spare one, given up once
+  // all are taken, lets one more connection wait where the server cannot accept it.
+  const int spare = dup(STDIN_FILENO);
+  ASSERT_GE(spare, 0);
+  std::vector<int> games;
+  for (int game = connectOne(); game >= 0; game = connectOne()) {
+    games.push_back(game);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  close(spare);
+  games.push_back(connectOne());
+  ASSERT_GE(games.back(), 0);
+
+  const auto busy = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  };
+  const auto busyBefore = busy();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_LT(busy() - busyBefore, std::chrono::milliseconds(100));
+
+  for (const int game : games) close(game);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_EQ(Call(embedded.Port(), "KVQConfig/getURL", Form().AddField("version", "1"))["status"],
+            0);
 }
 
 }  // namespace
