@@ -120,14 +120,22 @@ private:
         byAddress[peer.address.host].push_back(&peer);
       }
     }
-    // The newest stay, so that a player behind a flooding address still gets its turn.
+    // The newest stay, so that a player behind a flooding address still gets its turn; and so
+    // do they of all addresses together.
+    std::vector<ENetPeer*> kept;
     for (auto& [address, strangers] : byAddress) {
-      if (std::ssize(strangers) <= kMaxStrangersPerAddress) continue;
-      std::ranges::sort(strangers, std::ranges::greater{},
-                        [&](ENetPeer* peer) { return Age(*peer); });
-      strangers.resize(strangers.size() - kMaxStrangersPerAddress);
-      for (ENetPeer* peer : strangers) Drop(peer->incomingPeerID);
+      DropOldest(strangers, static_cast<std::size_t>(kMaxStrangersPerAddress));
+      kept.insert(kept.end(), strangers.begin(), strangers.end());
     }
+    DropOldest(kept, kMaxStrangers);
+  }
+
+  // Leaves the newest `count` of `strangers`.
+  void DropOldest(std::vector<ENetPeer*>& strangers, std::size_t count) {
+    if (strangers.size() <= count) return;
+    std::ranges::sort(strangers, std::ranges::less{}, [&](ENetPeer* peer) { return Age(*peer); });
+    for (ENetPeer* peer : std::span(strangers).subspan(count)) Drop(peer->incomingPeerID);
+    strangers.resize(count);
   }
 
   // Only a new connection makes room, and only one: the relay never empties itself of players

@@ -28,6 +28,9 @@ inline constexpr int kMaxStrangersPerAddress = 8;
 // flooding address may be dropped too; the game connects again by itself.
 inline constexpr std::size_t kMaxPeers = 1024;
 inline constexpr std::size_t kRoomyPeers = kMaxPeers * 3 / 4;
+// How many connections of all addresses may wait to say hello at once. The oldest go first, so
+// that a flood from many addresses cannot take every slot, and a newcomer's request finds one.
+inline constexpr std::size_t kMaxStrangers = kMaxPeers / 4;
 
 class RelayHost {
 public:

@@ -7,6 +7,7 @@
 
 #include <enet/enet.h>
 #include <event2/event.h>
+#include <fmt/core.h>
 
 #include "server/relay/relay_fixture.h"
 #include "support/realtime/greeting_peers.h"
@@ -92,6 +93,9 @@ protected:
   SilentPeers* strangers = nullptr;
   std::vector<GreetingPeers*> greeters;
 };
+
+// How many addresses of this machine a flood comes from; with none, it comes from the players' own.
+class HalfOpenFlood : public RelayOverUdp, public testing::WithParamInterface<int> {};
 
 TEST_F(RelayOverUdp, EveryEventArrivesBeforeTheNewsThatItsSenderQuit) {
   Reports expected;
@@ -235,12 +239,18 @@ TEST_F(RelayOverUdp, ASlowFloodThatSaysHelloShutsNoPlayerOut) {
   for (const ScriptedPlayer* player : crowd) EXPECT_EQ(aside[player], Reports{});
 }
 
-// Requests to connect that never answer the relay's reply, so that none of them comes up.
-TEST_F(RelayOverUdp, HalfOpenConnectionsFromOneAddressShutNoPlayerOut) {
+// Requests to connect that never answer the relay's reply, so that none of them comes up: from one
+// address, and from many, each of which sends no more than the limit for one.
+TEST_P(HalfOpenFlood, ShutsNoPlayerOut) {
   const enet_uint32 floodStart = enet_time_get();
-  SilentPeers flood(kLoopback, host->Port(), 1100, SilentPeers::Handshake::HalfOpen);
+  std::vector<std::string> from;
+  for (int address = 1; address <= GetParam(); ++address) {
+    from.push_back(fmt::format("127.0.{}.{}", 1 + address / 200, address % 200 + 1));
+  }
+  SilentPeers flood(kLoopback, host->Port(), 1120, SilentPeers::Handshake::HalfOpen, from);
   strangers = &flood;
   crowd = {&ana, &ben};
+  RunUntil(ben, [&](const Reports&) { return flood.Sent(); });
   // Time for the requests that the relay's socket could not hold to be sent again.
   Pass(2s, ben);
 
@@ -261,6 +271,8 @@ TEST_F(RelayOverUdp, HalfOpenConnectionsFromOneAddressShutNoPlayerOut) {
   EXPECT_EQ(Await(ana, 1), Reports{"event 2"});
   for (const ScriptedPlayer* player : crowd) EXPECT_EQ(aside[player], Reports{});
 }
+
+INSTANTIATE_TEST_SUITE_P(RelayOverUdp, HalfOpenFlood, testing::Values(0, 140));
 
 }  // namespace
 }  // namespace kv

@@ -11,15 +11,15 @@
 
 namespace kv {
 
-// All of them come from one address of this machine, a hundred from each port, so that the
-// relay's answers to one port fit in its socket's buffer.
+// They come from one address of this machine, or as many from each of `from`, a hundred at most
+// from each port, so that the relay's answers to one port fit in its socket's buffer.
 class SilentPeers {
 public:
   // Half-open connections never read the relay's answer to their request, so that none comes up.
   enum class Handshake { Complete, HalfOpen };
 
   SilentPeers(const std::string& address, std::uint16_t port, std::size_t count,
-              Handshake handshake = Handshake::Complete);
+              Handshake handshake = Handshake::Complete, const std::vector<std::string>& from = {});
 
   // Sends the requests, and answers the relay, so that the connections come up and stay up for
   // as long as it lets them. Half-open ones only send their requests, a port's worth a call.
@@ -29,6 +29,8 @@ public:
   int Connected() const { return connected_; }
   int Dropped() const { return dropped_; }
   int Held() const;
+  // Whether a half-open flood has sent all of its requests.
+  bool Sent() const { return sent_ == hosts_.size(); }
 
 private:
   using HostPtr = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
