@@ -123,9 +123,9 @@ void RestFromAccepting(evconnlistener* listener, void*) {
   using Clock = std::chrono::steady_clock;
   static std::atomic<Clock::rep> loggedAt = 0;  // None yet.
   const Clock::rep now = Clock::now().time_since_epoch().count();
-  Clock::rep last = loggedAt.load();
+  const Clock::rep last = loggedAt.load();
   if (last != 0 && Clock::duration(now - last) < kAcceptFailureLogGap) return;
-  if (!loggedAt.compare_exchange_strong(last, now)) return;
+  loggedAt = now;
   LogProblem(fmt::format("Cannot accept connections, and waits: {}", std::strerror(error)));
 }
 

@@ -120,8 +120,8 @@ private:
         byAddress[peer.address.host].push_back(&peer);
       }
     }
-    // The newest stay, so that a player behind a flooding address still gets its turn; and so
-    // do they of all addresses together.
+    // The newest of each address stay, and the newest of all, so that a player behind a flood
+    // still gets its turn.
     std::vector<ENetPeer*> kept;
     for (auto& [address, strangers] : byAddress) {
       DropOldest(strangers, static_cast<std::size_t>(kMaxStrangersPerAddress));

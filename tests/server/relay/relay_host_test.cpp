@@ -245,7 +245,7 @@ TEST_P(HalfOpenFlood, ShutsNoPlayerOut) {
   const enet_uint32 floodStart = enet_time_get();
   std::vector<std::string> from;
   for (int address = 1; address <= GetParam(); ++address) {
-    from.push_back(fmt::format("127.0.{}.{}", 1 + address / 200, address % 200 + 1));
+    from.push_back(fmt::format("127.0.1.{}", address));
   }
   SilentPeers flood(kLoopback, host->Port(), 1120, SilentPeers::Handshake::HalfOpen, from);
   strangers = &flood;
