@@ -41,7 +41,7 @@ int main() try {
       std::printf("  a frame of %.0f ms in %s\n", 1000 * seconds, scene.c_str());
     }
     for (const char* phase : {"collection", "chat", "match"}) {
-      std::printf("%s: whole frame p99 %.1f ms\n", phase, 1000 * Percentile(times.Of(phase), 99));
+      Report(fmt::format("whole_frame_p99_ms_{}", phase), 1000 * Percentile(times.Of(phase), 99));
       Report(fmt::format("frame_cpu_ms_{}", phase), 1000 * Mean(times.ProcessorOf(phase)));
     }
     Report("whole_frame_p99_ms", 1000 * Percentile(times.All(), 99));
