@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 #include <event2/event.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "server/http_front.h"
+#include "server/log.h"
 #include "server/relay/relay_host.h"
 
 namespace kv::server {
@@ -107,7 +109,13 @@ std::uint16_t Server::Port() const {
 }
 
 void Server::Start() {
-  state_->thread = std::thread([this] { Run(); });
+  state_->thread = std::thread([this] {
+    try {
+      Run();
+    } catch (const std::exception& failure) {
+      LogProblem(failure.what());
+    }
+  });
 }
 
 void Server::StopOnSignals() {
@@ -115,7 +123,9 @@ void Server::StopOnSignals() {
 }
 
 void Server::Run() {
-  event_base_dispatch(state_->loop.get());
+  if (event_base_dispatch(state_->loop.get()) < 0) {
+    throw std::runtime_error("The server's event loop failed");
+  }
 }
 
 }  // namespace kv::server

@@ -26,13 +26,13 @@ public:
 
   std::uint16_t Port() const;
 
-  // Serves on a thread of its own until destroyed.
+  // Serves on a thread of its own until destroyed. A loop that fails is logged.
   void Start();
 
   // Makes SIGTERM and SIGINT end Run(), even if they arrive before it is called.
   void StopOnSignals();
 
-  // Serves on the calling thread.
+  // Serves on the calling thread. Throws std::runtime_error if the loop fails.
   void Run();
 
 private:

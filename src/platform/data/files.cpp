@@ -1,8 +1,6 @@
 #include "platform/data/files.h"
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -39,11 +37,24 @@ FileDescriptor::~FileDescriptor() {
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
-  const std::ifstream input(file, std::ios::binary);
-  if (!input) return std::nullopt;
-  std::ostringstream content;
-  content << input.rdbuf();
-  return std::move(content).str();
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  // A read that fails part of the way gives nothing, never the part read so far.
+  std::string content;
+  char buffer[1 << 14];
+  for (;;) {
+    const auto got = ::read(descriptor, buffer, sizeof buffer);
+    if (got > 0) {
+      content.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      ::close(descriptor);
+      return std::nullopt;
+    }
+  }
+  ::close(descriptor);
+  return content;
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {

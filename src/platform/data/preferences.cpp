@@ -24,8 +24,8 @@ struct Store {
 
 Store store;
 
-std::optional<Values> ReadValues(const fs::path& file) {
-  const Json root = Json::Parse(ReadFile(file).value_or(""));
+std::optional<Values> ReadValues(const std::string& text) {
+  const Json root = Json::Parse(text);
   if (!root.IsObject()) return std::nullopt;
   Values values;
   for (const Json& member : root) {
@@ -90,9 +90,18 @@ void Set(std::string_view key, Value value) {
 
 void Preferences::Open(const fs::path& file) {
   Close();
-  if (auto values = ReadValues(file)) {
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text && Exists(file)) {
+    // Unreadable is not damaged: the values may be fine, so the file is neither moved nor saved
+    // over.
+    store.problem = fmt::format("The preferences in {} cannot be read; none will be saved",
+                                file.string());
+    LogError("{}", store.problem);
+    return;
+  }
+  if (auto values = ReadValues(text.value_or(""))) {
     store.values = std::move(*values);
-  } else if (Exists(file) && !SetAside(file)) {
+  } else if (text && !SetAside(file)) {
     return;
   }
   store.file = file;

@@ -11,7 +11,8 @@ namespace kv {
 class Preferences {
 public:
   // Replaces all values by those of `file`, which need not exist yet. A file that cannot be
-  // understood is reported and renamed, never overwritten.
+  // understood is reported and renamed, never overwritten; one that cannot be read is reported and
+  // left as it is.
   static void Open(const std::filesystem::path& file);
 
   // Forgets the file and all values, without changing the file.

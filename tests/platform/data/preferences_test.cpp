@@ -48,6 +48,19 @@ TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideAndNamedInOneLine) {
   EXPECT_EQ(Preferences::Problem(), "");
 }
 
+// What stands at the path may hold good values that this process merely cannot read.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsReportedAndLeftWhereItIs) {
+  std::filesystem::create_directory(file);
+  Preferences::Open(file);
+  Preferences::SetInt("sound", 1);
+
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_FALSE(std::filesystem::exists(folder / "prefs.damaged"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "prefs.new"));
+  EXPECT_THAT(Preferences::Problem(), testing::HasSubstr("cannot be read"));
+  EXPECT_EQ(Preferences::GetInt("sound"), 1);
+}
+
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
   Preferences::Open(file);
   Preferences::SetInt("keeper", 1);
