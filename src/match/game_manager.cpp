@@ -22,6 +22,7 @@
 #include "platform/base/random.h"
 #include "platform/base/time.h"
 #include "platform/scene/scenes.h"
+#include "protocol/match_timing.h"
 
 namespace kv {
 namespace {
@@ -31,7 +32,8 @@ constexpr float kPretendedSearchSeconds = 2;
 constexpr float kSearchPollSeconds = 0.1f;
 constexpr float kLateRivalSeconds = 3;
 constexpr float kRivalFoundSeconds = 2;
-constexpr float kVersusSeconds = 4.5f;
+constexpr float kBeforeVersusSeconds = protocol::kBeforeVersusSeconds;
+constexpr float kVersusSeconds = protocol::kVersusSeconds;
 
 }  // namespace
 
@@ -157,7 +159,7 @@ void GameManager::startVersusAnim(int turnPhase) {
 }
 
 Routine GameManager::startVersusAnimRoutine(int turnPhase) {
-  co_await Seconds(1);
+  co_await Seconds(kBeforeVersusSeconds);
   if (gameEnded) co_return;
   VersusAnim->SetActive(true);
   const Handle<Animator> animator = VersusAnim->Get<Animator>();

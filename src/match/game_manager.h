@@ -10,6 +10,7 @@
 #include "platform/render/picture.h"
 #include "platform/scene/component.h"
 #include "protocol/kinds.h"
+#include "protocol/match_timing.h"
 
 namespace kv {
 
@@ -79,7 +80,8 @@ public:
   // Turns.
   int turn = kUserTurn;
   int turnNumber = 0;  // Turns ended so far.
-  int maxTurns = 7;    // Of each side in each half.
+  // Of each side in each half.
+  int maxTurns = protocol::kDefaultMaxTurns;
   int userTurnsLeft = 0;
   int remoteTurnsLeft = 0;
   bool endingTurn = false;

@@ -16,12 +16,13 @@
 #include "match_view/end/end_game_animation.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "protocol/match_timing.h"
 
 namespace kv {
 namespace {
 
-constexpr float kHalfTimeSeconds = 3;
-constexpr float kAfterHalfTimeSeconds = 0.5f;
+constexpr float kHalfTimeSeconds = protocol::kHalfTimeSeconds;
+constexpr float kAfterHalfTimeSeconds = protocol::kAfterHalfTimeSeconds;
 constexpr int kFirstDivisionWithoutLosses = 8;
 constexpr int kStarsForALoss = -30;
 constexpr char kUnknownRival[] = "-1";

@@ -58,7 +58,7 @@ void Config::ReadMatchKeys(const Json& data) {
   SetCasingLanguage(language);
   matchMakingMaxTime = PositiveOr(data["config_matchmaking_time"], 20);
   turnTime = PositiveOr(data["config_turntime"], 40);
-  maxTurns = PositiveOr(data["config_max_turns"], 7);
+  maxTurns = PositiveOr(data["config_max_turns"], protocol::kDefaultMaxTurns);
   winByDisconnectMinGoals = data["config_win_by_disconnect_min_goals"].Int(3);
   useBotIfDisconnectedDuringMatch = IsPositive(data["config_use_bot_if_disconnected_during_match"]);
   maxFriendlyMatchWaitTime = data["config_max_friendly_match_wait_time"].Int(300);

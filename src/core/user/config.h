@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/data/ordered_map.h"
+#include "protocol/match_timing.h"
 
 namespace kv {
 
@@ -37,7 +38,7 @@ public:
   static inline int keeperBaseHealth = 0;
   static inline int keeperIncrementHealth = 0;
   static inline int turnTime = 40;
-  static inline int maxTurns = 7;  // Of each side in each half.
+  static inline int maxTurns = protocol::kDefaultMaxTurns;  // Of each side in each half.
   static inline bool gameHasSecondHalf = false;
   static inline bool tutorialHasSecondHalf = false;
   static inline bool tutorialFinishOnGoal = false;

@@ -12,12 +12,13 @@
 #include "match/remote_player.h"
 #include "match/replay/game_recorder.h"
 #include "match/skills/skill.h"
+#include "protocol/match_timing.h"
 
 namespace kv {
 namespace {
 
 // Long enough for the dead of one fight to have left their rows before the next move.
-constexpr float kShortestPause = 1.5f;
+constexpr float kShortestPause = protocol::kShortestComputerPauseSeconds;
 constexpr float kSkillDelay = 0.4f;
 constexpr int kStartingDivision = 9;
 constexpr int kLeadThatProvokes = 2;

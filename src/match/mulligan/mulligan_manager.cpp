@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/ui/label.h"
+#include "protocol/match_timing.h"
 
 namespace kv {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kPlayerCardScale = 1.2f;
 constexpr float kMagicCardScale = 0.48f;
 constexpr float kLeaveSeconds = 1.5f;
 constexpr float kStepSeconds = 0.1f;
-constexpr float kExchangeSeconds = 4;
+constexpr float kExchangeSeconds = protocol::kExchangeSeconds;
 
 template <typename Display>
 std::vector<Handle<Display>> DisplaysIn(std::initializer_list<Handle<Object>> positions) {

@@ -1,17 +1,19 @@
 #include "server/backend/rules/matches.h"
 
+#include "protocol/match_timing.h"
 #include "server/backend/rules/boxes.h"
 
 namespace kv::server {
 namespace {
 
-// The game's fixed waits, in seconds. The match starts as the versus screen opens, which shows for
-// 5.5 s before the mulligan; a kept hand is exchanged for 4 s; half time shows its overlay for 3.5
-// s before a second mulligan. The computer pauses at least 1.5 s before its plays and again after.
-constexpr double kVersusSeconds = 5.5;
-constexpr double kExchangeSeconds = 4;
-constexpr double kHalfTimeSeconds = 3.5;
-constexpr double kComputerTurnSeconds = 3;
+// The game's fixed waits, in seconds: from the match's start, through the versus screen, to the
+// mulligan; the exchange of a kept hand; from half time to the second mulligan; and the computer's
+// pauses before its plays and again after them.
+constexpr double kUntilMulliganSeconds = protocol::kBeforeVersusSeconds + protocol::kVersusSeconds;
+constexpr double kExchangeSeconds = protocol::kExchangeSeconds;
+constexpr double kUntilSecondMulliganSeconds =
+    protocol::kHalfTimeSeconds + protocol::kAfterHalfTimeSeconds;
+constexpr double kComputerTurnSeconds = 2 * protocol::kShortestComputerPauseSeconds;
 // The user's own turns count as nothing already, since a fast player ends them at once. This is
 // for a start that took longer to reach us than the result, and for a game running a little fast.
 constexpr double kMargin = 0.75;
@@ -24,9 +26,8 @@ int Setting(const Content& content, const std::string& key) {
 }
 
 int MaxTurns(const Content& content) {
-  constexpr int kGamesOwnTurns = 7;
   const int turns = Setting(content, "config_max_turns");
-  return turns > 0 ? turns : kGamesOwnTurns;
+  return turns > 0 ? turns : protocol::kDefaultMaxTurns;
 }
 
 bool HasLasted(const LastMatch& match, const World& world, int seconds) {
@@ -40,7 +41,8 @@ int Halves(const Content& content) {
 // The fixed waits of versus, mulligans and half time, which every match has.
 double OpeningsSeconds(const Content& content) {
   const int halves = Halves(content);
-  return kVersusSeconds + halves * kExchangeSeconds + (halves - 1) * kHalfTimeSeconds;
+  return kUntilMulliganSeconds + halves * kExchangeSeconds +
+         (halves - 1) * kUntilSecondMulliganSeconds;
 }
 
 // The rival can end an online match early: by giving it up, which the user's game reports as a win
@@ -80,7 +82,7 @@ int ShortestOnlineMatchSeconds(const Content& content) {
 
 // The user may give up as soon as the mulligan has opened.
 int ShortestEarlyEndSeconds() {
-  return static_cast<int>(kVersusSeconds * kMargin);
+  return static_cast<int>(kUntilMulliganSeconds * kMargin);
 }
 
 void StartMatch(Account& user, const World& world, bool restart) {
