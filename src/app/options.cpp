@@ -5,10 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "protocol/default_port.h"
+
 namespace kv {
 namespace {
 
-constexpr int kDefaultPort = 7460;
 constexpr int kHighestPort = 65535;
 
 // Returns the complaint, or nothing.
@@ -26,7 +27,7 @@ ServerAddress ServerAddress::Parse(const std::string& text) {
   const bool isWeb = isWellFormed && parts[1].matched;
   // Only a web address may leave its port out: a bare word is more likely a slip than a host.
   const bool hasPort = isWellFormed && parts[4].matched;
-  const int port = hasPort ? std::stoi(parts[4]) : kDefaultPort;
+  const int port = hasPort ? std::stoi(parts[4]) : protocol::kDefaultPort;
   if (!isWellFormed || !(hasPort || isWeb) || port == 0 || port > kHighestPort) {
     throw std::invalid_argument(fmt::format("--server takes HOST:PORT, not {}", text));
   }

@@ -25,7 +25,11 @@ constexpr float kHalfTimeSeconds = protocol::kHalfTimeSeconds;
 constexpr float kAfterHalfTimeSeconds = protocol::kAfterHalfTimeSeconds;
 constexpr int kFirstDivisionWithoutLosses = 8;
 constexpr int kStarsForALoss = -30;
-constexpr char kUnknownRival[] = "-1";
+
+// The server takes a rival that is not known for the computer.
+std::string UnknownRival() {
+  return std::to_string(kComputerRivalId);
+}
 
 int PickRemark(GameResult result) {
   using enum Chat::ChatOptions;
@@ -154,7 +158,7 @@ void GameManager::LoseByDisconnection() {
     Conclude(GameResult::Lose);
   } catch (const std::exception&) {
     services->StoreMatchResult(GameResult::Lose, userPlayer->score, remotePlayer->score,
-                               kUnknownRival);
+                               UnknownRival());
   }
 }
 
@@ -176,7 +180,7 @@ void GameManager::HandRivalToComputer() {
 void GameManager::Conclude(GameResult result) {
   if (IsPrivate()) return PrivateMatchFinishScreen(GetGameResult());
   services->StoreMatchResult(result, userPlayer->score, remotePlayer->score,
-                             netManager ? netManager->GetRivalID() : kUnknownRival);
+                             netManager ? netManager->GetRivalID() : UnknownRival());
 }
 
 GameResult GameManager::GetGameResult() {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/install_folder.h"
+#include "protocol/default_port.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int RunServerCommand(int argc, char** argv, const ExtraServerOptions& extra) try
   kv::server::ServerOptions options;
   options.backend.contentFolder = kv::ContentFolder();
   std::filesystem::path dataFolder;
-  std::string address = "127.0.0.1:7460";
+  std::string address = fmt::format("127.0.0.1:{}", protocol::kDefaultPort);
 
   CLI::App command("Kickvale's backend and relay");
   command.add_option("--data", dataFolder, "The folder of the database")->required();

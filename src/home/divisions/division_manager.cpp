@@ -8,13 +8,9 @@
 #include "integrations/notifications/push_notifications_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "protocol/kinds.h"
 
 namespace kv {
-namespace {
-
-constexpr int kNoTarget = 9999999;
-
-}  // namespace
 
 void DivisionManager::OnCreate() {
   if (std::exchange(User::shouldDivUp, false)) {
@@ -51,8 +47,8 @@ void DivisionManager::checkStadiumObject() {
 }
 
 void DivisionManager::ShowStars() {
-  const bool towardsDivision = User::nextStarLevel < kNoTarget;
-  const bool towardsRank = !towardsDivision && User::nextStarRank < kNoTarget;
+  const bool towardsDivision = User::nextStarLevel < kNoStarTarget;
+  const bool towardsRank = !towardsDivision && User::nextStarRank < kNoStarTarget;
   nextDivisionText->GetObject().SetActive(towardsDivision);
   nextRankText->GetObject().SetActive(towardsRank);
   userStars->SetNumber(User::stars);

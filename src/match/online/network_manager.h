@@ -67,7 +67,7 @@ public:
   int GetRivalLeague() const;
   std::string GetRivalFbId() const;
   std::string GetRivalPais() const;
-  std::string GetRivalID();  // "-1" for the computer.
+  std::string GetRivalID();  // kComputerRivalId for the computer.
   KeeperData GetRivalKeeper();
   static bool GetFriendsFacebook(const std::vector<std::string>& ids);
 

@@ -4,13 +4,10 @@
 #include "match/online/photon_manager.h"
 #include "match/remote_player.h"
 #include "platform/realtime/realtime_client.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 namespace {
-
-constexpr char kComputerId[] = "-1";
-// A goalkeeper's health shows in two digits, and more would not stay within an int.
-constexpr int kMostKeeperHealth = 99;
 
 std::string TextOf(const RoomPlayer* player, std::string_view key) {
   return player ? PropertyText(player->properties, key) : "";
@@ -48,7 +45,7 @@ std::string NetworkManager::GetRivalPais() const {
 
 std::string NetworkManager::GetRivalID() {
   if (rivalID.empty()) rivalID = TextOf(Rival(), "userId");
-  return rivalID.empty() ? kComputerId : rivalID;
+  return rivalID.empty() ? std::to_string(kComputerRivalId) : rivalID;
 }
 
 KeeperData NetworkManager::GetRivalKeeper() {

@@ -1,4 +1,5 @@
 // Matches: the rival's lineup before a match and the rewards after it.
+#include "protocol/kinds.h"
 #include "server/backend/controllers/controllers.h"
 #include "server/backend/replies/boxes.h"
 #include "server/backend/replies/cards.h"
@@ -12,14 +13,13 @@
 namespace kv::server {
 namespace {
 
-constexpr int kComputerId = -1;
 constexpr int kMostGoals = 99;
 // From a rival's arrival in the room to the start of the match, with room to spare.
 constexpr Time kLongestSearchSeconds = 60;
 
 Account PostedRival(Request& request) {
-  const int id = request.form.Int("rivalID", kComputerId);
-  if (id == kComputerId) return MakeComputerRival(request.User(), request.world);
+  const int id = request.form.Int("rivalID", kComputerRivalId);
+  if (id == kComputerRivalId) return MakeComputerRival(request.User(), request.world);
   const Account* rival = request.accounts.Find(id);
   Require(rival != nullptr, "there is no such rival");
   return *rival;
@@ -50,7 +50,7 @@ std::optional<Meeting> MeetingOfTheMatch(Request& request, int rivalId, GameResu
   if (!user.lastMatch.awaitsResult) return std::nullopt;
   const auto meeting = TakeMeeting(request.database, user.id);
   const Time startedAt = user.lastMatch.startedAt;
-  const bool ofTheMatch = meeting && (rivalId == kComputerId || rivalId == meeting->rivalId) &&
+  const bool ofTheMatch = meeting && (rivalId == kComputerRivalId || rivalId == meeting->rivalId) &&
                           meeting->metAt + kLongestSearchSeconds >= startedAt &&
                           (meeting->rivalLeftAt == 0 || meeting->rivalLeftAt >= startedAt) &&
                           (!meeting->rivalWon || result == GameResult::Lose);
@@ -64,7 +64,7 @@ Json StoreMatchResult(Request& request) {
       form.Int("result", static_cast<int>(GameResult::Lose), static_cast<int>(GameResult::Win))};
   const int goals = form.Int("userScore", 0, kMostGoals);
   form.Int("rivalScore", 0, kMostGoals);
-  const int rivalId = form.Int("rivalID", kComputerId);
+  const int rivalId = form.Int("rivalID", kComputerRivalId);
 
   Account& user = request.User();
   const auto meeting = MeetingOfTheMatch(request, rivalId, result);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "protocol/kinds.h"
 #include "server/backend/rules/ads.h"
 
 namespace kv::server {
@@ -10,7 +11,7 @@ namespace {
 template <typename Step>
 int NextTarget(const std::vector<Step>& ladder, int stars) {
   const auto next = std::ranges::upper_bound(ladder, stars, {}, &Step::stars);
-  return next == ladder.end() ? kNoTarget : next->stars;
+  return next == ladder.end() ? kNoStarTarget : next->stars;
 }
 
 Json SeasonJson(int stars, const World& world) {

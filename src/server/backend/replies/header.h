@@ -6,9 +6,6 @@
 
 namespace kv::server {
 
-// Stands for the stars of a next division or rank where there is none.
-inline constexpr int kNoTarget = 9'999'999;
-
 // A reply's "userHeader". It repeats an unclaimed season prize until that is claimed.
 Json HeaderJson(const Account& user, const World& world);
 

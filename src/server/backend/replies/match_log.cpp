@@ -14,7 +14,6 @@ namespace {
 constexpr TextLimits kName{0, 64};
 constexpr TextLimits kMoves{0, MatchLog::kLimits.most};
 constexpr int kMostLevel = 999;
-constexpr int kMostKeeperHealth = 99;
 // The log, a lineup, and a card in it.
 constexpr int kDeepestValue = 3;
 

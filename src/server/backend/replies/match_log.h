@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/kinds.h"
 #include "server/backend/form.h"
 #include "server/backend/replies/json.h"
 #include "server/backend/rules/world.h"
@@ -17,7 +18,7 @@ class MatchLog {
 public:
   // For the form field that carries it. Real logs are a few thousand characters long.
   static constexpr TextLimits kLimits{2, 64 * 1024};
-  static constexpr int kComputerId = -1;
+  static constexpr int kComputerId = kComputerRivalId;
 
   // Reads what the game posts, or what `Stored` gave. Throws BadRequest for what is no log, and
   // Refusal for lineups that a viewer could not play. The moves are left to the viewer to judge.

@@ -1,5 +1,6 @@
 #include "server/backend/replies/start_up.h"
 
+#include "protocol/kinds.h"
 #include "server/backend/replies/boxes.h"
 #include "server/backend/replies/cards.h"
 #include "server/backend/replies/clubs.h"
@@ -23,7 +24,7 @@ Json StarPointsJson(const Content& content) {
   for (const Division& division : content.divisions) {
     if (division.id != kLowestDivision) points.push_back(division.stars);
   }
-  points.push_back(kNoTarget);
+  points.push_back(kNoStarTarget);
   return Numbered("max_points", points);
 }
 

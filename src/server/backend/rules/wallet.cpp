@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "protocol/kinds.h"
+
 namespace kv::server {
 namespace {
 
-// The game reads 9999999 stars as "no target".
-constexpr std::int64_t kLargestBalance = 9'999'998;
+// The game reads kNoStarTarget stars as no target at all.
+constexpr std::int64_t kLargestBalance = kNoStarTarget - 1;
 
 int& BalanceIn(Account& user, Currency currency) {
   Require(currency != Currency::RealMoney, "only the store takes real money");
