@@ -16,8 +16,6 @@ namespace {
 // Until a new token has landed.
 constexpr float kSkillDelay = 0.5f;
 constexpr float kSpawnOutlineDelay = 0.55f;
-// Between resting tokens and raised ones.
-constexpr int kDarkLayerOrder = 5;
 
 bool IsReplay() {
   return Scenes::ActiveName() == "ReplayPlayer";

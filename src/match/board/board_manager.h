@@ -23,6 +23,9 @@ class Skill;
 class BoardManager : public Component {
 public:
   static constexpr int maxPlayers = Cell::numPlayers;
+  // The drawing order of the dark layer behind a skill's targets: between resting tokens and
+  // raised ones.
+  static constexpr int kDarkLayerOrder = 5;
   static inline bool tokenIsSelected = false;     // An attack is being aimed.
   static inline bool tokenSkillToSelect = false;  // A new token's skill awaits its target.
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/user/config.h"
+#include "match/sides/player.h"
 #include "platform/scene/component.h"
 
 namespace kv {
@@ -10,12 +11,11 @@ class Card;
 class Cell;
 class Image;
 class Label;
-class Player;
 class PlayerToken;
 
 class ManaBar : public Component {
 public:
-  static constexpr int kManaCap = 5;
+  static constexpr int kManaCap = Player::kManaCap;
   static constexpr float kScalePerMana = 90;
 
   Handle<Label> currentManaText;
