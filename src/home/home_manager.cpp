@@ -15,6 +15,7 @@
 #include "core/social/facebook_facade.h"
 #include "core/start_up/start_up_readers.h"
 #include "core/transitions/scene_loading_manager.h"
+#include "core/transitions/scene_names.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
@@ -180,7 +181,7 @@ void HomeManager::OpenOfferWall() {
 }
 
 void HomeManager::LoadReplay() {
-  Scenes::Load("ReplayPlayer");
+  Scenes::Load(kReplayScene);
 }
 
 void HomeManager::LoadAchievements() {

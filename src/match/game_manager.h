@@ -115,6 +115,8 @@ public:
   // From the end of the first half until play starts again.
   bool IsHalfTime() const { return isHalfTime_; }
   bool IsFirstTurnOfHalf() const;
+  // A friendly match, in a private room, whose result the backend does not store.
+  bool IsPrivate() const;
   int GetNextTokenId() { return ++nextTokenId; }
   std::string GetRivalName() const;
 
@@ -227,7 +229,6 @@ private:
   Routine Greet();
   void Remark(int reply) const;
 
-  bool IsPrivate() const;
   bool IsBeforePlay() const { return !gameStarted && !isMulliganInProgress; }
   bool ComputerMayTakeOver() const;
   void HandRivalToComputer();

@@ -7,6 +7,7 @@
 #include "core/overlays/ui_overlay_manager.h"
 #include "core/sections/swipe_lock.h"
 #include "core/transitions/scene_loading_manager.h"
+#include "core/transitions/scene_names.h"
 #include "core/translations/i18n_dictionary.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
@@ -89,7 +90,7 @@ void SectionManager::GoHome() {
 void SectionManager::LoadTutorial() {
   AreaLinks::Call(AreaLinks::abandonFriendlyMatch);
   EventManager::SceneLoadingStartedEvent();
-  Scenes::Load("Tutorial");
+  Scenes::Load(kTutorialScene);
 }
 
 void SectionManager::LeftSwipe() {

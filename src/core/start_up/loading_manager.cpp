@@ -5,6 +5,7 @@
 #include "core/events/loading_event_manager.h"
 #include "core/services/services.h"
 #include "core/social/facebook_facade.h"
+#include "core/transitions/scene_names.h"
 #include "core/user/config.h"
 #include "core/user/user.h"
 #include "platform/base/log.h"
@@ -63,7 +64,7 @@ void LoadingManager::OnGetDataDidFinish(bool hasUser) {
 
 void LoadingManager::OnRegisterDidFinish() {
   EventManager::SceneLoadingStartedEvent();
-  Scenes::Load("Tutorial");
+  Scenes::Load(kTutorialScene);
 }
 
 void LoadingManager::OnFacebookInit() {

@@ -5,23 +5,19 @@
 #include "core/events/line_up_event_manager.h"
 #include "core/events/shop_event_manager.h"
 #include "core/sections/section_manager.h"
+#include "core/transitions/scene_names.h"
 #include "economy/rewards/reward_helper.h"
 #include "home/flights/generators.h"
 #include "match/game_manager.h"
-#include "match/online/network_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 
 namespace kv {
 namespace {
 
-bool IsReplay() {
-  return Scenes::ActiveName() == "ReplayPlayer";
-}
-
 bool IsFriendlyMatch() {
   const auto match = Find<GameManager>();
-  return match && match->netManager && match->netManager->isPrivate;
+  return match && match->IsPrivate();
 }
 
 }  // namespace
@@ -47,12 +43,12 @@ bool ResourcesAnimationController::HasPendingAmounts() const {
 
 void ResourcesAnimationController::OnStoreMatchFinished(GameResult /*result*/, int cash,
                                                         const BoxRef& /*box*/) {
-  if (!IsReplay()) cashtoGive = cash;
+  if (!IsReplayScene()) cashtoGive = cash;
 }
 
 void ResourcesAnimationController::OnStoreMatchResultDidFinish(int homeScore, int /*rivalScore*/,
                                                                int stars) {
-  if (IsFriendlyMatch() || IsReplay()) return;
+  if (IsFriendlyMatch() || IsReplayScene()) return;
   startoGive = stars;
   balltoGive = homeScore;
 }

@@ -3,6 +3,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/game_event_manager.h"
 #include "core/sections/menu_section.h"
+#include "core/transitions/scene_names.h"
 #include "core/user/config.h"
 #include "platform/audio/sound_source.h"
 #include "platform/base/time.h"
@@ -34,7 +35,7 @@ void MusicManager::OnEnable() {
 
 void MusicManager::OnSceneLoaded() {
   // These two matches begin without the versus animation.
-  if (Scenes::ActiveName() == "ReplayPlayer" || Scenes::ActiveName() == "Tutorial") soundClose();
+  if (IsReplayScene() || IsActiveScene(kTutorialScene)) soundClose();
 }
 
 void MusicManager::OnSectionLoaded(MenuSection& section) {

@@ -7,12 +7,12 @@
 #include "core/analytics/analytic_shop_event_manager.h"
 #include "core/analytics/onboarding_event_manager.h"
 #include "core/events/tutorial_event_manager.h"
+#include "core/transitions/scene_names.h"
 #include "core/user/user.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/data/preferences.h"
 #include "platform/outside/reporting.h"
-#include "platform/scene/scenes.h"
 
 namespace kv {
 namespace {
@@ -25,13 +25,6 @@ constexpr float kSecondPlayTimeSeconds = 180;
 
 void LogEvent(std::string_view name) {
   AnalyticsClient::Get().LogEvent(name);
-}
-
-bool InReplay() {
-  return Scenes::ActiveName() == "ReplayPlayer";
-}
-bool InTutorial() {
-  return Scenes::ActiveName() == "Tutorial";
 }
 
 bool WasReached(std::string_view milestone) {
@@ -59,7 +52,7 @@ void GoogleAnalyticsKVQ::Logs() {
 
 template <Hub::Name name>
 void GoogleAnalyticsKVQ::LogsOutsideReplays() {
-  if (!InReplay()) LogEvent(name.text);
+  if (!IsReplayScene()) LogEvent(name.text);
 }
 
 void GoogleAnalyticsKVQ::OnCreate() {
@@ -170,15 +163,15 @@ void GoogleAnalyticsKVQ::OnLogin() {
 }
 
 void GoogleAnalyticsKVQ::OnBeginGame() {
-  if (InReplay()) return;
+  if (IsReplayScene()) return;
   LogEvent("Game did begin");
-  if (!InTutorial()) Reach("first_match_start", Onboarding::FirstGameBeganEvent);
+  if (!IsActiveScene(kTutorialScene)) Reach("first_match_start", Onboarding::FirstGameBeganEvent);
 }
 
 void GoogleAnalyticsKVQ::OnFinishGame(int, int, int starsWon, int, int) {
-  if (InReplay()) return;
+  if (IsReplayScene()) return;
   LogEvent("Finish_Game");
-  if (!InTutorial()) Reach("first_match_end", Onboarding::FirstGameFinishedEvent);
+  if (!IsActiveScene(kTutorialScene)) Reach("first_match_end", Onboarding::FirstGameFinishedEvent);
   if (starsWon > 0) LogEvent("Match_Won");
 }
 

@@ -2,6 +2,7 @@
 #include "match/board/board_manager.h"
 
 #include "core/events/game_event_manager.h"
+#include "core/transitions/scene_names.h"
 #include "match/board/keeper.h"
 #include "match/board/player_token.h"
 #include "match/game_manager.h"
@@ -16,10 +17,6 @@ namespace {
 // Until a new token has landed.
 constexpr float kSkillDelay = 0.5f;
 constexpr float kSpawnOutlineDelay = 0.55f;
-
-bool IsReplay() {
-  return Scenes::ActiveName() == "ReplayPlayer";
-}
 
 }  // namespace
 
@@ -55,7 +52,7 @@ void BoardManager::PlayCard(Card& c, Handle<Cell> cell, int tablePosition) {
 }
 
 bool BoardManager::CanPlayCard(const Card& c) const {
-  if (IsReplay() || c.owner->IsRemote()) return true;
+  if (IsReplayScene() || c.owner->IsRemote()) return true;
   return selectedCell && selectedCell->isPlayable() && c.HasEnoughMana() &&
          gameManager->IsGameInProgress();
 }
@@ -109,7 +106,7 @@ PlayerToken& BoardManager::SpawnToken(Card& c, int tablePosition) {
 }
 
 void BoardManager::OnTokenSpawned(PlayerToken& token, Vec3 /*spawnPos*/) {
-  if (!token.IsRivals() && !IsReplay()) {
+  if (!token.IsRivals() && !IsReplayScene()) {
     selectedToken = token;
     skillToTarget = token.GetSkill();
     if (skillToTarget) ResolveSkillOf(token);

@@ -4,6 +4,7 @@
 
 #include "core/cards/collection_manager.h"
 #include "core/events/game_event_manager.h"
+#include "core/transitions/scene_names.h"
 #include "core/user/user.h"
 #include "match/board/keeper.h"
 #include "match/game_manager.h"
@@ -11,7 +12,6 @@
 #include "match/online/network_manager.h"
 #include "match/remote_player.h"
 #include "match/replay/match_record.h"
-#include "match/replay/replay_manager.h"
 #include "match_view/chat/rival_chat.h"
 #include "platform/base/time.h"
 #include "platform/data/preferences.h"
@@ -79,7 +79,7 @@ std::string GameRecorder::BuildMatchLog() const {
 }
 
 void GameRecorder::OnGameEnd() {
-  if (Scenes::ActiveName() == ReplayManager::kSceneName) return;
+  if (IsReplayScene()) return;
   try {
     Preferences::SetString(kLogPreference, BuildMatchLog());
   } catch (const std::exception&) {

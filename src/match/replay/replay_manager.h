@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/transitions/scene_names.h"
 #include "platform/data/json.h"
 #include "platform/scene/component.h"
 #include "protocol/kinds.h"
@@ -19,7 +20,7 @@ class MatchRecord;
 
 class ReplayManager : public Component {
 public:
-  static constexpr char kSceneName[] = "ReplayPlayer";
+  static constexpr const auto& kSceneName = kReplayScene;
 
   // The log to play, with whole cards in its lineups. Set it before loading the scene. It comes
   // from another user, so nothing in it is trusted.

@@ -3,6 +3,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/game_event_manager.h"
 #include "core/social/facebook_facade.h"
+#include "core/transitions/scene_names.h"
 #include "core/translations/i18n_dictionary.h"
 #include "match/online/network_manager.h"
 #include "match/remote_player.h"
@@ -32,7 +33,7 @@ void RivalChat::Init() {
 }
 
 void RivalChat::SetRivalPhoto() {
-  if (facebookPhoto && Scenes::ActiveName() != "Tutorial") ShowRivalPicture(*facebookPhoto);
+  if (facebookPhoto && !IsActiveScene(kTutorialScene)) ShowRivalPicture(*facebookPhoto);
 }
 
 void RivalChat::ShowReplyRival(int op) {

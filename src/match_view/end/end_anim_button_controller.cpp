@@ -1,9 +1,8 @@
 #include "match_view/end/end_anim_button_controller.h"
 
+#include "core/transitions/scene_names.h"
 #include "core/user/user.h"
 #include "match/game_manager.h"
-#include "match/online/network_manager.h"
-#include "match_view/match_scene.h"
 #include "platform/animation/animator.h"
 #include "platform/base/time.h"
 #include "platform/ui/button.h"
@@ -56,7 +55,7 @@ Routine EndAnimButtonController::Resize(Vec3 from, Vec3 to) {
 }
 
 bool EndAnimButtonController::LeavesDirectly() const {
-  return IsReplayScene() || (gm->netManager && gm->netManager->isPrivate);
+  return IsReplayScene() || gm->IsPrivate();
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 #include "match_view/stage/stadium_background_manager.h"
 
+#include "core/transitions/scene_names.h"
 #include "core/user/user.h"
-#include "match_view/match_scene.h"
 #include "platform/base/log.h"
 
 namespace kv {

@@ -1,6 +1,7 @@
 #include "scenes/tutorial/tutorial_match.h"
 
 #include "core/overlays/ui_overlay_manager.h"
+#include "core/transitions/scene_names.h"
 #include "core/translations/i18n_dictionary.h"
 #include "match_view/chat/rival_chat.h"
 #include "platform/render/picture.h"
@@ -90,7 +91,7 @@ void BuildHint(Object& object) {
 }  // namespace
 
 void RegisterTutorialMatch() {
-  Scenes::Register("Tutorial", BuildTutorial);
+  Scenes::Register(kTutorialScene, BuildTutorial);
   Scenes::RegisterTemplate(std::string(kOverlayFolder) + "TutorialInfoPopUp", BuildHint);
   Scenes::RegisterTemplate(std::string(kOverlayFolder) + "CombatPopUp", BuildCombatPopUp);
 }
