@@ -42,18 +42,9 @@ constexpr std::string_view kLineupTutorialKey = "lineup_tutorial_done";
 constexpr std::string_view kSlotsWindowKey = "didShowSlotsWindow";
 constexpr int kBestBeginnerDivision = 8;
 
-// For work whose failure must not keep the user from playing.
-template <typename Work>
-void Attempt(Work work) {
-  try {
-    work();
-  } catch (const std::exception& failure) {
-    LogDebug("Ignored: {}", failure.what());
-  }
-}
-
+// A failure to reconnect must not keep the user from playing.
 void Reconnect() {
-  Attempt([] { PhotonManager::instance->Init(); });
+  LogFailureOf(LogLevel::Debug, "Ignored: ", [] { PhotonManager::instance->Init(); });
 }
 
 void RefreshBoxes() {
@@ -152,7 +143,8 @@ void HomeManager::LoadGame() {
 
 void HomeManager::LogConnectionToPhotonTrouble() {
   LogWarning("The relay is not ready; the match will be against the computer");
-  Attempt([] {
+  // Nor must a failed report.
+  LogFailureOf(LogLevel::Debug, "Ignored: ", [] {
     const int attempts = Config::timesReconnectAttempted;
     const std::string report = std::to_string(attempts) + "#Connection not ready.";
     CrashlyticsKVQ::LogPhotonError(report);

@@ -24,15 +24,6 @@ int CountUpgradable(const CollectionManager& cards) {
   return cards.GetNumLevelablePlayers() + cards.GetNumLevelableMagics();
 }
 
-template <typename Work>
-void UpdateBadge(Work work) {
-  try {
-    work();
-  } catch (const std::exception& failure) {
-    LogWarning("Error with badge: {}", failure.what());
-  }
-}
-
 }  // namespace
 
 void BadgeManager::OnEnable() {
@@ -44,7 +35,7 @@ void BadgeManager::OnEnable() {
 void BadgeManager::SetLineUpBadgeState() {
   const auto cards = CollectionManager::instance;
   if (!cards) return;
-  UpdateBadge([&] {
+  LogFailureOf(LogLevel::Warning, "Error with badge: ", [&] {
     const int fresh = cards->GetNumNewPlayers() + cards->GetNumNewMagics();
     const int upgradable = CountUpgradable(*cards);
     newLineupBadge->SetActive(fresh > 0);
@@ -57,7 +48,7 @@ void BadgeManager::SetLineUpBadgeState() {
 }
 
 void BadgeManager::SetShopBadgeState() {
-  UpdateBadge([&] {
+  LogFailureOf(LogLevel::Warning, "Error with badge: ", [&] {
     const bool offer = OfferManager::IsOfferAvailable();
     const bool newItems = !offer && ShopManager::IsNewItemsInShop();
     shopOfferBadge->SetActive(offer);

@@ -16,16 +16,6 @@
 namespace kv {
 namespace {
 
-// For a message that may name what does not exist: the match goes on without it.
-template <typename Work>
-void LogFailureOf(std::string_view prefix, Work work) {
-  try {
-    work();
-  } catch (const std::exception& failure) {
-    LogError("{}{}", prefix, failure.what());
-  }
-}
-
 int TargetIn(const EventValues& values) {
   return std::max(ValueAt(values, EventKey::kTarget).value_or(kNoTarget), kNoTarget);
 }
@@ -166,19 +156,22 @@ void NetworkManager::EventAttackKeeper(const EventValues& values) {
   }
 }
 
+// Each of these messages may name what does not exist: the match goes on without it.
 void NetworkManager::EventMagicCard(const EventValues& values) {
-  LogFailureOf("Error playing remote card. ",
+  LogFailureOf(LogLevel::Error, "Error playing remote card. ",
                [&] { gm->RemotelyPlayMagicCard(values.at(EventKey::kSubject), TargetIn(values)); });
 }
 
 void NetworkManager::EventSkill(const EventValues& values) {
-  LogFailureOf("Error playing remote card: ",
-               [&] { gm->RemotelyPlaySkill(values.at(EventKey::kSubject), TargetIn(values)); });
+  LogFailureOf(LogLevel::Error, "Error playing remote card: ", [&] {
+    gm->RemotelyPlaySkill(values.at(EventKey::kSubject), TargetIn(values));
+  });
 }
 
 void NetworkManager::EventChatMessage(const EventValues& values) {
-  LogFailureOf("Error showing the rival's message: ",
-               [&] { rc->ShowReplyRival(values.at(EventKey::kSubject)); });
+  LogFailureOf(LogLevel::Error, "Error showing the rival's message: ", [&] {
+    rc->ShowReplyRival(values.at(EventKey::kSubject));
+  });
 }
 
 }  // namespace kv

@@ -55,4 +55,15 @@ void Guarded(std::string_view where, Work&& work) {
   }
 }
 
+// Runs `work`; an exception ends it and is logged at `level` after `prefix`, as a failure that the
+// caller expected: it is not reported, and the caller goes on.
+template <typename Work>
+void LogFailureOf(LogLevel level, std::string_view prefix, Work&& work) {
+  try {
+    std::forward<Work>(work)();
+  } catch (const std::exception& failure) {
+    Log(level, fmt::format("{}{}", prefix, failure.what()));
+  }
+}
+
 }  // namespace kv

@@ -15,5 +15,23 @@ TEST(Log, GuardedWorkReportsItsFailureAndReturns) {
   SetFailureListener({});
 }
 
+TEST(Log, AnExpectedFailureIsLoggedAtItsLevelAndNotReported) {
+  std::vector<std::string> failures;
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  SetFailureListener([&](std::string_view line) { failures.emplace_back(line); });
+  SetLogListener([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+
+  bool ran = false;
+  LogFailureOf(LogLevel::Warning, "Error with badge: ", [] { throw std::runtime_error("gone"); });
+  LogFailureOf(LogLevel::Debug, "Ignored: ", [&] { ran = true; });
+
+  EXPECT_THAT(lines,
+              testing::ElementsAre(testing::Pair(LogLevel::Warning, "Error with badge: gone")));
+  EXPECT_TRUE(ran);
+  EXPECT_THAT(failures, testing::IsEmpty());
+  SetLogListener({});
+  SetFailureListener({});
+}
+
 }  // namespace
 }  // namespace kv
