@@ -1,4 +1,4 @@
-// The ways in which the club screens write a number of seconds.
+// How the club screens, and the season's countdown at home, write a number of seconds.
 #pragma once
 
 #include <cstdint>

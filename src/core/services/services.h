@@ -69,6 +69,7 @@ public:
   void GetService(protocol::Endpoint endpoint, Form form = {}, Completion aCallback = {},
                   Action ended = {});
 
+  // Ok or OkWithMessage, the statuses of a success, which Succeeded looks for in a reply.
   static bool IsCorrectStatus(int statusCode);
   static void ShowError(const std::string& message, Action callback = {});
   static void ParseAdsCapping(const Json& data);

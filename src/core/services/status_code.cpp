@@ -1,5 +1,6 @@
 #include "core/services/status_code.h"
 
+#include "core/services/services.h"
 #include "platform/data/json.h"
 
 namespace kv {
@@ -9,7 +10,8 @@ bool HasStatus(const Json& reply, StatusCode status) {
 }
 
 bool Succeeded(const Json& reply) {
-  return HasStatus(reply, StatusCode::Ok) || HasStatus(reply, StatusCode::OkWithMessage);
+  const std::optional<int> status = reply["status"].TryInt();
+  return status && Services::IsCorrectStatus(*status);
 }
 
 }  // namespace kv

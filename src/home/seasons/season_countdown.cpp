@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/translations/durations.h"
+#include "clubs/time_texts.h"
 #include "core/user/user.h"
 #include "platform/base/time.h"
 #include "platform/ui/label.h"
@@ -11,7 +11,7 @@
 namespace kv {
 
 std::string SeasonCountdownText(int secondsLeft) {
-  return DurationText(secondsLeft, {.seconds = false, .lessThanAMinute = true});
+  return TranslatedDuration(secondsLeft);
 }
 
 int SeasonSecondsLeft() {

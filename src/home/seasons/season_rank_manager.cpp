@@ -1,5 +1,6 @@
 #include "home/seasons/season_rank_manager.h"
 
+#include "core/display/display.h"
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "home/seasons/season_countdown.h"
@@ -10,14 +11,9 @@
 namespace kv {
 namespace {
 
-std::string Times(int count) {
-  return "x" + std::to_string(count);
-}
-
-// Each guarantee has a line of its own, which a box that guarantees none of that rarity hides.
-void ShowGuarantee(const Handle<Label>& amount, int count) {
-  amount->text = Times(count);
-  if (const Handle<Object> line = amount->GetObject().Parent()) line->SetActive(count > 0);
+// Each guarantee's line is the parent of its amount.
+void ShowGuaranteeOnItsLine(const Handle<Label>& amount, int count) {
+  ShowGuarantee(amount->GetObject().Parent(), amount, count);
 }
 
 }  // namespace
@@ -81,11 +77,13 @@ void SeasonRankManager::LoadPopUpBox(const BoxData& box, Sprite picture, int ran
   popUpBoxImage->sprite = std::move(picture);
   if (const auto row = RowOf(rankNumber)) popUpBoxDivision->text = row->data.rankName;
   popUpBoxCashAmount->text = box.possibleCashPrize;
-  popUpBoxCardsAmount->text = Times(box.totalCards);
-  ShowGuarantee(popUpBoxAmountEpicCards, box.GetPossibleCardPrizeByRarity(CardRarity::Epic));
-  ShowGuarantee(popUpBoxAmountRareCards, box.GetPossibleCardPrizeByRarity(CardRarity::Rare));
-  ShowGuarantee(popUpBoxAmountLegendaryCards,
-                box.GetPossibleCardPrizeByRarity(CardRarity::Legendary));
+  popUpBoxCardsAmount->text = TimesText(box.totalCards);
+  ShowGuaranteeOnItsLine(popUpBoxAmountEpicCards,
+                         box.GetPossibleCardPrizeByRarity(CardRarity::Epic));
+  ShowGuaranteeOnItsLine(popUpBoxAmountRareCards,
+                         box.GetPossibleCardPrizeByRarity(CardRarity::Rare));
+  ShowGuaranteeOnItsLine(popUpBoxAmountLegendaryCards,
+                         box.GetPossibleCardPrizeByRarity(CardRarity::Legendary));
   SetBoxShown(true);
 }
 

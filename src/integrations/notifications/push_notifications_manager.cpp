@@ -88,7 +88,7 @@ std::vector<PushNotificationsManager::Reminder> PushNotificationsManager::LoadRe
   const std::int64_t now = Time::Utc();
   for (const Json& entry : Json::Parse(Preferences::GetString(kRemindersKey))) {
     Reminder reminder{entry["key"].Text(), entry["fallback"].Text(), entry["text"].Text(),
-                      std::strtoll(entry["time"].Text().c_str(), nullptr, 10)};
+                      entry["time"].Int64()};
     if (!reminder.key.empty() && reminder.fireTime > now) reminders.push_back(std::move(reminder));
   }
   return reminders;

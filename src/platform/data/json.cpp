@@ -1,6 +1,7 @@
 #include "platform/data/json.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -181,6 +182,10 @@ int Json::RequiredInt() const {
   if (const auto number = TryInt()) return *number;
   throw ParseError(fmt::format("\"{}\" must be an integer but is {}", key_,
                                Exists() ? Quote(Text()) : "missing"));
+}
+
+std::int64_t Json::Int64() const {
+  return std::strtoll(Text().c_str(), nullptr, 10);
 }
 
 float Json::Float(float fallback) const {

@@ -5,6 +5,7 @@
 // into further: `reply["Users"]["userHeader"]["coins"].Int()`.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ public:
   int Int(int fallback = 0) const { return TryInt().value_or(fallback); }
   // Throws ParseError when the node is absent or not an integer.
   int RequiredInt() const;
+  // For numbers beyond int, such as times in seconds: the digits at the start of the text, after
+  // any blanks and sign, and 0 when there are none.
+  std::int64_t Int64() const;
   float Float(float fallback = 0) const;
   // True only for "true", in any letter case.
   bool Bool() const;

@@ -60,8 +60,7 @@ std::optional<Notification> LocalNotifications::TakeDue() {
 std::vector<Notification> LocalNotifications::Load() {
   std::vector<Notification> schedule;
   for (const Json& entry : Json::Parse(Preferences::GetString(kScheduleKey))) {
-    schedule.push_back({entry["title"].Text(), entry["text"].Text(),
-                        std::strtoll(entry["time"].Text().c_str(), nullptr, 10)});
+    schedule.push_back({entry["title"].Text(), entry["text"].Text(), entry["time"].Int64()});
   }
   return schedule;
 }

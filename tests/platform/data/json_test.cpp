@@ -8,10 +8,14 @@ namespace kv {
 namespace {
 
 TEST(Json, ReadsEveryScalarThroughItsText) {
-  const Json json = Json::Parse(R"({"n":5,"s":" +5 ","f":5.50,"z":null,"b":true,"B":"TRUE"})");
+  const Json json =
+      Json::Parse(R"({"n":5,"s":" +5 ","f":5.50,"z":null,"b":true,"B":"TRUE","t":"4102444800"})");
 
   EXPECT_EQ(json["n"].Text(), "5");
   EXPECT_EQ(json["s"].RequiredInt(), 5);
+  EXPECT_EQ(json["t"].Int64(), 4'102'444'800);
+  EXPECT_EQ(json["t"].Int(-1), -1);
+  EXPECT_EQ(json["missing"].Int64(), 0);
   EXPECT_EQ(json["f"].Text(), "5.50");
   EXPECT_EQ(json["f"].Float(), 5.5F);
   EXPECT_EQ(json["z"].Text(), "null");
