@@ -6,6 +6,7 @@
 
 #include "fuzz/fuzzer.h"
 #include "server/http_front.h"
+#include "support/guest.h"
 
 namespace kv::server {
 namespace {
@@ -44,16 +45,10 @@ public:
   }
 
 private:
-  struct User {
-    int id;
-    std::string ticket;
-  };
+  using User = Guest;
 
   User Register(const std::string& name) {
-    const auto reply = nlohmann::json::parse(backend_.Handle(
-        "Users", "register",
-        {{"nombre", name}, {"deviceuid", name}, {"idioma", "en"}, {"tipo_login", "1"}}));
-    const User user{reply["usuario"]["id"], reply["Users"]["ticket"]};
+    const User user = RegisterGuest(backend_, name, name);
     backend_.SetBalances(user.id, {.coins = kRich, .cash = kRich});
     backend_.SetHolding(user.id, 1, {.copies = kRich});
     return user;

@@ -13,6 +13,7 @@
 
 #include "platform/base/install_folder.h"
 #include "platform/temporary_folder.h"
+#include "support/guest.h"
 #include "support/realtime/server_calls.h"
 #include "support/realtime/server_program.h"
 
@@ -22,11 +23,9 @@ namespace {
 using testing::HasSubstr;
 
 Form Registration(const std::string& name) {
-  return Form()
-      .AddField("nombre", name)
-      .AddField("deviceuid", "phone")
-      .AddField("idioma", "en")
-      .AddField("tipo_login", 1);
+  Form form;
+  for (const auto& [field, value] : GuestRegistration(name, "phone")) form.AddField(field, value);
+  return form;
 }
 
 TEST(Server, TheProgramOutlivesBadRequestsAndKeepsItsUsersAcrossRestarts) {

@@ -64,12 +64,9 @@ Reply Call(int port, const std::string& route, const Fields& fields, std::chrono
 }
 
 NewUser RegisterUser(int port, const std::string& device) {
-  const Reply reply =
-      Call(port, "Users/register",
-           {{"nombre", "Robin"}, {"deviceuid", device}, {"idioma", "en"}, {"tipo_login", "1"}});
+  const Reply reply = Call(port, "Users/register", GuestRegistration("Robin", device));
   if (reply.Status() != 0) throw std::runtime_error("Cannot register: " + reply.error);
-  return {.id = reply.body["usuario"]["id"].get<int>(),
-          .ticket = reply.body["Users"]["ticket"].get<std::string>()};
+  return RegisteredGuest(reply.body);
 }
 
 }  // namespace kv

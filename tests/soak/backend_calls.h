@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/guest.h"
+
 namespace kv {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -27,10 +29,7 @@ struct Reply {
 Reply Call(int port, const std::string& route, const Fields& fields,
            std::chrono::seconds limit = std::chrono::seconds(60));
 
-struct NewUser {
-  int id = 0;
-  std::string ticket;
-};
+using NewUser = Guest;
 
 // Registers a new user of the device; throws when the server refuses.
 NewUser RegisterUser(int port, const std::string& device);

@@ -103,21 +103,14 @@ void GameDriver::Launch(Connections connections) {
   Frames();
 }
 
-GameDriver::OtherUser GameDriver::Register(const std::string& name, const std::string& device) {
-  const Json reply = Json::Parse(backend_.Handle(
-      "Users", "register",
-      {{"nombre", name}, {"deviceuid", device}, {"idioma", "en"}, {"tipo_login", "1"}}));
-  return {reply["usuario"]["id"].RequiredInt(), reply["Users"]["ticket"].Text()};
-}
-
 int GameDriver::CreateUser(const std::string& name) {
   hasUser_ = true;
   for (const char* key : kTutorialsDone) Preferences::SetInt(key, 1);
-  return Register(name, profile_->DeviceId()).id;
+  return RegisterGuest(backend_, name, profile_->DeviceId()).id;
 }
 
 GameDriver::OtherUser GameDriver::CreateOtherUser(const std::string& name) {
-  return Register(name, fmt::format("the-device-of-other-user-{}", ++otherUsers_));
+  return RegisterGuest(backend_, name, fmt::format("the-device-of-other-user-{}", ++otherUsers_));
 }
 
 Json GameDriver::CallAs(const std::string& ticket, std::string_view controller,

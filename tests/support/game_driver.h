@@ -8,6 +8,7 @@
 #include "platform/system/profile.h"
 #include "platform/temporary_folder.h"
 #include "support/direct_transport.h"
+#include "support/guest.h"
 #include "support/realtime/memory_relay.h"
 #include "support/stage.h"
 
@@ -40,10 +41,7 @@ public:
   void ArriveHome();
 
   // Another player, known only to the backend.
-  struct OtherUser {
-    int id;
-    std::string ticket;
-  };
+  using OtherUser = Guest;
   OtherUser CreateOtherUser(const std::string& name);
   // Calls the backend behind the game's back.
   Json CallAs(const std::string& ticket, std::string_view controller, std::string_view action,
@@ -63,7 +61,6 @@ protected:
   virtual Connections Connect();
 
 private:
-  OtherUser Register(const std::string& name, const std::string& device);
   void Quit();
 
   std::uint64_t seed_;

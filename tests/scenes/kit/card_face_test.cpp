@@ -15,6 +15,7 @@
 #include "scenes/kit/card_level_bar.h"
 #include "scenes/kit/pictures.h"
 #include "server/backend/backend.h"
+#include "support/guest.h"
 #include "support/stage.h"
 
 namespace kv::kit {
@@ -23,9 +24,8 @@ namespace {
 Json NewUsersData() {
   server::BackendOptions options;
   options.contentFolder = InstallFolder() / "content";
-  const server::Fields form{
-      {"deviceuid", "device"}, {"nombre", ""}, {"tipo_login", "1"}, {"idioma", "en"}};
-  return Json::Parse(server::Backend(options).Handle("Users", "register", form));
+  return Json::Parse(
+      server::Backend(options).Handle("Users", "register", GuestRegistration("", "device")));
 }
 
 // The cards that the server really hands out, on an empty canvas.

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "platform/base/install_folder.h"
+#include "support/guest.h"
 
 namespace kv::server {
 namespace {
@@ -58,10 +59,9 @@ void BackendFixture::Fails(int status, const TestUser& user, const std::string& 
 
 TestUser BackendFixture::Register(const std::string& name) {
   const std::string device = "device of " + name;
-  const Reply reply =
-      Succeeds({}, "Users/register",
-               {{"nombre", name}, {"deviceuid", device}, {"idioma", "en"}, {"tipo_login", "1"}});
-  return {reply.at("usuario").at("id"), device, reply.at("Users").at("ticket")};
+  const Guest guest =
+      RegisteredGuest(Succeeds({}, "Users/register", GuestRegistration(name, device)));
+  return {guest.id, device, guest.ticket};
 }
 
 Reply BackendFixture::StartUp(TestUser& user) {

@@ -4,6 +4,7 @@
 #include "protocol/social_identity.h"
 #include "server/backend/backend_fixture.h"
 #include "server/backend/controllers/controllers.h"
+#include "support/guest.h"
 
 namespace kv::server {
 namespace {
@@ -28,9 +29,7 @@ const std::vector<WellFormed> kActions{
     {"KVQConfig/getURL", {{"version", "1.0"}}, false},
     {"KVQConfig/getData", {{"deviceuid", "d"}}, false},
     {"KVQConfig/refreshTicket", {{"deviceuid", "d"}}, false},
-    {"Users/register",
-     {{"nombre", "n"}, {"deviceuid", "d"}, {"idioma", "en"}, {"tipo_login", "1"}},
-     false},
+    {"Users/register", GuestRegistration("n", "d"), false},
     {"Users/vincularFB", kSocialLogin, false},
     {"Users/recuperarFB", {kSocialLogin[0], kSocialLogin[1], {"device", "d"}}, false},
     {"Users/setName", {{"name", "n"}}},
@@ -183,8 +182,7 @@ TEST_F(BackendBadInput, TextsThatOthersSeeTakeNoCharacterThatReordersOrHidesText
     SCOPED_TRACE(hidden);
     Fails(kError, ann, "Users/setName", {{"name", hidden}});
     Fails(kError, ann, "Club/sendTextMessage", {{"msg", hidden}});
-    Fails(kError, {}, "Users/register",
-          {{"nombre", hidden}, {"deviceuid", "e"}, {"idioma", "en"}, {"tipo_login", "1"}});
+    Fails(kError, {}, "Users/register", GuestRegistration(hidden, "e"));
     Fails(kError, eve, "Club/createClub", founding(hidden, "d"));
     Fails(kError, eve, "Club/createClub", founding("Elsewhere", hidden));
   }

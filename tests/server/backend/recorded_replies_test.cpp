@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "server/backend/backend_fixture.h"
+#include "support/guest.h"
 
 namespace kv::server {
 namespace {
@@ -238,10 +239,8 @@ protected:
 
   TestUser Join(const std::string& step, const std::string& name, const std::string& language) {
     const std::string device = "device of " + name;
-    const Fields fields{
-        {"nombre", name}, {"deviceuid", device}, {"idioma", language}, {"tipo_login", "1"}};
     const std::size_t before = seen.size();
-    Send(step, nullptr, "Users/register", fields);
+    Send(step, nullptr, "Users/register", GuestRegistration(name, device, language));
     const Reply reply = Reply::parse(
         backend->Handle("KVQConfig", "getData", {{"deviceuid", device}, {"idioma", language}}));
     seen.resize(before + 1);

@@ -3,6 +3,7 @@
 
 #include "protocol/social_identity.h"
 #include "server/backend/backend_fixture.h"
+#include "support/guest.h"
 
 namespace kv::server {
 namespace {
@@ -94,9 +95,7 @@ TEST_F(BackendUsers, TicketsAndDeviceIdsAreNeverStored) {
 
 TEST_F(BackendUsers, RegisteringAgainKeepsTheUserAndItsSession) {
   const TestUser nameless = Register("");
-  Reply again = Succeeds(
-      nameless, "Users/register",
-      {{"nombre", ""}, {"deviceuid", nameless.device}, {"idioma", "en"}, {"tipo_login", "1"}});
+  Reply again = Succeeds(nameless, "Users/register", GuestRegistration("", nameless.device));
 
   EXPECT_EQ(again["usuario"]["id"], nameless.id);
   EXPECT_EQ(again["Users"]["ticket"], nameless.ticket);
@@ -122,7 +121,7 @@ TEST_F(BackendUsers, LoggingOutEndsTheTicketAndFreesTheDevice) {
 
 TEST_F(BackendUsers, MaintenanceRefusesEverythingButStillConfiguresAStartingGame) {
   backend->SetMaintenance(true);
-  const Fields fields{{"nombre", ""}, {"deviceuid", "new"}, {"idioma", "en"}, {"tipo_login", "1"}};
+  const Fields fields = GuestRegistration("", "new");
   Fails(-1, ann, "Users/setName", {{"name", "Bea"}});
   for (const char* route : {"KVQConfig/getData", "Users/register"}) {
     Fails(-1, {}, route, fields);

@@ -11,6 +11,7 @@
 #include "platform/temporary_folder.h"
 #include "server/relay/relay_fixture.h"
 #include "server/server.h"
+#include "support/guest.h"
 #include "support/realtime/server_calls.h"
 
 namespace kv {
@@ -20,10 +21,9 @@ using namespace std::chrono_literals;
 
 ScriptedPlayer::Identity Register(const server::BackendOptions& options,
                                   const std::string& device) {
-  const auto reply = nlohmann::json::parse(server::Backend(options).Handle(
-      "Users", "register",
-      {{"deviceuid", device}, {"nombre", "Ana"}, {"idioma", "en"}, {"tipo_login", "1"}}));
-  return {.userId = reply.at("usuario").at("id"), .ticket = reply.at("Users").at("ticket")};
+  server::Backend backend(options);
+  const Guest guest = RegisterGuest(backend, "Ana", device);
+  return {.userId = guest.id, .ticket = guest.ticket};
 }
 
 Reports Await(ScriptedPlayer& player) {
