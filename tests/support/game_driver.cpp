@@ -71,7 +71,6 @@ GameDriver::GameDriver(std::uint64_t seed, std::optional<server::BackendOptions>
 GameDriver::~GameDriver() {
   Quit();
   Preferences::Close();
-  if (allowsMissingTexts_) return;
   for (const std::string& line : std::set(LogLines().begin(), LogLines().end())) {
     if (line.starts_with("The key [")) ADD_FAILURE() << line;
   }

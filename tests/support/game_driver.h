@@ -52,7 +52,6 @@ public:
   void WaitForText(std::string_view text, float maxSeconds = 30);
   // Waits for an overlay that says `text`, and taps its accept button.
   void AcceptOverlay(std::string_view text);
-  void AllowMissingTexts() { allowsMissingTexts_ = true; }
 
 protected:
   // Without options, the backend is in memory and on the virtual clock.
@@ -73,7 +72,6 @@ private:
   std::optional<Game> game_;
   int otherUsers_ = 0;
   bool hasUser_ = false;
-  bool allowsMissingTexts_ = false;
 };
 
 }  // namespace kv
