@@ -94,8 +94,8 @@ void Preferences::Open(const fs::path& file) {
   if (!text && Exists(file)) {
     // Unreadable is not damaged: the values may be fine, so the file is neither moved nor saved
     // over.
-    store.problem = fmt::format("The preferences in {} cannot be read; none will be saved",
-                                file.string());
+    store.problem =
+        fmt::format("The preferences in {} cannot be read; none will be saved", file.string());
     LogError("{}", store.problem);
     return;
   }
