@@ -11,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kDeckSize{164, 226};
+constexpr Vec2 kDeckSize{164, 186};
 
 // A blinking light and a word, as on a broadcast.
 void AddReplaySign(Object& deck) {
@@ -26,15 +26,13 @@ void AddReplaySign(Object& deck) {
 
 ButtonParts AddSpeedButton(Object& deck, std::string name, Tone tone, std::string_view icon,
                            const Words& words) {
-  const ButtonParts button = AddBlankButton(deck, std::move(name), AlongTop(62, 94, kGap), tone);
-  AddIcon(button.content, "Icon", Top(0, 6, 48, 48), icon);
-  AddText(button.content, "Label", AlongBottom(6, 26, 8), kLabel.Upper(), words);
-  return button;
+  return AddButton(deck, std::move(name), AlongTop(66, 48, kGap), tone, words, icon);
 }
 
-// It stands where a match has its end-turn button.
+// It stands where a match has its end-turn button, between a card's preview above and the mana
+// below, and is no taller than that room.
 void AddDeck(Object& canvas, ReplayManager& replay, GameManager& gm) {
-  Object& deck = AddPanel(canvas, "Deck", Right(kMargin, 10, kDeckSize.x, kDeckSize.y));
+  Object& deck = AddPanel(canvas, "Deck", Right(kMargin, -20, kDeckSize.x, kDeckSize.y));
   Animate(deck, SlideIn(deck, {kDeckSize.x + kMargin, 0}));
   AddReplaySign(deck);
   replay.fastForwardButton = AddSpeedButton(deck, "FastForward", Tone::Gold, "Icons/Forward",
@@ -45,7 +43,7 @@ void AddDeck(Object& canvas, ReplayManager& replay, GameManager& gm) {
                                                     {"replay", "button_normal_speed", "Normal"})
                                          .OnClick(replay, &ReplayManager::DisableFastForward)
                                          .object);
-  AddButton(deck, "Leave", AlongBottom(kGap + 4, 48, kGap), Tone::Red,
+  AddButton(deck, "Leave", AlongBottom(kGap, 48, kGap), Tone::Red,
             {"match", "button_leave", "Leave"}, "Icons/Exit")
       .OnClick(gm, &GameManager::Surrender);
 }
