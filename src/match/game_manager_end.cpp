@@ -26,11 +26,6 @@ constexpr float kAfterHalfTimeSeconds = protocol::kAfterHalfTimeSeconds;
 constexpr int kFirstDivisionWithoutLosses = 8;
 constexpr int kStarsForALoss = -30;
 
-// The server takes a rival that is not known for the computer.
-std::string UnknownRival() {
-  return std::to_string(kComputerRivalId);
-}
-
 int PickRemark(GameResult result) {
   using enum Chat::ChatOptions;
   const auto remarks =
@@ -158,7 +153,7 @@ void GameManager::LoseByDisconnection() {
     Conclude(GameResult::Lose);
   } catch (const std::exception&) {
     services->StoreMatchResult(GameResult::Lose, userPlayer->score, remotePlayer->score,
-                               UnknownRival());
+                               NetworkManager::ComputerRivalID());
   }
 }
 
@@ -179,8 +174,9 @@ void GameManager::HandRivalToComputer() {
 
 void GameManager::Conclude(GameResult result) {
   if (IsPrivate()) return PrivateMatchFinishScreen(GetGameResult());
-  services->StoreMatchResult(result, userPlayer->score, remotePlayer->score,
-                             netManager ? netManager->GetRivalID() : UnknownRival());
+  services->StoreMatchResult(
+      result, userPlayer->score, remotePlayer->score,
+      netManager ? netManager->GetRivalID() : NetworkManager::ComputerRivalID());
 }
 
 GameResult GameManager::GetGameResult() {

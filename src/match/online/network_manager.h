@@ -11,6 +11,7 @@
 #include "match/online/match_event.h"
 #include "platform/realtime/realtime_listener.h"
 #include "platform/scene/component.h"
+#include "protocol/kinds.h"
 
 namespace kv {
 
@@ -67,7 +68,9 @@ public:
   int GetRivalLeague() const;
   std::string GetRivalFbId() const;
   std::string GetRivalPais() const;
-  std::string GetRivalID();  // kComputerRivalId for the computer.
+  std::string GetRivalID();  // ComputerRivalID() for the computer.
+  // The id by which the server knows the computer opponent, and any rival that is not known.
+  static std::string ComputerRivalID() { return std::to_string(kComputerRivalId); }
   KeeperData GetRivalKeeper();
   static bool GetFriendsFacebook(const std::vector<std::string>& ids);
 

@@ -45,7 +45,7 @@ std::string NetworkManager::GetRivalPais() const {
 
 std::string NetworkManager::GetRivalID() {
   if (rivalID.empty()) rivalID = TextOf(Rival(), "userId");
-  return rivalID.empty() ? std::to_string(kComputerRivalId) : rivalID;
+  return rivalID.empty() ? ComputerRivalID() : rivalID;
 }
 
 KeeperData NetworkManager::GetRivalKeeper() {
