@@ -27,7 +27,7 @@ int main(int argc, char** argv) try {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
+  kv::SetUpHeap();  // As the game does.
   kv::Window window({.title = "Kickvale"});
   kv::bench::BenchGame game;
   kv::SetLogListener([](kv::LogLevel, std::string_view) {});

@@ -71,7 +71,7 @@ void MeasureGrowth(GameDriver& game, Tour& tour) {
 }  // namespace kv::bench
 
 int main() try {
-  kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
+  kv::SetUpHeap();  // As the game does.
   {
     kv::bench::BenchGame game;
     kv::bench::KeepOnlyMissingTexts();

@@ -179,7 +179,7 @@ int WaitAtWelcome(const std::filesystem::path& folder) {
 }  // namespace kv
 
 int main(int argc, char** argv) try {
-  kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
+  kv::SetUpHeap();  // As the game does.
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 2 && arguments[0] == "--prepare") {
     kv::Prepare(arguments[1]);

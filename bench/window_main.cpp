@@ -10,7 +10,7 @@
 #include "tour.h"
 
 int main() try {
-  kv::GiveLargeBlocksTheirOwnPages();  // As the game does.
+  kv::SetUpHeap();  // As the game does.
   using namespace kv::bench;
   kv::Window window({.title = "Kickvale"});
   {

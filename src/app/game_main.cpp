@@ -36,7 +36,7 @@ void Play(const Options& options) {
 }  // namespace kv
 
 int main(int argc, char** argv) try {
-  kv::GiveLargeBlocksTheirOwnPages();
+  kv::SetUpHeap();
   const kv::Options options = kv::Options::Parse(argc, argv);
   if (options.answer.empty()) {
     kv::Play(options);

@@ -3,10 +3,13 @@
 
 namespace kv {
 
-// The C library raises its threshold for giving a large block pages of its own each time such a
-// block is freed. After that, the pictures that come and go are carved out of the heap, whose
-// holes are never given back. A fixed threshold returns each large picture's memory as soon as it
-// is freed. Call it first thing in main.
-void GiveLargeBlocksTheirOwnPages();
+// Sets the C library's heap up for a program whose pictures come and go, from several threads.
+// Call it first thing in main.
+// - The library raises its threshold for giving a large block pages of its own each time such a
+//   block is freed. After that, the pictures are carved out of the heap, whose holes are never
+//   given back. A fixed threshold returns each large picture's memory as soon as it is freed.
+// - Each thread that allocates would otherwise get a heap of its own, up to eight a core, and keep
+//   the holes left in it: the picture decoders' and the graphics driver's threads are many.
+void SetUpHeap();
 
 }  // namespace kv
