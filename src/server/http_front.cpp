@@ -107,6 +107,15 @@ std::uint16_t PortOf(evhttp_bound_socket* socket) {
   return ntohs(address.sin_port);
 }
 
+// While a reply is being written, libevent goes on reading to learn of a close, and so would keep
+// without end whatever a client that never takes its replies sends meanwhile. Reading stops once
+// one whole request waits, and resumes as it is taken.
+bufferevent* NewConnectionBuffer(event_base* loop, void*) {
+  bufferevent* buffer = bufferevent_socket_new(loop, -1, BEV_OPT_CLOSE_ON_FREE);
+  if (buffer) bufferevent_setwatermark(buffer, EV_READ, 0, kMaxHeaderBytes + kMaxBodyBytes);
+  return buffer;
+}
+
 void ResumeAccepting(evutil_socket_t, short, void* listener) {
   evconnlistener_enable(static_cast<evconnlistener*>(listener));
 }
@@ -158,6 +167,7 @@ HttpFront::HttpFront(event_base& loop, Backend& backend, const std::string& host
   evhttp_set_max_body_size(http_.get(), kMaxBodyBytes);
   evhttp_set_max_headers_size(http_.get(), kMaxHeaderBytes);
   evhttp_set_timeout(http_.get(), kIdleSeconds);
+  evhttp_set_bevcb(http_.get(), NewConnectionBuffer, nullptr);
   evhttp_set_gencb(http_.get(), Serve, &backend);
 }
 

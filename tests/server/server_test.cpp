@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <netinet/tcp.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -151,6 +152,41 @@ TEST(Server, RestsWhileOutOfDescriptorsAndAcceptsAgainAfter) {
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
   EXPECT_EQ(Call(embedded.Port(), "KVQConfig/getURL", Form().AddField("version", "1"))["status"],
             0);
+}
+
+// A client that sends request after request and never reads a reply leaves the server with a reply
+// it cannot finish; what the client sends meanwhile must wait in the client's own buffers, not in
+// the server's memory.
+TEST(Server, ReadsNoFurtherFromAClientThatDoesNotTakeItsReplies) {
+  server::Server embedded({.backend = {.contentFolder = InstallFolder() / "content"}});
+  embedded.Start();
+  const int greedy = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  const int small = 4096;
+  setsockopt(greedy, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(embedded.Port())};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  connect(greedy, reinterpret_cast<sockaddr*>(&address), sizeof address);
+
+  // A visitor's start-up is the longest reply that needs no account.
+  const std::string request =
+      "POST /services/KVQConfig/getData HTTP/1.1\r\nHost: localhost\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: 15\r\n\r\ndeviceuid=phone";
+  std::string burst;
+  while (burst.size() < (std::size_t{1} << 20)) burst += request;
+  constexpr std::size_t kOffered = std::size_t{256} << 20;
+  constexpr std::size_t kMostHeld = std::size_t{48} << 20;  // The system's buffers, and a request.
+  std::size_t taken = 0;
+  pollfd writable{.fd = greedy, .events = POLLOUT};
+  while (taken < kOffered && poll(&writable, 1, 500) == 1) {
+    const ssize_t sent = send(greedy, burst.data(), burst.size(), MSG_NOSIGNAL);
+    if (sent <= 0) break;
+    taken += static_cast<std::size_t>(sent);
+  }
+  EXPECT_LT(taken, kMostHeld);
+  EXPECT_EQ(Call(embedded.Port(), "KVQConfig/getURL", Form().AddField("version", "1"))["status"],
+            0);
+  close(greedy);
 }
 
 }  // namespace
