@@ -65,6 +65,11 @@ void IdentifySender(Request& request, const Action& action) {
   const auto userId = request.devices.UserOfTicket(request.form.Text("ticket", kIdentifier));
   if (!userId) throw UnknownTicket();
   Account& sender = request.accounts.Get(*userId, action.senderParts);
+  // The reminders of a long absence show while the game runs, so the user may come back to a game
+  // that kept its ticket and never starts up again. The gift is announced, and so must be read.
+  if (ComebackCoins(sender, request.world) > 0) {
+    GiveComebackGift(request.accounts.Get(*userId, kGiftsPart), request.world);
+  }
   // The day's counts are cleared on a new day, and so must have been read.
   if (StartsNewDay(sender, request.world)) request.accounts.Get(*userId, kDailyCountsPart);
   NoteVisit(sender, request.world);

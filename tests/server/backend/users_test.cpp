@@ -205,6 +205,27 @@ TEST_F(BackendUsers, ALongAbsenceEarnsCoinsThatHomeAnnouncesOnce) {
   }
 }
 
+// The reminders of a long absence show while the game runs, so the user may come back to a game
+// that kept its ticket: its first request, whichever it is, earns the coins.
+TEST_F(BackendUsers, AGameLeftOpenThroughALongAbsenceEarnsTheCoinsOnce) {
+  backend->SetBalances(ann.id, {.cash = 1200});
+  Succeeds(ann, "Club/createClub",
+           {{"name", "Vale"}, {"desc", "d"}, {"is_open", "1"}, {"stars", "0"}});
+  for (const char* first : {"Boxes/refresh", "Club/getMessages"}) {
+    SCOPED_TRACE(first);
+    const int before = backend->BalancesOf(ann.id).coins;
+    now += 14 * kDay;
+    int announced = 0;
+    for (const Reply& reply :
+         {Succeeds(ann, first), Succeeds(ann, "Boxes/refresh"), Succeeds(ann, "Boxes/refresh")}) {
+      announced += reply.value("/Boxes/userHeader/reward/amount"_json_pointer, 0);
+    }
+    EXPECT_EQ(announced, 100);
+    StartUp(ann);
+    EXPECT_EQ(backend->BalancesOf(ann.id).coins, before + 100);
+  }
+}
+
 TEST_F(BackendUsers, AMissingTextIsKeptOnce) {
   for (const char* text : {"Stale", "Fresh"}) {
     Succeeds({}, "Utils/setNewText", {{"section", "info"}, {"key", ""}, {"text", text}});

@@ -14,12 +14,17 @@ void Welcome(Account& user, const World& world) {
   user.freeBoxesSince = world.now - Time{kMostFreeBoxes} * content.boxes.freeBoxSeconds;
 }
 
-void GiveComebackGift(Account& user, const World& world) {
+int ComebackCoins(const Account& user, const World& world) {
   const Time daysAway = (world.now - user.lastSeen) / kSecondsPerDay;
   int coins = 0;
   for (const auto& [days, amount] : world.content.comebackCoinsByDaysAway) {
     if (daysAway >= days) coins = amount;
   }
+  return coins;
+}
+
+void GiveComebackGift(Account& user, const World& world) {
+  const int coins = ComebackCoins(user, world);
   if (coins > 0) GiveGift(user, {"comeback", Currency::Coins, coins});
 }
 

@@ -8,7 +8,9 @@ namespace kv::server {
 // Gives a new account its starting balances, lineup and free boxes.
 void Welcome(Account& user, const World& world);
 
-// Pays the coins that the reminders promise after a long absence. Comes before NoteVisit.
+// The coins that the reminders promise after a long absence, else 0.
+int ComebackCoins(const Account& user, const World& world);
+// Pays them. Comes before NoteVisit.
 void GiveComebackGift(Account& user, const World& world);
 
 // Whether NoteVisit would start the daily caps afresh.
