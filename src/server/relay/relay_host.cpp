@@ -1,6 +1,8 @@
 #include "server/relay/relay_host.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -19,6 +21,79 @@ constexpr std::size_t kMaxWaitingBytesPerPeer = 4 * protocol::kMaxPacketLength;
 constexpr auto kSilenceLimitMs = static_cast<enet_uint32>(protocol::kSilenceLimit.count());
 constexpr auto kGreetingLimitMs = static_cast<enet_uint32>(kGreetingLimit.count());
 
+// ENet keeps what arrives out of order, up to seven windows of 4096 commands ahead, in lists that
+// it searches from the end, and for a fragmented message a bit for each fragment that it announces;
+// an unreliable command waits there for the reliable one that it follows. A few kilobytes could so
+// take the loop seconds, or gigabytes. The game sends reliably, a few messages at a time, and a
+// message within the limit needs few fragments, even at the smallest MTU; a datagram that asks for
+// more is dropped unanswered, as if lost, and sent again in its turn.
+constexpr std::size_t kSmallestFragment =
+    ENET_PROTOCOL_MINIMUM_MTU - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
+constexpr std::uint32_t kMaxFragments =
+    (protocol::kMaxPacketLength + kSmallestFragment - 1) / kSmallestFragment;
+constexpr enet_uint16 kMaxReliableAhead = 512;
+// How far ahead ENet may keep a command; others, among them those sent again after their delivery,
+// it acknowledges and forgets.
+constexpr enet_uint16 kMaxQueuedAhead =
+    (ENET_PEER_FREE_RELIABLE_WINDOWS - 1) * ENET_PEER_RELIABLE_WINDOW_SIZE;
+
+bool AsksTooMuch(const ENetPeer* peer, const ENetProtocol& command) {
+  const int kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+  if (kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE ||
+      kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+    return true;
+  }
+  if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT &&
+      ENET_NET_TO_HOST_32(command.sendFragment.fragmentCount) > kMaxFragments) {
+    return true;
+  }
+  const bool reliable = (command.header.command & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE) != 0;
+  if (!reliable || !peer || command.header.channelID >= peer->channelCount) return false;
+  const auto ahead = static_cast<enet_uint16>(
+      ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber) -
+      peer->channels[command.header.channelID].incomingReliableSequenceNumber);
+  return ahead > kMaxReliableAhead && ahead < kMaxQueuedAhead;
+}
+
+// Reads a datagram as ENet will, and tells whether to drop it; what ENet would refuse is left to
+// it.
+int DropWhatAsksTooMuch(ENetHost* host, ENetEvent*) {
+  const std::span<const enet_uint8> datagram(host->receivedData, host->receivedDataLength);
+  ENetProtocolHeader header{};
+  if (datagram.size() < offsetof(ENetProtocolHeader, sentTime)) return 0;
+  std::memcpy(&header, datagram.data(), std::min(sizeof header, datagram.size()));
+  const enet_uint16 peerId = ENET_NET_TO_HOST_16(header.peerID);
+  if ((peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return 0;
+  const std::size_t peerIndex =
+      peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+  const ENetPeer* peer = peerIndex < host->peerCount ? &host->peers[peerIndex] : nullptr;
+  std::size_t at = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0
+                       ? sizeof header
+                       : offsetof(ENetProtocolHeader, sentTime);
+  while (at + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
+    const std::size_t size = enet_protocol_command_size(datagram[at]);
+    if (size == 0 || at + size > datagram.size()) break;
+    ENetProtocol command{};
+    std::memcpy(&command, &datagram[at], size);
+    if (AsksTooMuch(peer, command)) return 1;
+    at += size;
+    switch (command.header.command & ENET_PROTOCOL_COMMAND_MASK) {
+      case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+        at += ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+        break;
+      case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+        at += ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+        break;
+      case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+        at += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+        break;
+      default:
+        break;
+    }
+  }
+  return 0;
+}
+
 // Only heartbeats and resends wait for this timer; a packet is passed on as soon as it arrives.
 constexpr timeval kUpkeepInterval = {.tv_sec = 0, .tv_usec = 50'000};
 
@@ -36,6 +111,7 @@ public:
         upkeep_(Watch(loop, -1, 0, &kUpkeepInterval)) {
     host_->maximumPacketSize = protocol::kMaxPacketLength;
     host_->maximumWaitingData = kMaxWaitingBytesPerPeer;
+    host_->intercept = DropWhatAsksTooMuch;
     arrivals_.resize(host_->peerCount);
     connectedAt_.resize(host_->peerCount);
   }

@@ -1,13 +1,20 @@
 #include "server/relay/relay_host.h"
 
 #include <chrono>
+#include <cstddef>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <event2/event.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/relay/relay_fixture.h"
 #include "support/realtime/greeting_peers.h"
@@ -94,6 +101,151 @@ protected:
   std::vector<GreetingPeers*> greeters;
 };
 
+constexpr enet_uint8 AskingAcknowledgement(int command) {
+  return static_cast<enet_uint8>(command | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE});
+}
+
+// Writes ENet's datagrams by hand, to send what no ENet client would, and hears which of its
+// reliable commands on the first channel the relay acknowledges.
+class HandMadePeer {
+public:
+  struct Command {
+    ENetProtocol fields{};
+    std::vector<std::uint8_t> data;
+  };
+
+  explicit HandMadePeer(std::uint16_t port) {
+    relay_.sin_family = AF_INET;
+    relay_.sin_port = htons(port);
+    inet_pton(AF_INET, kLoopback, &relay_.sin_addr);
+    Command connect;
+    connect.fields.header = {AskingAcknowledgement(ENET_PROTOCOL_COMMAND_CONNECT), 0xFF, htons(1)};
+    ENetProtocolConnect& request = connect.fields.connect;
+    request.incomingSessionID = request.outgoingSessionID = 0xFF;
+    request.mtu = htonl(ENET_HOST_DEFAULT_MTU);
+    request.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
+    request.channelCount = htonl(1);
+    request.connectID = htonl(7);
+    Send({connect}, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+  }
+  HandMadePeer(const HandMadePeer&) = delete;
+  HandMadePeer& operator=(const HandMadePeer&) = delete;
+  ~HandMadePeer() { close(socket_); }
+
+  // Reads what has come, and confirms the connection once the relay has taken it.
+  void Pump() {
+    std::array<std::uint8_t, 4096> datagram{};
+    for (ssize_t length = 0; (length = recv(socket_, datagram.data(), datagram.size(), 0)) > 0;) {
+      ENetProtocolHeader header{};
+      std::memcpy(&header, datagram.data(), sizeof header);
+      const bool timed = (ntohs(header.peerID) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+      for (std::size_t at = timed ? sizeof header : offsetof(ENetProtocolHeader, sentTime);
+           at < std::size_t(length);) {
+        ENetProtocol command{};
+        const std::size_t size = enet_protocol_command_size(datagram[at]);
+        if (size == 0 || at + size > std::size_t(length)) break;
+        std::memcpy(&command, &datagram[at], size);
+        at += size;
+        const int kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+        if (kind == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE && command.header.channelID == 0) {
+          ++acknowledged_[ntohs(command.acknowledge.receivedReliableSequenceNumber)];
+        } else if (kind == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT && !up_) {
+          Confirm(command, header.sentTime);
+        }
+      }
+    }
+  }
+
+  bool Up() const { return up_; }
+  // How often.
+  int Acknowledged(enet_uint16 sequence) const {
+    const auto found = acknowledged_.find(sequence);
+    return found == acknowledged_.end() ? 0 : found->second;
+  }
+
+  // In one datagram.
+  void Send(const std::vector<Command>& commands) {
+    Send(commands,
+         static_cast<enet_uint16>(peer_ | (session_ << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+  }
+
+  static Command Reliable(enet_uint16 sequence, const protocol::Packet& message = {}) {
+    Command command;
+    command.fields.header = {AskingAcknowledgement(ENET_PROTOCOL_COMMAND_SEND_RELIABLE), 0,
+                             htons(sequence)};
+    command.fields.sendReliable.dataLength = htons(static_cast<enet_uint16>(message.size()));
+    command.data = message;
+    return command;
+  }
+
+  // One byte of a message of `length` bytes in `count` fragments, as its own message.
+  static Command Fragment(enet_uint16 sequence, std::uint32_t count, std::uint32_t length) {
+    Command command;
+    command.fields.header = {AskingAcknowledgement(ENET_PROTOCOL_COMMAND_SEND_FRAGMENT), 0,
+                             htons(sequence)};
+    ENetProtocolSendFragment& fragment = command.fields.sendFragment;
+    fragment.startSequenceNumber = htons(sequence);
+    fragment.dataLength = htons(1);
+    fragment.fragmentCount = htonl(count);
+    fragment.fragmentNumber = htonl(count - 1);
+    fragment.totalLength = htonl(length);
+    fragment.fragmentOffset = htonl(length - 1);
+    command.data = {0};
+    return command;
+  }
+
+  // An empty message that waits for the reliable one of `sequence`.
+  static Command Unreliable(enet_uint16 sequence) {
+    Command command;
+    command.fields.header = {ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE, 0, htons(sequence)};
+    command.fields.sendUnreliable.unreliableSequenceNumber = htons(1);
+    return command;
+  }
+
+private:
+  void Confirm(const ENetProtocol& verify, enet_uint16 sentTime) {
+    peer_ = ntohs(verify.verifyConnect.outgoingPeerID);
+    session_ = verify.verifyConnect.outgoingSessionID;
+    Command acknowledgement;
+    acknowledgement.fields.header = {ENET_PROTOCOL_COMMAND_ACKNOWLEDGE, 0xFF,
+                                     verify.header.reliableSequenceNumber};
+    acknowledgement.fields.acknowledge = {
+        .header = acknowledgement.fields.header,
+        .receivedReliableSequenceNumber = verify.header.reliableSequenceNumber,
+        .receivedSentTime = sentTime};
+    Send({acknowledgement});
+    up_ = true;
+  }
+
+  void Send(const std::vector<Command>& commands, enet_uint16 peer) {
+    const ENetProtocolHeader header{htons(peer | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME), 0};
+    std::vector<std::uint8_t> datagram(sizeof header);
+    std::memcpy(datagram.data(), &header, sizeof header);
+    for (const Command& command : commands) {
+      const auto* fields = reinterpret_cast<const std::uint8_t*>(&command.fields);
+      datagram.insert(datagram.end(), fields,
+                      fields + enet_protocol_command_size(command.fields.header.command));
+      datagram.insert(datagram.end(), command.data.begin(), command.data.end());
+    }
+    sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&relay_),
+           sizeof relay_);
+  }
+
+  int socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+  sockaddr_in relay_{};
+  enet_uint16 peer_ = 0;
+  enet_uint8 session_ = 0;
+  bool up_ = false;
+  std::map<enet_uint16, int> acknowledged_;
+};
+
+// The memory that the process holds, in bytes.
+std::size_t Resident() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 // How many addresses of this machine a flood comes from; with none, it comes from the players' own.
 class HalfOpenFlood : public RelayOverUdp, public testing::WithParamInterface<int> {};
 
@@ -130,6 +282,73 @@ TEST_F(RelayOverUdp, GarbageDropsItsSender) {
   ben.link.Send(protocol::Packet(5000, 0xFF));
   EXPECT_EQ(Await(ben, 1), Reports{"disconnected"});
   EXPECT_EQ(Await(ana, 1), Reports{"left player2"});
+}
+
+// Out of order, ENet keeps commands up to seven windows of 4096 ahead, in lists that it searches
+// from the end, and for a fragmented message a bit for each fragment that it announces; unreliable
+// commands wait for the reliable one that they follow. No client of the relay needs that, and a few
+// kilobytes could take the loop seconds or gigabytes; so such a datagram goes unanswered, as if
+// lost.
+TEST_F(RelayOverUdp, DatagramsThatWouldHoldTheRelayUpGoUnanswered) {
+  using Peer = HandMadePeer;
+  const protocol::Packet hello = protocol::EncodeRequest(protocol::Hello{}).value();
+  const protocol::Packet change = protocol::EncodeRequest(protocol::SetProperties{}).value();
+  // Datagrams in turn, and how often the last command of the last is acknowledged.
+  const struct {
+    const char* what;
+    std::vector<std::vector<Peer::Command>> datagrams;
+    int answers;
+  } cases[] = {
+      {"a message one ahead", {{Peer::Reliable(2)}}, 1},
+      {"a message far ahead", {{Peer::Reliable(2000)}}, 0},
+      {"a fragment of the longest message", {{Peer::Fragment(2, 120, 64 * 1024)}}, 1},
+      {"a fragment of a byte in a million", {{Peer::Fragment(2, 1 << 20, 1)}}, 0},
+      {"a message beside an unreliable one", {{Peer::Unreliable(2), Peer::Reliable(2)}}, 0},
+      {"a message sent again after its delivery, its acknowledgement lost",
+       {{Peer::Reliable(1, hello)}, {Peer::Reliable(2, change)}, {Peer::Reliable(1, hello)}},
+       2},
+  };
+  for (const auto& [what, datagrams, answers] : cases) {
+    Peer peer(host->Port());
+    RunUntil(ana, [&](const Reports&) {
+      peer.Pump();
+      return peer.Up();
+    });
+    ASSERT_TRUE(peer.Up()) << what;
+    for (const auto& commands : datagrams) peer.Send(commands);
+    const enet_uint16 probe = ntohs(datagrams.back().back().fields.header.reliableSequenceNumber);
+    const auto deadline = std::chrono::steady_clock::now() + 300ms;
+    RunUntil(ana, [&](const Reports&) {
+      peer.Pump();
+      return peer.Acknowledged(probe) > answers || std::chrono::steady_clock::now() > deadline;
+    });
+    EXPECT_EQ(peer.Acknowledged(probe), answers) << what;
+  }
+  ben.client.SendEvent(5);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 5"});
+}
+
+// Two thousand messages of a byte that each announce a million fragments, in 60 kB.
+TEST_F(RelayOverUdp, AnnouncedFragmentsTakeNoMemory) {
+  HandMadePeer peer(host->Port());
+  RunUntil(ana, [&](const Reports&) {
+    peer.Pump();
+    return peer.Up();
+  });
+  ASSERT_TRUE(peer.Up());
+  const std::size_t before = Resident();
+  constexpr int kPerDatagram = 40;
+  for (int first = 2; first < 2002; first += kPerDatagram) {
+    std::vector<HandMadePeer::Command> commands;
+    for (int sequence = first; sequence < first + kPerDatagram; ++sequence) {
+      commands.push_back(HandMadePeer::Fragment(static_cast<enet_uint16>(sequence), 1 << 20, 1));
+    }
+    peer.Send(commands);
+  }
+  // Ben's event reaches the relay's socket after them.
+  ben.client.SendEvent(5);
+  EXPECT_EQ(Await(ana, 1), Reports{"event 5"});
+  EXPECT_LT(Resident() - before, std::size_t{32} << 20);
 }
 
 TEST_F(RelayOverUdp, AStoppedRelayIsReportedOnceAndAFailedReconnectNever) {
