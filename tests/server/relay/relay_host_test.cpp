@@ -348,7 +348,7 @@ TEST_F(RelayOverUdp, AnnouncedFragmentsTakeNoMemory) {
   // Ben's event reaches the relay's socket after them.
   ben.client.SendEvent(5);
   EXPECT_EQ(Await(ana, 1), Reports{"event 5"});
-  EXPECT_LT(Resident() - before, std::size_t{32} << 20);
+  EXPECT_LT(Resident(), before + (std::size_t{32} << 20));
 }
 
 TEST_F(RelayOverUdp, AStoppedRelayIsReportedOnceAndAFailedReconnectNever) {
