@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kClubMembers = 4;  // The first users, who poll; the start-up asks for the others.
 constexpr int kChatMessages = 50;
-constexpr int kStartUps = 2000;
-constexpr int kWarmUps = 200;
+// A p99 of this many rests on 50 samples.
+constexpr int kStartUps = 5000;
 // The rates of the server and of the floor are measured in turns, so that a change in what else
 // the machine does touches both.
 constexpr int kRateRounds = 3;
@@ -183,19 +183,32 @@ struct Stored {
 };
 
 // The 99th percentile, in milliseconds, of start-ups by users at random, of each server. Their
-// requests take turns, so that both meet the same conditions of the machine.
+// requests take turns, so that both meet the same conditions of the machine. First each server
+// starts every one of its users up once, as one that has run for a while has seen them: otherwise
+// the few users of the small store would all have been seen many times and most of the large
+// store's never, and the figures would compare first start-ups with later ones.
 std::vector<double> StartUpP99s(const std::vector<Stored>& servers) {
   std::vector<std::unique_ptr<Client>> clients;
   std::vector<std::vector<double>> seconds(servers.size());
-  for (const Stored& server : servers) clients.push_back(std::make_unique<Client>(server.url));
+  int mostUsers = 0;
+  for (const Stored& server : servers) {
+    clients.push_back(std::make_unique<Client>(server.url));
+    mostUsers = std::max(mostUsers, server.users);
+  }
+  for (int i = 0; i < mostUsers - kClubMembers; ++i) {
+    for (std::size_t s = 0; s < servers.size(); ++s) {
+      const int user = kClubMembers + i % (servers[s].users - kClubMembers);
+      clients[s]->Post("KVQConfig/getData", StartUpForm(user));
+    }
+  }
   std::mt19937 random(7);
-  for (int i = 0; i < kWarmUps + kStartUps; ++i) {
+  for (int i = 0; i < kStartUps; ++i) {
     for (std::size_t s = 0; s < servers.size(); ++s) {
       std::uniform_int_distribution<int> pick(kClubMembers, servers[s].users - 1);
       const std::string form = StartUpForm(pick(random));
       const auto start = Clock::now();
       clients[s]->Post("KVQConfig/getData", form);
-      if (i >= kWarmUps) seconds[s].push_back(SecondsSince(start));
+      seconds[s].push_back(SecondsSince(start));
     }
   }
   std::vector<double> p99s;
@@ -322,11 +335,12 @@ void ReportChatPolls(const std::string& url, const std::vector<std::string>& mem
 }  // namespace
 }  // namespace kv::bench
 
-// With "chat", measures only the chat polls, with few users stored: a quick look while working
-// on them.
+// With "chat", measures only the chat polls, with few users stored, and with "start-up" only the
+// start-ups with few and with many: quick looks while working on them.
 int main(int argc, char** argv) try {
   using namespace kv::bench;
-  const bool chatOnly = argc > 1 && std::string_view(argv[1]) == "chat";
+  const std::string_view only = argc > 1 ? argv[1] : "";
+  const bool chatOnly = only == "chat";
   curl_global_init(CURL_GLOBAL_DEFAULT);
   const kv::TemporaryFolder folder;
   std::vector<std::string> members;
@@ -348,6 +362,7 @@ int main(int argc, char** argv) try {
   Report("start_up_p99_ms_10_users", p99s[0]);
   Report("start_up_p99_ms_10000_users", p99s[1]);
   Report("start_up_many_to_few", p99s[1] / p99s[0]);
+  if (only == "start-up") return EXIT_SUCCESS;
 
   // A start-up by a user at random, beside a fixed reply of the size of one.
   const Forms startUps = [](std::mt19937& random) {

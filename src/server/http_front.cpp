@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <event2/buffer.h>
 #include <event2/bufferevent.h>
@@ -74,13 +75,39 @@ void SendPromptly(evhttp_request* request) {
   setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
+// Replies that have been sent, whose room the next ones are written into. Freeing a reply of
+// tens of kilobytes can have the allocator give memory back to the system, to take it again at the
+// next reply: a system call, a flush of the address space on every core, and page faults, each
+// time. One list a thread, as a loop runs on one.
+std::vector<std::string>& SpareReplies() {
+  thread_local std::vector<std::string> spares;
+  return spares;
+}
+
+// As many as are sent at once to the few clients of a busy moment, and as long as a start-up with
+// room to spare; others are freed.
+constexpr std::size_t kMostSpareReplies = 8;
+constexpr std::size_t kMostSpareBytes = 256 << 10;
+
+std::string SpareReply() {
+  std::vector<std::string>& spares = SpareReplies();
+  if (spares.empty()) return {};
+  std::string spare = std::move(spares.back());
+  spares.pop_back();
+  return spare;
+}
+
 void SendJson(evhttp_request* request, std::string text) {
   SendPromptly(request);
   evhttp_add_header(evhttp_request_get_output_headers(request), "Content-Type", "application/json");
-  // The buffer takes the text over rather than copy it, and frees it once it is sent.
+  // The buffer takes the text over rather than copy it, and gives it back once it is sent.
   auto owned = std::make_unique<std::string>(std::move(text));
   const auto release = [](const void*, std::size_t, void* given) {
-    delete static_cast<std::string*>(given);
+    const std::unique_ptr<std::string> sent(static_cast<std::string*>(given));
+    std::vector<std::string>& spares = SpareReplies();
+    if (spares.size() < kMostSpareReplies && sent->capacity() <= kMostSpareBytes) {
+      spares.push_back(std::move(*sent));
+    }
   };
   evbuffer* output = evhttp_request_get_output_buffer(request);
   if (evbuffer_add_reference(output, owned->data(), owned->size(), release, owned.get()) == 0) {
@@ -97,7 +124,8 @@ void Serve(evhttp_request* request, void* backend) {
   const std::optional<Fields> fields = ParseForm(BodyOf(request));
   if (!fields) return evhttp_send_error(request, HTTP_BADREQUEST, nullptr);
   const std::string_view controller = TakeUntil(*route, '/');
-  SendJson(request, static_cast<Backend*>(backend)->Handle(controller, *route, *fields));
+  SendJson(request,
+           static_cast<Backend*>(backend)->Handle(controller, *route, *fields, SpareReply()));
 }
 
 std::uint16_t PortOf(evhttp_bound_socket* socket) {

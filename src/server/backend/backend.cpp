@@ -45,9 +45,9 @@ std::string ReplyText(StatusCode status, const Json& body) {
   return std::move(text) + '}';
 }
 
-// For an action that writes its members as text itself.
-std::string ReplyText(Request& request, const Action& action) {
-  std::string text = R"({"status":0)";
+// For an action that writes its members as text itself, into `text`.
+std::string ReplyText(Request& request, const Action& action, std::string text) {
+  text.assign(R"({"status":0)");
   JsonText writer(text);
   action.write(request, writer);
   return std::move(text) + '}';
@@ -141,12 +141,12 @@ struct Backend::State {
     }
   }
 
-  std::string Run(const Action& action, const Fields& fields) {
+  std::string Run(const Action& action, const Fields& fields, std::string& reuse) {
     if (options.maintenance) return MaintenanceText(action);
     const auto work = [&](const World& world, Accounts& accounts) {
       Request request{Form(fields), world, options, database, accounts, Devices(database), cache};
       IdentifySender(request, action);
-      return action.write ? ReplyText(request, action)
+      return action.write ? ReplyText(request, action, std::move(reuse))
                           : ReplyText(StatusCode::Ok, action.run(request));
     };
     if (!action.mostlyReads) return Transact(work);
@@ -182,14 +182,14 @@ Backend::Backend(BackendOptions options) : state_(std::make_unique<State>(std::m
 Backend::~Backend() = default;
 
 std::string Backend::Handle(std::string_view controller, std::string_view action,
-                            const Fields& fields) {
+                            const Fields& fields, std::string reuse) {
   const Action* found = FindAction(controller, action);
   if (!found) return FailureText(StatusCode::Database, "there is no such action");
   const auto describe = [&](const std::exception& failure) {
     return fmt::format("{}/{}: {}", controller, action, failure.what());
   };
   try {
-    return state_->Run(*found, fields);
+    return state_->Run(*found, fields, reuse);
   } catch (const UnknownTicket& failure) {
     return FailureText(StatusCode::SessionLost, failure.what());
   } catch (const Postponed& failure) {

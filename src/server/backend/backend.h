@@ -54,8 +54,10 @@ public:
   explicit Backend(BackendOptions options);
   ~Backend();
 
-  // Runs one action as one transaction. Never throws: any failure is a status in the reply.
-  std::string Handle(std::string_view controller, std::string_view action, const Fields& fields);
+  // Runs one action as one transaction. Never throws: any failure is a status in the reply. The
+  // start-up and the chat poll write their replies into `reuse`, whose room is kept.
+  std::string Handle(std::string_view controller, std::string_view action, const Fields& fields,
+                     std::string reuse = {});
 
   bool TicketBelongsTo(std::string_view ticket, int userId);
   // The relay seated these two users, whose tickets it checked, in one room. Such a meeting makes

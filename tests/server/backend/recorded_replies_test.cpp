@@ -224,7 +224,7 @@ protected:
     if (user) fields.emplace_back("ticket", user->ticket);
     const std::size_t slash = route.find('/');
     const std::string text =
-        backend->Handle(route.substr(0, slash), route.substr(slash + 1), fields);
+        backend->Handle(route.substr(0, slash), route.substr(slash + 1), fields, Spent());
     // The game's own reader keeps members in order, as nlohmann's ordered type does.
     nlohmann::ordered_json reply = nlohmann::ordered_json::parse(text);
     Reply plain = Reply::parse(text);
@@ -249,8 +249,8 @@ protected:
   }
 
   Reply StartUpOf(const std::string& step, TestUser& user, const std::string& language = "en") {
-    const std::string text =
-        backend->Handle("KVQConfig", "getData", {{"deviceuid", user.device}, {"idioma", language}});
+    const std::string text = backend->Handle(
+        "KVQConfig", "getData", {{"deviceuid", user.device}, {"idioma", language}}, Spent());
     const Reply reply = Reply::parse(text);
     if (reply.at("status") == 0) user.ticket = reply.at("Users").at("ticket");
     nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(text);
@@ -258,6 +258,14 @@ protected:
     seen.push_back({step, fmt::format("{:016x}", Fnv1a(ordered.dump()))});
     statuses.push_back(reply.value("status", 0));
     return reply;
+  }
+
+  // A buffer that a longer reply has been written into, as the server hands in the one that it
+  // sent last.
+  static std::string Spent() {
+    std::string spent(1 << 17, 'x');
+    spent.replace(0, 12, R"({"status":7,)");
+    return spent;
   }
 
   std::vector<std::pair<std::string, std::string>> seen;

@@ -12,6 +12,8 @@ namespace kv::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// Beyond this, the rest of the file is read as without a mapping.
+constexpr std::int64_t kMappedBytes = std::int64_t{1} << 30;
 
 }  // namespace
 
@@ -20,6 +22,10 @@ Database::Database(const std::filesystem::path& file)
                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
   connection_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   connection_.exec("PRAGMA foreign_keys = ON");
+  // Pages are read through a mapping of the file rather than copied by a read call into a cache
+  // of 2 MB, which a few thousand users outgrow: every start-up would read again most of its
+  // user's pages.
+  connection_.exec(fmt::format("PRAGMA mmap_size = {}", kMappedBytes));
   Migrate();
   if (!file.empty() && connection_.execAndGet("PRAGMA journal_mode").getString() == "wal") {
     checkpointer_ = std::make_unique<Checkpointer>(connection_, file);
