@@ -42,6 +42,13 @@ bool LeansAway(const Rect& area, const Projection& projection) {
   return change.x + change.y > kMostDepthChange * DepthAt(area.Center(), projection);
 }
 
+// Turned neither in the plane of the screen nor out of it, so that a point's column on the screen
+// depends on its x alone, its row on its y alone, and its depth on neither.
+bool IsUpright(const Projection& projection) {
+  return projection.xAxis.y == 0 && projection.xAxis.z == 0 && projection.yAxis.x == 0 &&
+         projection.yAxis.z == 0;
+}
+
 // False for NaN too.
 bool IsWithinReach(Vec2 point) {
   return std::abs(point.x) < kFarthestCorner && std::abs(point.y) < kFarthestCorner;
@@ -92,9 +99,35 @@ void DrawList::AddPatch(const Paint& paint, const Patch& patch, const Projection
 }
 
 void DrawList::AddFlatPatch(const Paint& paint, const Patch& patch, const Projection& projection) {
+  if (IsUpright(projection)) return AddUprightPatch(paint, patch, projection);
   const auto& [min, max] = patch.area;
   AddPolygon(paint, patch, std::array{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)},
              projection);
+}
+
+// Most of what is drawn is such a patch, a letter or a piece of a picture, and this is how
+// AddPolygon would draw it: its corners share two columns and two rows of the screen, and two
+// columns and two rows of the texture, so that two of them give all four. Only the sign of a
+// zero may come out otherwise.
+void DrawList::AddUprightPatch(const Paint& paint, const Patch& patch,
+                               const Projection& projection) {
+  if (ToByte(paint.color.a) == 0 || patch.area.IsEmpty()) return;
+  if (projection.origin.z < Projection::kNearestDepth) return;
+  const Vec2 low = projection.ToScreen(patch.area.min);
+  const Vec2 high = projection.ToScreen(patch.area.max);
+  if (!IsWithinReach(low) || !IsWithinReach(high)) return;
+  const Vec2 lowUv = patch.UvAt(patch.area.min);
+  const Vec2 highUv = patch.UvAt(patch.area.max);
+  const Vertex colored = ColoredVertex(paint);
+  const auto corner = [&](bool right, bool top) {
+    Vertex vertex = colored;
+    vertex.position = ToPixels({right ? high.x : low.x, top ? high.y : low.y});
+    vertex.uv = {Clamp01(right ? highUv.x : lowUv.x), 1 - Clamp01(top ? highUv.y : lowUv.y)};
+    return vertex;
+  };
+  const std::array corners{corner(false, false), corner(true, false), corner(true, true),
+                           corner(false, true)};
+  AddCorners(paint, corners, {glm::min(low, high), glm::max(low, high)});
 }
 
 void DrawList::AddPolygon(const Paint& paint, const Patch& patch, std::span<const Vec2> outline,
@@ -113,18 +146,22 @@ void DrawList::AddPolygon(const Paint& paint, const Patch& patch, std::span<cons
     corners[i].position = ToPixels(point);
     corners[i].uv = {Clamp01(uv.x), 1 - Clamp01(uv.y)};
   }
+  AddCorners(paint, std::span(corners).first(outline.size()), bounds);
+}
+
+void DrawList::AddCorners(const Paint& paint, std::span<const Vertex> corners, const Rect& bounds) {
   if (!Shows(bounds)) return;
 
   Batch& batch = BatchFor(paint);
-  Vertex* fan = Extend(3 * (outline.size() - 2));
-  for (std::size_t i = 2; i < outline.size(); ++i) {
+  Vertex* fan = Extend(3 * (corners.size() - 2));
+  for (std::size_t i = 2; i < corners.size(); ++i) {
     *fan++ = corners[0];
     *fan++ = corners[i - 1];
     *fan++ = corners[i];
   }
   batch.vertexCount = vertexCount_ - batch.firstVertex;
-  batch.solidColors &= colored.alpha == 255 && !batch.multiply;
-  batch.coversScreen |= CoversScreen(std::span(corners).first(outline.size()));
+  batch.solidColors &= corners[0].alpha == 255 && !batch.multiply;
+  batch.coversScreen |= CoversScreen(corners);
 }
 
 DrawList::Batch& DrawList::BatchFor(const Paint& paint) {

@@ -81,6 +81,9 @@ public:
 private:
   void CutToClip();
   void AddFlatPatch(const Paint& paint, const Patch& patch, const Projection& projection);
+  void AddUprightPatch(const Paint& paint, const Patch& patch, const Projection& projection);
+  // The corners of a convex outline, for the triangles of a fan.
+  void AddCorners(const Paint& paint, std::span<const Vertex> corners, const Rect& bounds);
   Batch& BatchFor(const Paint& paint);
   Vertex* Extend(std::size_t count);
   Vec2 ToPixels(Vec2 logical) const;

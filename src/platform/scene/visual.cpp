@@ -33,6 +33,7 @@ private:
     for (const Visual* visual : object.Visuals()) {
       if (visual->IsRunning()) visual->Affect(appearance);
     }
+    if (appearance.outOfView) return;
     for (Visual* visual : object.Visuals()) {
       if (!visual->IsRunning() || (wanted_ && !wanted_(*visual))) continue;
       if (const auto order = visual->SortingOrder(appearance)) {

@@ -20,6 +20,8 @@ struct Appearance {
   float opacity = 1;
   std::optional<Rect> clip;  // On the screen.
   bool takesPresses = true;
+  // Nothing of the object or of what lies below it can be seen or pressed: all of it is passed by.
+  bool outOfView = false;
 
   void ClipToRect();
 };

@@ -24,4 +24,11 @@ void Group::Affect(Appearance& appearance) const {
   appearance.takesPresses = appearance.takesPresses && takesPresses;
 }
 
+void Culler::Affect(Appearance& appearance) const {
+  if (!appearance.clip) return;
+  const Rect reach =
+      appearance.projection.ScreenBounds(appearance.rect.Inset(Insets::All(-margin)));
+  if (appearance.clip->Intersection(reach).IsEmpty()) appearance.outOfView = true;
+}
+
 }  // namespace kv

@@ -38,4 +38,17 @@ public:
   void Affect(Appearance& appearance) const override { appearance.ClipToRect(); }
 };
 
+// Passes its object and all below it by while they lie wholly outside the clip, for the items of a
+// long list, most of which are out of view at any time: nothing of them would be drawn or pressed,
+// but each would still be visited, and each of its pieces would find that out for itself. All
+// below must stay within `margin` of the object's rectangle.
+class Culler : public Visual {
+public:
+  explicit Culler(float margin) : margin(margin) {}
+
+  float margin;
+
+  void Affect(Appearance& appearance) const override;
+};
+
 }  // namespace kv

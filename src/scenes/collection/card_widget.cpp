@@ -3,6 +3,7 @@
 #include "collection/lineup/lineup_card.h"
 #include "collection/lineup/locked_cards.h"
 #include "core/translations/i18n.h"
+#include "platform/ui/canvas.h"
 #include "scenes/kit/card_face.h"
 #include "scenes/kit/card_level_bar.h"
 #include "scenes/kit/kit.h"
@@ -19,6 +20,13 @@ using Role = CardWidgetOptions::Role;
 constexpr float kStripHeight = 0.23f;
 constexpr float kStripGap = 0.07f;
 constexpr float kStripOverhang = 0.07f;
+// Further than the glow, the shadow, the buttons and the new mark reach past the widget.
+constexpr float kReachBeyond = 0.5f;
+
+// A long list holds many widgets, of which only a few are in view.
+void PassByOutOfView(Object& root, float width) {
+  root.Add<Culler>(width * kReachBeyond);
+}
 
 Place StripPlace(float width) {
   return AlongBottom(0, width * kStripHeight, -width * kStripOverhang);
@@ -101,6 +109,7 @@ void AddButtons(LineupCard& logic, float width) {
 
 LineupCard& MakeCardWidget(Object& root, const CardWidgetOptions& options) {
   auto& logic = root.Add<LineupCard>();
+  PassByOutOfView(root, options.width);
   const CardView face = DressCardWidget(logic, options);
   if (options.role == Role::Division) {
     MakeButton(root).AddClick(logic, &LineupCard::ShowInfoDivision);
@@ -115,6 +124,7 @@ LineupCard& MakeCardWidget(Object& root, const CardWidgetOptions& options) {
 
 void BuildLockedCard(Object& root, float width) {
   auto& logic = root.Add<LockedCards>();
+  PassByOutOfView(root, width);
   const CardView face = AddFace(root, {.width = width, .locked = true});
   Hidden(*face.manaBg);
   face.attackBg->color = face.defenseBg->color = kSlate;

@@ -1,5 +1,7 @@
 #include "platform/render/image_look.h"
 
+#include <array>
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -140,6 +142,40 @@ TEST_F(ImageDrawing, WhatCannotBeSeenCostsNothingAndTheRestIsBatched) {
   DrawImage(list, look, screen, {}, kWhite);
   DrawImage(list, look, screen, {}, kBlack);
   EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+// Most patches lie upright on the screen, and are drawn by a shorter way that must come out the
+// same to the bit as the outline of their four corners does, in every case that the outline
+// covers. Those that do not lie upright go the outline's way.
+TEST_F(ImageDrawing, APatchComesOutAsTheOutlineOfItsCornersDoes) {
+  const Patch patch{{{3.3f, 4.1f}, {57.9f, 40.2f}}, {{0.1f, 0.2f}, {0.7f, 0.9f}}};
+  const Projection upright{{1.5f, 0, 0}, {0, 0.75f, 0}, {13.3f, 7.1f, 1}};
+  const std::vector<Projection> projections{
+      upright,
+      {{1.5f, 0, 0}, {0, -0.75f, 0}, {13.3f, 90.7f, 2.5f}},
+      {{0.8f, 0.6f, 0}, {-0.6f, 0.8f, 0}, {40, 20, 1}},
+      {{1, 0, 1e-5f}, {0, 1, 0}, {5, 5, 1}},
+      {upright.xAxis, upright.yAxis, {130, 7, 1}},
+      {upright.xAxis, upright.yAxis, {13, 7, 0.005f}},
+      {upright.xAxis, upright.yAxis, {2e6f, 7, 1}},
+  };
+  const Paint paint{.color = {0.9f, 0.5f, 0.3f, 0.7f}};
+  const auto& [min, max] = patch.area;
+  const std::array outline{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)};
+  for (const Projection& projection : projections) {
+    DrawList polygon;
+    polygon.Begin({kSide, kSide}, 2);
+    polygon.AddPolygon(paint, patch, outline, projection);
+    list.Begin({kSide, kSide}, 2);
+    list.AddPatch(paint, patch, projection);
+    ASSERT_EQ(list.Batches().size(), polygon.Batches().size());
+    if (list.Batches().empty()) continue;
+    const auto drawn = list.VerticesOf(list.Batches()[0]);
+    const auto expected = polygon.VerticesOf(polygon.Batches()[0]);
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_EQ(std::memcmp(drawn.data(), expected.data(), drawn.size_bytes()), 0)
+        << "origin " << projection.origin.x << ", " << projection.origin.z;
+  }
 }
 
 }  // namespace

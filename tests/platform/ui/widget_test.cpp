@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
@@ -162,6 +163,38 @@ TEST_F(Widgets, AListAnchoredAtTheBottomShowsItsNewestRow) {
   EXPECT_FLOAT_EQ(list.NormalizedPosition(), 0);
   list.SetNormalizedPosition(1);
   EXPECT_TRUE(stage.CanTap(list.content->Child(0)));
+}
+
+// The rows of a list that are drawn or pressed, once for each visual of theirs or their children's.
+std::vector<int> StackedRows(const ScrollView& list) {
+  std::vector<int> rows;
+  for (const StackedVisual& entry : StackVisuals()) {
+    for (Handle<Object> object = entry.visual->GetObject(); object; object = object->Parent()) {
+      if (object->Parent() == list.content) rows.push_back(object->SiblingIndex());
+    }
+  }
+  return rows;
+}
+
+TEST_F(Widgets, AListPassesByTheItemsOutOfItsViewAndTheirChildren) {
+  ScrollView& list = AddList(anchor::kTop);
+  for (const auto& item : list.content->Children()) {
+    item->Add<Culler>(20);
+    item->AddChild("Mark").Add<Image>();
+  }
+  // Three rows in view, and the fourth within its margin of it.
+  EXPECT_THAT(StackedRows(list), testing::ElementsAre(0, 0, 1, 1, 2, 2, 3, 3));
+
+  list.SetNormalizedPosition(0);
+  stage.Frames();
+  EXPECT_THAT(StackedRows(list), testing::ElementsAre(6, 6, 7, 7, 8, 8, 9, 9));
+  stage.Tap(list.content->Child(9));
+  EXPECT_EQ(clicks, 1);
+
+  // Outside any clip nothing is out of view.
+  list.GetObject().Get<ScrollView>()->SetEnabled(false);
+  stage.Frames();
+  EXPECT_EQ(StackedRows(list).size(), 20);
 }
 
 TEST_F(Widgets, LayoutsPlaceActiveChildrenInSiblingOrder) {
