@@ -32,6 +32,11 @@ constexpr float kLargePicturePixels = 1280.0f * 720.0f / 4;
 // it only where it saves more pixels than this.
 constexpr long long kSoftwareGlPixelsPerCall = 1024;
 
+// Whether it is the picture's own pixels, as they are read.
+bool IsWhole(const Texture& texture) {
+  return texture.extent == glm::ivec2(0) && !texture.grey;
+}
+
 // Colours are premultiplied, for which SDL has no ready-made modes.
 SDL_BlendMode BlendMode(bool multiply) {
   return SDL_ComposeCustomBlendMode(multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE,
@@ -292,6 +297,14 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
     freshBytes += static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
   }
   if (fresh.empty()) return;
+  // A picture made only at smaller sizes is read whole first, and those pixels take room as well
+  // while it is being made.
+  for (const auto& sizes : fresh) {
+    if (std::ranges::none_of(sizes, [](const Texture* one) { return IsWhole(*one); })) {
+      const glm::ivec2 whole(sizes.front()->picture->resolution);
+      freshBytes += static_cast<std::size_t>(whole.x) * whole.y * sizeof(Pixel);
+    }
+  }
   textures_.MakeRoom(freshBytes);
   if (!making_) making_ = std::make_unique<Making>();
   making_->Start(std::move(fresh));
