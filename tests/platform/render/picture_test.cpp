@@ -123,12 +123,18 @@ TEST(TextureCache, MakesRoomForNewPicturesOnlyFromOlderFrames) {
   }
   cache.Use(drawnAgain);
   cache.Use(fresh);
-  cache.MakeRoom(4);  // 18 held and 4 to come: the oldest goes.
+  EXPECT_EQ(cache.MakeRoom(4), 6u);  // 18 held and 4 to come: the oldest goes.
   EXPECT_EQ(cache.Use(oldest).bytes, 0u);
   EXPECT_EQ(cache.Use(older).bytes, 6u);
-  cache.MakeRoom(100);  // All that is left is drawn in this frame.
+  EXPECT_EQ(cache.MakeRoom(100), 0u);  // All that is left is drawn in this frame.
   EXPECT_EQ(cache.Use(older).bytes, 6u);
   EXPECT_EQ(cache.Use(drawnAgain).bytes, 6u);
+
+  // What the cache held of a picture that is gone counts among what it forgets.
+  Texture gone = NewTexture();
+  cache.Use(gone).bytes = 5;
+  gone.picture.reset();
+  EXPECT_EQ(cache.MakeRoom(0), 5u);
 }
 
 // Drawn at its logical size, a picture made finer for larger screens is kept at the size it shows
