@@ -15,7 +15,7 @@ class TextureCache {
 public:
   // A match draws about 20 MB in a frame, its ground and pages of glyphs the most of it; the rest
   // keeps the effects that come and go, which would otherwise be made again each time they show.
-  static constexpr std::size_t kDefaultBudget = std::size_t{28} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{42} << 20;
 
   explicit TextureCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
 
