@@ -2,6 +2,8 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# The art's own files are read with the PNG library that SDL_image reads them with.
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # Only to keep the messages of the sound library under SDL off the console.
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 harfbuzz)

@@ -1,12 +1,17 @@
 #include "platform/render/image_file.h"
 
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include "platform/sdl/sdl_pointer.h"
 
@@ -96,6 +101,103 @@ Bitmap ToBitmap(SDL_Surface& surface) {
   });
 }
 
+// The art's own PNG files, 8-bit colour with or without alpha, are read a row at a time straight
+// into the bitmap: no whole file, nor a surface beside the bitmap, waits in memory meanwhile. The
+// rows come out as the same library gives them to SDL, so the pixels are the same. Any other kind
+// of file goes through SDL.
+class PngReader {
+public:
+  // From a file that stays open while this reads, or from bytes.
+  explicit PngReader(std::FILE* file) : PngReader(Stream{.file = file}) {}
+  explicit PngReader(std::string_view bytes) : PngReader(Stream{.bytes = bytes}) {}
+  ~PngReader() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  // Whether the file is of the kinds read here and of a reasonable size; it has then been read up
+  // to its pixels.
+  bool IsPlainColour() {
+    if (!info_ || !ReadHeader(png_, info_)) return false;
+    const int type = png_get_color_type(png_, info_);
+    size_ = {static_cast<int>(png_get_image_width(png_, info_)),
+             static_cast<int>(png_get_image_height(png_, info_))};
+    alpha_ = type == PNG_COLOR_TYPE_RGB_ALPHA;
+    return (type == PNG_COLOR_TYPE_RGB || alpha_) && png_get_bit_depth(png_, info_) == 8 &&
+           png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE &&
+           !png_get_valid(png_, info_, PNG_INFO_tRNS) && IsReasonable(size_);
+  }
+
+  // Once the file is of the plain kind; none when its data is damaged.
+  std::optional<Bitmap> Pixels() {
+    Bitmap bitmap(size_);
+    if (!ReadRows(png_, info_, bitmap)) return std::nullopt;
+    if (alpha_) {
+      for (Pixel& pixel : bitmap.pixels) pixel = Premultiplied(pixel);
+    }
+    return bitmap;
+  }
+
+private:
+  struct Stream {
+    std::FILE* file = nullptr;
+    std::string_view bytes;  // What is left to read, without a file.
+  };
+
+  explicit PngReader(Stream stream)
+      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &OnError, &OnWarning)),
+        stream_(stream) {
+    if (!png_) return;
+    info_ = png_create_info_struct(png_);
+    png_set_read_fn(png_, &stream_, &Read);
+  }
+
+  [[noreturn]] static void OnError(png_structp png, png_const_charp) {
+    std::longjmp(png_jmpbuf(png), 1);
+  }
+  static void OnWarning(png_structp, png_const_charp) {}
+
+  static void Read(png_structp png, png_bytep into, png_size_t count) {
+    Stream& stream = *static_cast<Stream*>(png_get_io_ptr(png));
+    if (stream.file) {
+      if (std::fread(into, 1, count, stream.file) != count) png_error(png, "Read Error");
+      return;
+    }
+    if (stream.bytes.size() < count) png_error(png, "Read Error");
+    std::memcpy(into, stream.bytes.data(), count);
+    stream.bytes.remove_prefix(count);
+  }
+
+  // The library gives up on a bad file by jumping back to where it was called from, so these hold
+  // nothing that would need destroying on the way.
+  static bool ReadHeader(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    return true;
+  }
+
+  // Little-endian 0xAARRGGBB is blue, green, red and alpha in memory, with opaque filled in.
+  static bool ReadRows(png_structp png, png_infop info, Bitmap& bitmap) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != bitmap.size.x * sizeof(Pixel)) return false;
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      png_read_row(png, reinterpret_cast<png_bytep>(&bitmap.At(0, y)), nullptr);
+    }
+    png_read_end(png, nullptr);
+    return true;
+  }
+
+  png_structp png_;
+  png_infop info_ = nullptr;
+  Stream stream_;
+  glm::ivec2 size_{0};
+  bool alpha_ = false;
+};
+
+static_assert(std::endian::native == std::endian::little);
+
 }  // namespace
 
 void StartImageDecoding() {
@@ -104,6 +206,9 @@ void StartImageDecoding() {
 }
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
+  if (IsReasonable(PngSize(bytes))) {
+    if (PngReader png(bytes); png.IsPlainColour()) return png.Pixels();
+  }
   const SdlPointer<SDL_Surface> surface = DecodeSurface(bytes);
   if (!surface || SDL_LockSurface(surface.get()) != 0) return std::nullopt;
   Bitmap bitmap = ToBitmap(*surface);
@@ -113,6 +218,10 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes) {
 }
 
 std::optional<Bitmap> ReadImage(const std::filesystem::path& file) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "rb"),
+                                                               &std::fclose);
+  if (!opened) return std::nullopt;
+  if (PngReader png(opened.get()); png.IsPlainColour()) return png.Pixels();
   std::ostringstream bytes;
   bytes << std::ifstream(file, std::ios::binary).rdbuf();
   return DecodeImage(bytes.view());

@@ -15,7 +15,7 @@ class TextureCache {
 public:
   // A match draws about 20 MB in a frame, its ground and pages of glyphs the most of it; the rest
   // keeps the effects that come and go, which would otherwise be made again each time they show.
-  static constexpr std::size_t kDefaultBudget = std::size_t{28} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{42} << 20;
 
   explicit TextureCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
 
@@ -31,8 +31,8 @@ public:
 
   // Forgets now what EndFrame would once `incoming` more bytes were made for this frame, so that
   // the pictures of a new screen are not made while all those of the last one are still kept.
-  // Whatever this frame is to draw must have been used already.
-  void MakeRoom(std::size_t incoming) { ForgetOver(incoming); }
+  // Whatever this frame is to draw must have been used already. Returns the bytes forgotten.
+  std::size_t MakeRoom(std::size_t incoming) { return ForgetOver(incoming); }
 
   // What this frame drew is kept even over the budget, because the next will want it again.
   void EndFrame() {
@@ -45,8 +45,13 @@ public:
 private:
   // The least recently drawn, until `room` more bytes would fit in the budget, but none that this
   // frame has used.
-  void ForgetOver(std::size_t room) {
-    std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
+  std::size_t ForgetOver(std::size_t room) {
+    std::size_t forgotten = 0;
+    std::erase_if(entries_, [&](const auto& item) {
+      if (!item.second.picture.expired()) return false;
+      forgotten += item.second.loaded.Bytes();
+      return true;
+    });
     std::size_t bytes = room;
     for (const auto& [key, entry] : entries_) bytes += entry.loaded.Bytes();
     while (bytes > budget_ && !entries_.empty()) {
@@ -54,8 +59,10 @@ private:
           entries_, {}, [](const auto& item) { return item.second.lastFrame; });
       if (oldest->second.lastFrame == frame_) break;
       bytes -= oldest->second.loaded.Bytes();
+      forgotten += oldest->second.loaded.Bytes();
       entries_.erase(oldest);
     }
+    return forgotten;
   }
 
   struct Entry {

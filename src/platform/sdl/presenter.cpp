@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/render/image_file.h"
 #include "platform/render/read_ahead.h"
+#include "platform/system/allocator.h"
 
 namespace kv {
 namespace {
@@ -31,6 +32,15 @@ constexpr float kLargePicturePixels = 1280.0f * 720.0f / 4;
 // about 12 ns on each pixel that it blends: a cut around a hidden part that adds a call is worth
 // it only where it saves more pixels than this.
 constexpr long long kSoftwareGlPixelsPerCall = 1024;
+
+// Bytes of pictures forgotten at once after which the heap's free pages are given back: those of
+// a few dozen small pictures, as a new screen, or effects that have gone, leave behind.
+constexpr std::size_t kManyForgottenBytes = std::size_t{1} << 20;
+
+// Whether it is the picture's own pixels, as they are read.
+bool IsWhole(const Texture& texture) {
+  return texture.extent == glm::ivec2(0) && !texture.grey;
+}
 
 // Colours are premultiplied, for which SDL has no ready-made modes.
 SDL_BlendMode BlendMode(bool multiply) {
@@ -292,7 +302,17 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
     freshBytes += static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
   }
   if (fresh.empty()) return;
-  textures_.MakeRoom(freshBytes);
+  // A picture made only at smaller sizes is read whole first, and those pixels take room as well
+  // while it is being made.
+  for (const auto& sizes : fresh) {
+    if (std::ranges::none_of(sizes, [](const Texture* one) { return IsWhole(*one); })) {
+      const glm::ivec2 whole(sizes.front()->picture->resolution);
+      freshBytes += static_cast<std::size_t>(whole.x) * whole.y * sizeof(Pixel);
+    }
+  }
+  // The small pictures forgotten leave holes in the heap, whose pages are given back before the
+  // new ones are made rather than kept beside them.
+  if (textures_.MakeRoom(freshBytes) >= kManyForgottenBytes) GiveBackFreeMemory();
   if (!making_) making_ = std::make_unique<Making>();
   making_->Start(std::move(fresh));
 }

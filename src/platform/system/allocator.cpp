@@ -19,4 +19,10 @@ void SetUpHeap() {
 #endif
 }
 
+void GiveBackFreeMemory() {
+#if __has_include(<malloc.h>)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace kv

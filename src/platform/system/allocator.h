@@ -12,4 +12,8 @@ namespace kv {
 //   the holes left in it: the picture decoders' and the graphics driver's threads are many.
 void SetUpHeap();
 
+// Gives the system back the heap's free pages, those of the holes too: for after many small blocks
+// were freed at once. It takes a fraction of a millisecond.
+void GiveBackFreeMemory();
+
 }  // namespace kv

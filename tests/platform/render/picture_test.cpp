@@ -1,5 +1,7 @@
 #include "platform/render/picture.h"
 
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +9,7 @@
 
 #include "platform/base/install_folder.h"
 #include "platform/render/canvas_fixture.h"
+#include "platform/render/image_file.h"
 #include "platform/render/screenshot.h"
 #include "platform/sdl/sdl_pointer.h"
 
@@ -120,12 +123,18 @@ TEST(TextureCache, MakesRoomForNewPicturesOnlyFromOlderFrames) {
   }
   cache.Use(drawnAgain);
   cache.Use(fresh);
-  cache.MakeRoom(4);  // 18 held and 4 to come: the oldest goes.
+  EXPECT_EQ(cache.MakeRoom(4), 6u);  // 18 held and 4 to come: the oldest goes.
   EXPECT_EQ(cache.Use(oldest).bytes, 0u);
   EXPECT_EQ(cache.Use(older).bytes, 6u);
-  cache.MakeRoom(100);  // All that is left is drawn in this frame.
+  EXPECT_EQ(cache.MakeRoom(100), 0u);  // All that is left is drawn in this frame.
   EXPECT_EQ(cache.Use(older).bytes, 6u);
   EXPECT_EQ(cache.Use(drawnAgain).bytes, 6u);
+
+  // What the cache held of a picture that is gone counts among what it forgets.
+  Texture gone = NewTexture();
+  cache.Use(gone).bytes = 5;
+  gone.picture.reset();
+  EXPECT_EQ(cache.MakeRoom(0), 5u);
 }
 
 // Drawn at its logical size, a picture made finer for larger screens is kept at the size it shows
@@ -250,6 +259,53 @@ TEST_F(Pictures, EachPixelFormatDecodesToTheSameColours) {
     EXPECT_EQ(picture->pixels->size, glm::ivec2(3, 2));
     EXPECT_THAT(picture->pixels->pixels, testing::Each(expected)) << SDL_GetPixelFormatName(format);
   }
+}
+
+// What SDL makes of a file, premultiplied.
+Bitmap ThroughSdl(const std::filesystem::path& file) {
+  const SdlPointer<SDL_Surface> read(IMG_Load(file.c_str()));
+  const SdlPointer<SDL_Surface> argb(
+      SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  Bitmap bitmap({argb->w, argb->h});
+  for (int y = 0; y < argb->h; ++y) {
+    std::memcpy(&bitmap.At(0, y), static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch,
+                bitmap.size.x * sizeof(Pixel));
+  }
+  for (Pixel& pixel : bitmap.pixels) {
+    const unsigned alpha = AlphaOf(pixel);
+    const auto scaled = [alpha](unsigned channel) { return (channel * alpha + 127) / 255; };
+    pixel = PackPixel(scaled(RedOf(pixel)), scaled(GreenOf(pixel)), scaled(BlueOf(pixel)), alpha);
+  }
+  return bitmap;
+}
+
+// The art's files, opaque and translucent, are read straight from the file; others, such as one
+// with a palette, through SDL. A damaged file is no picture either way.
+TEST_F(Pictures, FilesReadAsSdlReadsThem) {
+  const std::filesystem::path folder = InstallFolder() / "picture_test";
+  std::filesystem::create_directories(folder);
+  const SdlPointer<SDL_Surface> indexed(
+      SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 8, SDL_PIXELFORMAT_INDEX8));
+  const std::array<SDL_Color, 2> palette{{{200, 100, 50, 255}, {10, 20, 30, 255}}};
+  SDL_SetPaletteColors(indexed->format->palette, palette.data(), 0, palette.size());
+  const SDL_Rect half{0, 0, 2, 3};
+  SDL_FillRect(indexed.get(), &half, 1);
+  ASSERT_EQ(IMG_SavePNG(indexed.get(), (folder / "indexed.png").c_str()), 0);
+  const std::filesystem::path art = AssetFolder() / "art";
+  for (const std::filesystem::path& file :
+       {art / "Home/Scenery/5.png", art / "Kit/AppIcon.png", folder / "indexed.png"}) {
+    const std::optional<Bitmap> read = ReadImage(file);
+    ASSERT_TRUE(read) << file;
+    const Bitmap expected = ThroughSdl(file);
+    EXPECT_EQ(read->size, expected.size) << file;
+    EXPECT_TRUE(read->pixels == expected.pixels) << file;
+
+    const std::string bytes = BytesOf(file);
+    std::ofstream(folder / "damaged.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    EXPECT_FALSE(ReadImage(folder / "damaged.png")) << file;
+  }
+  EXPECT_FALSE(ReadImage(folder / "missing.png"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
