@@ -3,6 +3,8 @@
 #include "core/pictures/card_image_helper.h"
 #include "core/sections/section_manager.h"
 #include "economy/economy_fixture.h"
+#include "economy/opening/balance_reward_panels.h"
+#include "economy/opening/card_reward_panels.h"
 #include "economy/rewards/opening_steps.h"
 #include "platform/animation/animator.h"
 #include "platform/effects/particle_system.h"
@@ -112,6 +114,53 @@ TEST_F(BoxOpening, TappingHurriesButSkipsNoReward) {
   EXPECT_LT(Time::Now() - start, 5);
   EXPECT_EQ(shown.Count(), 3);
   EXPECT_EQ(finished.Count(), 1);
+}
+
+// A card that the user did not own yet, with rewards after it, whether the user taps never, on
+// every frame or now and then: each reward comes in its own panel, in turn, under the count of
+// those still to come.
+TEST_F(BoxOpening, ANewCardAndTheRewardsAfterItAreAllShownThoughTapped) {
+  for (const int framesBetweenTaps : {0, 1, 7, 31}) {
+    SCOPED_TRACE(framesBetweenTaps);
+    const CardList players = Players();
+    const CardRef fresh = *std::ranges::find(players, false, &CardData::owned);
+    const RewardList list = ReceiveRewards(Json::Parse(
+        fmt::format(R"({{"coins":2,"cash":9,"cards":[{},{},{},{}]}})", Entry(players.at(0), 3),
+                    Entry(fresh, 2), Entry(Magics().front(), 1), Entry(players.at(1), 5))));
+    const auto isNew = [](const auto& reward) { return BoxOpenAnimation::IsNewCard(*reward); };
+    ASSERT_EQ(std::ranges::count_if(list, isNew), 1);
+    ASSERT_FALSE(isNew(list.back()));
+    EventRecorder finished(EventManager::OpenBoxDidFinish);
+    EventManager::OpenBoxEvent(list, BoxType::Legend);
+    const auto opening = Find<BoxOpenAnimation>();
+
+    using Shown = std::tuple<const RewardPanel*, const RewardBase*, std::string>;
+    const std::vector<const RewardPanel*> panels{opening->playerAnim.Get(), opening->magicAnim.Get(),
+                                                 opening->coinsAnim.Get(), opening->cashAnim.Get()};
+    std::vector<Shown> expected;
+    for (const auto& reward : list) {
+      const int kind = reward->As<CardReward>()        ? 0
+                       : reward->As<MagicCardReward>() ? 1
+                       : reward->As<CoinsReward>()     ? 2
+                                                       : 3;
+      expected.emplace_back(panels.at(kind), reward.get(),
+                            std::to_string(list.size() - expected.size() - 1));
+    }
+    std::vector<Shown> shown;
+    int frame = 0;
+    game.RunUntil("the opening has closed", [&] {
+      for (const RewardPanel* panel : panels) {
+        const Shown now{panel, panel->rewardData.get(), opening->itemsLeftText->text};
+        if (panel->GetObject().IsActive() && (shown.empty() || shown.back() != now)) {
+          shown.push_back(now);
+        }
+      }
+      if (framesBetweenTaps > 0 && ++frame % framesBetweenTaps == 0) game.TapAt({640, 700});
+      return !opening->GetObject().IsActive();
+    });
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(finished.Count(), 1);
+  }
 }
 
 TEST_F(BoxOpening, ABoxOpenedDuringAnotherWaitsForItsTurn) {
