@@ -135,8 +135,9 @@ TEST_F(BoxOpening, ANewCardAndTheRewardsAfterItAreAllShownThoughTapped) {
     const auto opening = Find<BoxOpenAnimation>();
 
     using Shown = std::tuple<const RewardPanel*, const RewardBase*, std::string>;
-    const std::vector<const RewardPanel*> panels{opening->playerAnim.Get(), opening->magicAnim.Get(),
-                                                 opening->coinsAnim.Get(), opening->cashAnim.Get()};
+    const std::vector<const RewardPanel*> panels{opening->playerAnim.Get(),
+                                                 opening->magicAnim.Get(), opening->coinsAnim.Get(),
+                                                 opening->cashAnim.Get()};
     std::vector<Shown> expected;
     for (const auto& reward : list) {
       const int kind = reward->As<CardReward>()        ? 0
