@@ -22,6 +22,8 @@ struct Texture {
   std::shared_ptr<const Bitmap> MakePixelsFrom(std::shared_ptr<const Bitmap> pixels) const;
   // Changes whenever pixels are pasted into the picture.
   unsigned Revision() const;
+  // Whether it is the picture's own pixels, as they are read.
+  bool IsWhole() const { return extent == glm::ivec2(0) && !grey; }
   // How many pixels MakePixels makes, across and down.
   glm::ivec2 PixelSize() const {
     return extent != glm::ivec2(0) ? extent : glm::ivec2(picture->resolution);

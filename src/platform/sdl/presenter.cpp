@@ -37,11 +37,6 @@ constexpr long long kSoftwareGlPixelsPerCall = 1024;
 // a few dozen small pictures, as a new screen, or effects that have gone, leave behind.
 constexpr std::size_t kManyForgottenBytes = std::size_t{1} << 20;
 
-// Whether it is the picture's own pixels, as they are read.
-bool IsWhole(const Texture& texture) {
-  return texture.extent == glm::ivec2(0) && !texture.grey;
-}
-
 // Colours are premultiplied, for which SDL has no ready-made modes.
 SDL_BlendMode BlendMode(bool multiply) {
   return SDL_ComposeCustomBlendMode(multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE,
@@ -305,7 +300,7 @@ void Presenter::UploadAhead(std::span<const DrawList::Batch> batches) {
   // A picture made only at smaller sizes is read whole first, and those pixels take room as well
   // while it is being made.
   for (const auto& sizes : fresh) {
-    if (std::ranges::none_of(sizes, [](const Texture* one) { return IsWhole(*one); })) {
+    if (std::ranges::none_of(sizes, [](const Texture* one) { return one->IsWhole(); })) {
       const glm::ivec2 whole(sizes.front()->picture->resolution);
       freshBytes += static_cast<std::size_t>(whole.x) * whole.y * sizeof(Pixel);
     }
@@ -415,8 +410,7 @@ const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
   Uploaded& uploaded = textures_.Use(texture);
   const unsigned revision = texture.Revision();
   if (uploaded.pixelCount != 0 && uploaded.revision == revision) return uploaded;
-  if (const AlphaMap* alpha = texture.picture->alpha.get();
-      alpha && texture.extent == glm::ivec2(0) && !texture.grey) {
+  if (const AlphaMap* alpha = texture.picture->alpha.get(); alpha && texture.IsWhole()) {
     UploadGlyphs(*alpha, uploaded);
     return uploaded;
   }
