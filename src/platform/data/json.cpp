@@ -1,6 +1,8 @@
 #include "platform/data/json.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include <fmt/core.h>
@@ -11,7 +13,7 @@
 namespace kv {
 namespace {
 
-// Writing and freeing a node recurse, so a hostile text must not choose the depth.
+// Reading, writing and freeing a node recurse, so a hostile text must not choose the depth.
 constexpr std::size_t kMaxDepth = 128;
 
 enum class Kind { Literal, String, Array, Object };
@@ -28,64 +30,284 @@ struct Json::Node {
   std::vector<Json> children;
 };
 
-// Builds nodes from the parser's stream of tokens.
-class Json::Reader final : public nlohmann::json_sax<nlohmann::json> {
+// Reads strict JSON into nodes in one pass over the text. A NUL outside a string ends the text,
+// as it does for a C string.
+class Json::Reader {
 public:
-  Json Result() const { return result_; }
+  explicit Reader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-  bool null() override { return AddLiteral("null"); }
-  bool boolean(bool value) override { return AddLiteral(value ? "true" : "false"); }
-  bool number_integer(number_integer_t value) override { return AddLiteral(std::to_string(value)); }
-  bool number_unsigned(number_unsigned_t value) override {
-    return AddLiteral(std::to_string(value));
-  }
-  bool number_float(number_float_t, const string_t& text) override { return AddLiteral(text); }
-  bool string(string_t& text) override { return Add({Kind::String, std::move(text)}); }
-  bool binary(binary_t&) override { return false; }
-  bool start_object(std::size_t) override { return Open(Kind::Object); }
-  bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override { return Open(Kind::Array); }
-  bool end_array() override { return Close(); }
-  bool key(string_t& name) override {
-    open_.back().nextKey = std::move(name);
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
-    return false;
+  // Absent when the text is not one JSON value, with nothing after it but blanks.
+  Json Read() {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(at_, end_ - at_).starts_with(kByteOrderMark)) at_ += kByteOrderMark.size();
+    Json value;
+    if (!ReadValue(value, 0)) return Json();
+    SkipBlanks();
+    return AtEnd() ? value : Json();
   }
 
 private:
-  struct Container {
-    Node node;
-    std::string nextKey;
-  };
+  bool AtEnd() const { return at_ == end_ || *at_ == '\0'; }
 
-  bool AddLiteral(std::string text) { return Add({Kind::Literal, std::move(text)}); }
+  void SkipBlanks() {
+    while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+  }
 
-  bool Add(Node node) {
-    Json value(std::move(node));
-    if (open_.empty()) {
-      result_ = std::move(value);
-    } else {
-      value.key_ = open_.back().nextKey;
-      open_.back().node.children.push_back(std::move(value));
+  bool ReadValue(Json& value, std::size_t depth) {
+    SkipBlanks();
+    if (AtEnd()) return false;
+    switch (*at_) {
+      case '{':
+      case '[':
+        return ReadContainer(value, depth + 1);
+      case '"': {
+        std::string text;
+        if (!ReadString(text)) return false;
+        value = Json(Node{Kind::String, std::move(text)});
+        return true;
+      }
+      case 't':
+        return ReadWord("true", value);
+      case 'f':
+        return ReadWord("false", value);
+      case 'n':
+        return ReadWord("null", value);
+      default:
+        return ReadNumber(value);
     }
+  }
+
+  // The members are gathered on a stack shared by every depth, so that each container's list is
+  // made once, at its size.
+  bool ReadContainer(Json& value, std::size_t depth) {
+    if (depth > kMaxDepth) return false;
+    const bool object = *at_++ == '{';
+    const char close = object ? '}' : ']';
+    const std::size_t first = gathered_.size();
+    SkipBlanks();
+    if (at_ != end_ && *at_ == close) {
+      ++at_;
+    } else {
+      while (true) {
+        std::string key;
+        if (object) {
+          SkipBlanks();
+          if (at_ == end_ || *at_ != '"' || !ReadString(key)) return false;
+          SkipBlanks();
+          if (at_ == end_ || *at_++ != ':') return false;
+        }
+        Json child;
+        if (!ReadValue(child, depth)) return false;
+        child.key_ = std::move(key);
+        gathered_.push_back(std::move(child));
+        SkipBlanks();
+        if (at_ == end_) return false;
+        const char next = *at_++;
+        if (next == close) break;
+        if (next != ',') return false;
+      }
+    }
+    Node node{object ? Kind::Object : Kind::Array};
+    const auto members = gathered_.begin() + static_cast<std::ptrdiff_t>(first);
+    node.children.assign(std::make_move_iterator(members),
+                         std::make_move_iterator(gathered_.end()));
+    gathered_.erase(members, gathered_.end());
+    value = Json(std::move(node));
     return true;
   }
 
-  bool Open(Kind kind) {
-    open_.push_back({.node = {kind}});
-    return open_.size() <= kMaxDepth;
+  bool ReadWord(std::string_view word, Json& value) {
+    if (!std::string_view(at_, end_ - at_).starts_with(word)) return false;
+    at_ += word.size();
+    value = Json(Node{Kind::Literal, std::string(word)});
+    return true;
   }
 
-  bool Close() {
-    Node node = std::move(open_.back().node);
-    open_.pop_back();
-    return Add(std::move(node));
+  // A whole number keeps its digits, but minus zero is 0; any other keeps its text, if finite.
+  bool ReadNumber(Json& value) {
+    const char* const start = at_;
+    const auto digits = [&] {
+      const char* const first = at_;
+      while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
+      return at_ != first;
+    };
+    const auto take = [&](char wanted) {
+      if (at_ == end_ || *at_ != wanted) return false;
+      ++at_;
+      return true;
+    };
+    take('-');
+    if (!take('0') && !digits()) return false;
+    bool whole = true;
+    if (take('.')) {
+      if (!digits()) return false;
+      whole = false;
+    }
+    if (take('e') || take('E')) {
+      if (!take('+')) take('-');
+      if (!digits()) return false;
+      whole = false;
+    }
+    std::string text(start, at_);
+    if (whole && text == "-0") text = "0";
+    if (!whole || !FitsSixtyFourBits(text)) {
+      const double number = std::strtod(text.c_str(), nullptr);
+      if (!std::isfinite(number)) return false;
+    }
+    value = Json(Node{Kind::Literal, std::move(text)});
+    return true;
   }
 
-  std::vector<Container> open_;
-  Json result_;
+  static bool FitsSixtyFourBits(const std::string& digits) {
+    if (digits.starts_with('-')) {
+      std::int64_t number = 0;
+      return std::from_chars(digits.data(), digits.data() + digits.size(), number).ec ==
+             std::errc();
+    }
+    std::uint64_t number = 0;
+    return std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc();
+  }
+
+  // From the opening quote to past the closing one. The text must be UTF-8, with no control
+  // characters but escaped ones, and escapes that are whole.
+  bool ReadString(std::string& text) {
+    ++at_;
+    while (true) {
+      const char* const run = at_;
+      while (at_ != end_ && *at_ != '"' && *at_ != '\\' &&
+             static_cast<unsigned char>(*at_) >= 0x20 && static_cast<unsigned char>(*at_) < 0x80) {
+        ++at_;
+      }
+      text.append(run, at_);
+      if (at_ == end_) return false;
+      const auto byte = static_cast<unsigned char>(*at_);
+      if (byte == '"') {
+        ++at_;
+        return true;
+      }
+      if (byte < 0x20) return false;
+      if (byte == '\\') {
+        if (!ReadEscape(text)) return false;
+      } else if (!ReadMultibyte(text)) {
+        return false;
+      }
+    }
+  }
+
+  bool ReadEscape(std::string& text) {
+    ++at_;
+    if (at_ == end_) return false;
+    const char escaped = *at_++;
+    switch (escaped) {
+      case '"':
+      case '\\':
+      case '/':
+        text += escaped;
+        return true;
+      case 'b':
+        text += '\b';
+        return true;
+      case 'f':
+        text += '\f';
+        return true;
+      case 'n':
+        text += '\n';
+        return true;
+      case 'r':
+        text += '\r';
+        return true;
+      case 't':
+        text += '\t';
+        return true;
+      case 'u':
+        break;
+      default:
+        return false;
+    }
+    std::optional<char32_t> unit = ReadHex();
+    if (!unit || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return false;
+    char32_t code = *unit;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      if (end_ - at_ < 2 || at_[0] != '\\' || at_[1] != 'u') return false;
+      at_ += 2;
+      const std::optional<char32_t> low = ReadHex();
+      if (!low || *low < 0xDC00 || *low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
+    }
+    AppendUtf8(code, text);
+    return true;
+  }
+
+  std::optional<char32_t> ReadHex() {
+    if (end_ - at_ < 4) return std::nullopt;
+    char32_t unit = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char digit = *at_++;
+      unit <<= 4;
+      if (digit >= '0' && digit <= '9') {
+        unit |= static_cast<char32_t>(digit - '0');
+      } else if (digit >= 'a' && digit <= 'f') {
+        unit |= static_cast<char32_t>(digit - 'a' + 10);
+      } else if (digit >= 'A' && digit <= 'F') {
+        unit |= static_cast<char32_t>(digit - 'A' + 10);
+      } else {
+        return std::nullopt;
+      }
+    }
+    return unit;
+  }
+
+  static void AppendUtf8(char32_t code, std::string& text) {
+    const auto byte = [&](char32_t bits) { text += static_cast<char>(bits); };
+    if (code < 0x80) {
+      byte(code);
+    } else if (code < 0x800) {
+      byte(0xC0 | code >> 6);
+      byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      byte(0xE0 | code >> 12);
+      byte(0x80 | (code >> 6 & 0x3F));
+      byte(0x80 | (code & 0x3F));
+    } else {
+      byte(0xF0 | code >> 18);
+      byte(0x80 | (code >> 12 & 0x3F));
+      byte(0x80 | (code >> 6 & 0x3F));
+      byte(0x80 | (code & 0x3F));
+    }
+  }
+
+  // One character of two to four bytes, in its shortest form, and no surrogate.
+  bool ReadMultibyte(std::string& text) {
+    const auto lead = static_cast<unsigned char>(*at_);
+    int more = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      more = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      more = 2;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      more = 3;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end_ - at_ <= more) return false;
+    for (int i = 1; i <= more; ++i) {
+      const auto next = static_cast<unsigned char>(at_[i]);
+      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
+    }
+    text.append(at_, at_ + more + 1);
+    at_ += more + 1;
+    return true;
+  }
+
+  const char* at_;
+  const char* const end_;
+  std::vector<Json> gathered_;
 };
 
 Json::Member::Member(std::string name, Json node) : value(std::move(node)) {
@@ -95,8 +317,7 @@ Json::Member::Member(std::string name, Json node) : value(std::move(node)) {
 Json::Json(Node node) : node_(std::make_shared<const Node>(std::move(node))) {}
 
 Json Json::Parse(std::string_view text) {
-  Reader reader;
-  return nlohmann::json::sax_parse(text, &reader) ? reader.Result() : Json();
+  return Reader(text).Read();
 }
 
 Json Json::String(std::string_view text) {

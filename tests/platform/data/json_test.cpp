@@ -1,11 +1,128 @@
 #include "platform/data/json.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "platform/data/text.h"
+#include "support/json_shapes.h"
 
 namespace kv {
 namespace {
+
+void ExpectReadAsTheSharedReaderDoes(std::string_view text) {
+  const std::optional<std::string> expected = SharedReader::ShapeOf(text);
+  const Json json = Json::Parse(text);
+  ASSERT_EQ(json.Exists(), expected.has_value()) << testing::PrintToString(std::string(text));
+  if (expected) {
+    EXPECT_EQ(Shape(json), *expected) << testing::PrintToString(std::string(text));
+  }
+}
+
+TEST(Json, ReadsEachTextAsAWellTriedReaderDoes) {
+  const std::string deepest = std::string(128, '[') + std::string(128, ']');
+  const std::string tooDeep = std::string(129, '[') + std::string(129, ']');
+  const std::string_view withNul("{\"a\":1}\0 garbage", 17);
+  const std::string_view nulInString("\"a\0b\"", 5);
+  for (const std::string_view text : std::initializer_list<std::string_view>{
+           R"({"a":[1,-2,3.50,-0,-0.0,1e5,1E+5,2e-3,true,false,null,"x"],"b":{}})",
+           " \t\r\n[ ] ",
+           "0",
+           "-",
+           "01",
+           "1.",
+           ".5",
+           "+1",
+           "1e",
+           "--1",
+           "1.5e+",
+           "0x10",
+           "18446744073709551615",
+           "18446744073709551616",
+           "-9223372036854775808",
+           "-9223372036854775809",
+           "123456789012345678901234567890",
+           "1e308",
+           "1e309",
+           "-1e400",
+           R"("\"\\\/\b\f\n\r\t")",
+           R"("\u00e9\u00C9\u20ac\ud83d\ude00")",
+           R"("\u0000")",
+           R"("\ud83d")",
+           R"("\ude00")",
+           R"("\ud83d\u0041")",
+           R"("\ud83dx")",
+           R"("\u12")",
+           R"("\x")",
+           "\"a\tb\"",
+           "\"\x7F\"",
+           "\"\xC3\xA9\"",
+           "\"\xC0\xAF\"",
+           "\"\xE0\x80\xAF\"",
+           "\"\xED\xA0\x80\"",
+           "\"\xF4\x90\x80\x80\"",
+           "\"\xF0\x9F\x98\x80\"",
+           "\"\xC3\"",
+           "\"\xFF\"",
+           "\xEF\xBB\xBF{}",
+           "\xEF\xBB{}",
+           " \xEF\xBB\xBF{}",
+           R"({"a":1,"a":2})",
+           R"({"a" : 1 , "b":[ 1 , 2 ] })",
+           R"({"a":1,})",
+           "[1,]",
+           "[,1]",
+           R"({"a"})",
+           R"({1:2})",
+           "{'a':1}",
+           "[1 2]",
+           "tru",
+           "truex",
+           "nul",
+           "[]]",
+           "[",
+           "\"abc",
+           withNul,
+           nulInString,
+           std::string_view("\0", 1),
+           deepest,
+           tooDeep}) {
+    ExpectReadAsTheSharedReaderDoes(text);
+  }
+}
+
+// Texts near valid ones are where a reader's edges are.
+TEST(Json, ReadsMangledTextsAsAWellTriedReaderDoes) {
+  const std::vector<std::string> seeds = {
+      R"({"status":0,"Club":{"messages":[{"type":"Text","id_message":12,"userID":2,)"
+      R"("message":"Who is up for a match? \u00e9\ud83d\ude00","time":1.8e9}]}})",
+      R"([-0.5e-7,0,18446744073709551615,"Zo\u00eb \"q\" \\",true,false,null,{}])",
+      "{\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\":[[[]],{\"\":\"\"}]}"};
+  constexpr std::string_view kPieces[] = {
+      "{", "}", "[", "]", "\"", ",", ":", "\\",   "u",    "d8",   "dc",   "0",    "9",   "-",
+      "+", ".", "e", " ", "\n", "t", "n", "\x80", "\xBF", "\xC3", "\xED", "\xF4", "\xFF"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text = seeds[round % seeds.size()];
+    for (int change = 1 + static_cast<int>(random() % 3); change > 0; --change) {
+      const std::size_t at = random() % (text.size() + 1);
+      const std::string_view piece = kPieces[random() % std::size(kPieces)];
+      switch (random() % 3) {
+        case 0:
+          text.insert(at, piece);
+          break;
+        case 1:
+          text.erase(at, 1 + random() % 3);
+          break;
+        default:
+          text.replace(at, 1, piece);
+          break;
+      }
+    }
+    ExpectReadAsTheSharedReaderDoes(text);
+    if (HasFailure()) return;
+  }
+}
 
 TEST(Json, ReadsEveryScalarThroughItsText) {
   const Json json =
