@@ -234,7 +234,7 @@ private:
       if (!low || *low < 0xDC00 || *low > 0xDFFF) return false;
       code = 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
     }
-    AppendUtf8(code, text);
+    AppendCharacter(text, code);
     return true;
   }
 
@@ -257,51 +257,13 @@ private:
     return unit;
   }
 
-  static void AppendUtf8(char32_t code, std::string& text) {
-    const auto byte = [&](char32_t bits) { text += static_cast<char>(bits); };
-    if (code < 0x80) {
-      byte(code);
-    } else if (code < 0x800) {
-      byte(0xC0 | code >> 6);
-      byte(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      byte(0xE0 | code >> 12);
-      byte(0x80 | (code >> 6 & 0x3F));
-      byte(0x80 | (code & 0x3F));
-    } else {
-      byte(0xF0 | code >> 18);
-      byte(0x80 | (code >> 12 & 0x3F));
-      byte(0x80 | (code >> 6 & 0x3F));
-      byte(0x80 | (code & 0x3F));
-    }
-  }
-
-  // One character of two to four bytes, in its shortest form, and no surrogate.
+  // One character of two to four bytes, which must be UTF-8.
   bool ReadMultibyte(std::string& text) {
-    const auto lead = static_cast<unsigned char>(*at_);
-    int more = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      more = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      more = 2;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      more = 3;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (end_ - at_ <= more) return false;
-    for (int i = 1; i <= more; ++i) {
-      const auto next = static_cast<unsigned char>(at_[i]);
-      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
-    }
-    text.append(at_, at_ + more + 1);
-    at_ += more + 1;
+    std::string_view rest(at_, end_ - at_);
+    if (!TakeCharacter(rest)) return false;
+    const char* const next = end_ - rest.size();
+    text.append(at_, next);
+    at_ = next;
     return true;
   }
 

@@ -32,10 +32,7 @@ std::vector<CodePoint> Decode(std::string_view text) {
 
 std::string Encode(const std::vector<CodePoint>& points) {
   std::string text;
-  for (const CodePoint point : points) {
-    std::array<utf8proc_uint8_t, 4> bytes{};
-    text.append(bytes.begin(), bytes.begin() + utf8proc_encode_char(point, bytes.data()));
-  }
+  for (const CodePoint point : points) AppendCharacter(text, static_cast<char32_t>(point));
   return text;
 }
 
@@ -75,6 +72,12 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
   text.remove_prefix(length > 0 ? length : 1);
   if (length <= 0) return std::nullopt;
   return static_cast<char32_t>(character);
+}
+
+void AppendCharacter(std::string& text, char32_t character) {
+  std::array<utf8proc_uint8_t, 4> bytes{};
+  const auto length = utf8proc_encode_char(static_cast<CodePoint>(character), bytes.data());
+  text.append(bytes.begin(), bytes.begin() + length);
 }
 
 void SetCasingLanguage(std::string_view code) {

@@ -17,6 +17,8 @@ public:
 
 // Takes the first character off `text`; nothing for a byte that begins none, which goes alone.
 std::optional<char32_t> TakeCharacter(std::string_view& text);
+// Adds a character to the end of `text`, in UTF-8.
+void AppendCharacter(std::string& text, char32_t character);
 
 // Capitals of shown text follow the rule of the language whose texts are shown: Turkish and
 // Azerbaijani pair a dotted and a dotless i with capitals of their own. Any other code takes the
