@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace kv {
 namespace {
@@ -335,6 +336,25 @@ PixelRect BoundsOf(const DrawList& list, const DrawList::Batch& batch) {
   const PixelRect frame{{0, 0}, list.PixelSize()};
   if (reach.IsEmpty()) return {};
   return PixelRect{glm::ivec2(reach.min), glm::ivec2(reach.max)}.Intersection(frame);
+}
+
+bool FallsOnTexelCentres(const DrawList& list, const DrawList::Batch& batch) {
+  const std::span<const Vertex> vertices = list.VerticesOf(batch);
+  if (!batch.texture.picture || vertices.empty()) return false;
+  const Vec2 size(batch.texture.PixelSize());
+  // Three corners that each lie a whole number of pixels from where the texture puts them at its
+  // own size, the same for all three, give a triangle that does so throughout.
+  for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
+    std::optional<Vec2> shift;
+    for (const Vertex& corner : vertices.subspan(i, 3)) {
+      const Vec2 offset = corner.position - corner.uv * size;
+      const Vec2 whole = glm::round(offset);
+      if (glm::any(glm::greaterThan(glm::abs(offset - whole), Vec2(kTexelSlack)))) return false;
+      if (shift && *shift != whole) return false;
+      shift = whole;
+    }
+  }
+  return true;
 }
 
 std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,

@@ -373,8 +373,12 @@ bool Presenter::IsOpaque(const DrawList::Batch& batch) {
 
 void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch,
                           const PixelRect& scissor) {
-  SDL_Texture* texture = batch.texture.picture ? Upload(batch.texture).texture.get() : nullptr;
-  if (batch.texture.picture && !texture) return;
+  Uploaded* uploaded = batch.texture.picture ? &Upload(batch.texture) : nullptr;
+  SDL_Texture* texture = uploaded ? uploaded->texture.get() : nullptr;
+  if (uploaded && !texture) return;
+  // Software GL weighs texels to 1/256, so a picture drawn texel for pixel comes out the same
+  // through its cheaper nearest filter, which fills a pixel in about three quarters of the time.
+  if (texture && softwareGl_) SampleNearest(*uploaded, FallsOnTexelCentres(list, batch));
   const SDL_BlendMode mode = IsOpaque(batch) ? SDL_BLENDMODE_NONE : BlendMode(batch.multiply);
   if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
@@ -405,8 +409,15 @@ void Presenter::DrawInMemory(const DrawList& list) {
   SDL_RenderCopy(renderer_.get(), frame.get(), nullptr, nullptr);
 }
 
-const Presenter::Uploaded& Presenter::Upload(const Texture& texture,
-                                             std::shared_ptr<const Bitmap> made) {
+void Presenter::SampleNearest(Uploaded& uploaded, bool nearest) {
+  if (uploaded.nearest == nearest) return;
+  SDL_RenderFlush(renderer_.get());
+  SDL_SetTextureScaleMode(uploaded.texture.get(),
+                          nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  uploaded.nearest = nearest;
+}
+
+Presenter::Uploaded& Presenter::Upload(const Texture& texture, std::shared_ptr<const Bitmap> made) {
   Uploaded& uploaded = textures_.Use(texture);
   const unsigned revision = texture.Revision();
   if (uploaded.pixelCount != 0 && uploaded.revision == revision) return uploaded;

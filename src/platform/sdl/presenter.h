@@ -57,6 +57,7 @@ private:
     Rect core;                    // Where it is opaque, as the draw plan wants it.
     Rect ink = kInkedThroughout;  // Where it can leave a mark.
     int rowsSent = 0;             // Of a page of glyphs, from the top.
+    bool nearest = false;         // Sampled so for the last batch drawn with it.
     std::size_t Bytes() const { return pixelCount * sizeof(Pixel); }
   };
 
@@ -79,7 +80,9 @@ private:
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& scissor);
   void DrawInMemory(const DrawList& list);
   // `made` is the texture's pixels, when they have been made already.
-  const Uploaded& Upload(const Texture& texture, std::shared_ptr<const Bitmap> made = nullptr);
+  Uploaded& Upload(const Texture& texture, std::shared_ptr<const Bitmap> made = nullptr);
+  // Sends what is waiting first, which the change would otherwise apply to as well.
+  void SampleNearest(Uploaded& uploaded, bool nearest);
   void UploadGlyphs(const AlphaMap& alpha, Uploaded& uploaded);
   // Its pixels are not known until they are copied in.
   SdlPointer<SDL_Texture> CreateTexture(glm::ivec2 size) const;

@@ -1,5 +1,7 @@
 #include "platform/render/draw_plan.h"
 
+#include <numbers>
+
 #include "platform/render/picture.h"
 #include "platform/render/projection.h"
 #include "platform/render/rasteriser.h"
@@ -247,6 +249,42 @@ TEST(DrawPlan, ACutIsMadeOnlyWhereItSavesMorePixelsThanItsCallsCost) {
                           pixelsPerCall)
                   .pixels,
               Rasteriser().Draw(list).pixels);
+  }
+}
+
+TEST(DrawPlan, APictureFallsOnTexelCentresOnlyAtItsOwnSizeOnWholePixels) {
+  const Sprite picture = Gradient({16, 16});
+  const struct {
+    const char* what;
+    std::vector<Layer> layers;
+    bool falls;
+  } cases[] = {
+      {"on whole pixels", {{.sprite = picture, .area = {{10, 20}, {26, 36}}}}, true},
+      {"a ten-thousandth off",
+       {{.sprite = picture, .area = {{10.0001f, 20}, {26.0001f, 36}}}},
+       true},
+      {"a hundredth off", {{.sprite = picture, .area = {{10.01f, 20}, {26.01f, 36}}}}, false},
+      {"half a pixel off", {{.sprite = picture, .area = {{10, 20.5f}, {26, 36.5f}}}}, false},
+      {"smaller", {{.sprite = picture, .area = {{10, 20}, {24.4f, 34.4f}}}}, false},
+      {"larger", {{.sprite = picture, .area = {{10, 20}, {42, 52}}}}, false},
+      {"turned", {{.sprite = picture, .area = {{10, 20}, {26, 36}}, .turn = 0.3f}}, false},
+      {"upside down",
+       {{.sprite = picture, .area = {{10, 20}, {26, 36}}, .turn = std::numbers::pi_v<float>}},
+       false},
+      {"twice, each on whole pixels",
+       {{.sprite = picture, .area = {{10, 20}, {26, 36}}},
+        {.sprite = picture, .area = {{50, 5}, {66, 21}}}},
+       true},
+      {"twice, once off",
+       {{.sprite = picture, .area = {{10, 20}, {26, 36}}},
+        {.sprite = picture, .area = {{50.2f, 5}, {66.2f, 21}}}},
+       false},
+      {"plain colour", {{.area = {{10, 20}, {26, 36}}}}, false},
+  };
+  for (const auto& [what, layers, falls] : cases) {
+    const DrawList list = ListOf(layers);
+    ASSERT_EQ(list.Batches().size(), 1u) << what;
+    EXPECT_EQ(FallsOnTexelCentres(list, list.Batches()[0]), falls) << what;
   }
 }
 
