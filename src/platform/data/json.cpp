@@ -150,12 +150,37 @@ private:
     }
     std::string text(start, at_);
     if (whole && text == "-0") text = "0";
-    if (!whole || !FitsSixtyFourBits(text)) {
-      const double number = std::strtod(text.c_str(), nullptr);
-      if (!std::isfinite(number)) return false;
-    }
+    if ((!whole || !FitsSixtyFourBits(text)) && IsTooLarge(text)) return false;
     value = Json(Node{Kind::Literal, std::move(text)});
     return true;
+  }
+
+  // Beyond the largest double, read without regard to the locale. A number too small for one is
+  // taken, as zero would be.
+  static bool IsTooLarge(const std::string& number) {
+    double value = 0;
+    const char* const first = number.data() + (number.starts_with('-') ? 1 : 0);
+    if (std::from_chars(first, number.data() + number.size(), value).ec == std::errc()) {
+      return !std::isfinite(value);
+    }
+    // Out of range either way: too large when the first digit that is not zero stands at or
+    // before the units, once the exponent is applied.
+    const std::size_t point = std::min(number.find_first_of(".eE"), number.size());
+    const std::size_t exponent = number.find_first_of("eE");
+    const std::size_t leading = number.find_first_not_of("-0.");
+    if (leading == std::string::npos || leading >= exponent) return false;
+    const long long places = leading < point ? static_cast<long long>(point - leading) - 1
+                                             : -static_cast<long long>(leading - point);
+    long long power = 0;
+    if (exponent != std::string::npos) {
+      const char* from = number.data() + exponent + 1;
+      if (*from == '+') ++from;
+      // An exponent too long to hold is far beyond either end.
+      if (std::from_chars(from, number.data() + number.size(), power).ec != std::errc()) {
+        return *from != '-';
+      }
+    }
+    return places + power >= 0;
   }
 
   static bool FitsSixtyFourBits(const std::string& digits) {

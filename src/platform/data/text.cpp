@@ -66,6 +66,7 @@ std::optional<Number> TryParse(std::string_view text) {
 }  // namespace
 
 std::optional<char32_t> TakeCharacter(std::string_view& text) {
+  if (text.empty()) return std::nullopt;
   CodePoint character = 0;
   const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                        std::ssize(text), &character);

@@ -15,7 +15,8 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// Takes the first character off `text`; nothing for a byte that begins none, which goes alone.
+// Takes the first character off `text`; nothing for a byte that begins none, which goes alone, and
+// for empty text.
 std::optional<char32_t> TakeCharacter(std::string_view& text);
 // Adds a character to the end of `text`, in UTF-8.
 void AppendCharacter(std::string& text, char32_t character);

@@ -96,8 +96,8 @@ PixelRect BoundsOf(const DrawList& list, const DrawList::Batch& batch);
 
 // Whether each triangle of a textured batch shows its texture at its own size, unturned, on whole
 // pixels, so that every pixel's centre falls on a texel's centre, give or take kTexelSlack of a
-// pixel. A bilinear filter that weighs texels to 1/256 then reads that texel alone, as a nearest
-// one does.
+// pixel. A bilinear filter that rounds the weights of texels to 1/256 then reads that texel alone,
+// as a nearest one does.
 bool FallsOnTexelCentres(const DrawList& list, const DrawList::Batch& batch);
 // Far less than the half of 1/256 of a texel at which such a filter would weigh in a neighbour, for
 // the rounding of the positions and texture coordinates given.

@@ -22,6 +22,10 @@ void ExpectReadAsTheSharedReaderDoes(std::string_view text) {
 TEST(Json, ReadsEachTextAsAWellTriedReaderDoes) {
   const std::string deepest = std::string(128, '[') + std::string(128, ']');
   const std::string tooDeep = std::string(129, '[') + std::string(129, ']');
+  const std::string huge = "1" + std::string(400, '0');
+  const std::string hugeBelow = "-" + huge;
+  const std::string hugeFraction = huge + ".5";
+  const std::string tiny = "0." + huge;
   const std::string_view withNul("{\"a\":1}\0 garbage", 17);
   const std::string_view nulInString("\"a\0b\"", 5);
   for (const std::string_view text : std::initializer_list<std::string_view>{
@@ -45,6 +49,14 @@ TEST(Json, ReadsEachTextAsAWellTriedReaderDoes) {
            "1e308",
            "1e309",
            "-1e400",
+           "1e-400",
+           "4.9e-324",
+           "1.7976931348623157e308",
+           "1.7976931348623159e308",
+           "0.00001e313",
+           "0.00001e-330",
+           "1e99999999999999999999",
+           "1e-99999999999999999999",
            R"("\"\\\/\b\f\n\r\t")",
            R"("\u00e9\u00C9\u20ac\ud83d\ude00")",
            R"("\u0000")",
@@ -62,6 +74,11 @@ TEST(Json, ReadsEachTextAsAWellTriedReaderDoes) {
            "\"\xED\xA0\x80\"",
            "\"\xF4\x90\x80\x80\"",
            "\"\xF0\x9F\x98\x80\"",
+           "\"\xED\x9F\xBF\"",
+           "\"\xEE\x80\x80\"",
+           "\"\xEF\xBF\xBF\"",
+           "\"\xF4\x8F\xBF\xBF\"",
+           R"("\uFFFF")",
            "\"\xC3\"",
            "\"\xFF\"",
            "\xEF\xBB\xBF{}",
@@ -86,7 +103,11 @@ TEST(Json, ReadsEachTextAsAWellTriedReaderDoes) {
            nulInString,
            std::string_view("\0", 1),
            deepest,
-           tooDeep}) {
+           tooDeep,
+           huge,
+           hugeBelow,
+           hugeFraction,
+           tiny}) {
     ExpectReadAsTheSharedReaderDoes(text);
   }
 }

@@ -254,6 +254,7 @@ TEST(DrawPlan, ACutIsMadeOnlyWhereItSavesMorePixelsThanItsCallsCost) {
 
 TEST(DrawPlan, APictureFallsOnTexelCentresOnlyAtItsOwnSizeOnWholePixels) {
   const Sprite picture = Gradient({16, 16});
+  const Sprite wide = Gradient({16, 8});
   const struct {
     const char* what;
     std::vector<Layer> layers;
@@ -263,7 +264,13 @@ TEST(DrawPlan, APictureFallsOnTexelCentresOnlyAtItsOwnSizeOnWholePixels) {
       {"a ten-thousandth off",
        {{.sprite = picture, .area = {{10.0001f, 20}, {26.0001f, 36}}}},
        true},
+      {"a ten-thousandth short",
+       {{.sprite = picture, .area = {{9.9999f, 20}, {25.9999f, 36}}}},
+       true},
+      {"a thousandth off", {{.sprite = picture, .area = {{10, 20.001f}, {26, 36.001f}}}}, false},
       {"a hundredth off", {{.sprite = picture, .area = {{10.01f, 20}, {26.01f, 36}}}}, false},
+      {"wider than high", {{.sprite = wide, .area = {{10, 20}, {26, 28}}}}, true},
+      {"wider than high, as high as wide", {{.sprite = wide, .area = {{10, 20}, {26, 36}}}}, false},
       {"half a pixel off", {{.sprite = picture, .area = {{10, 20.5f}, {26, 36.5f}}}}, false},
       {"smaller", {{.sprite = picture, .area = {{10, 20}, {24.4f, 34.4f}}}}, false},
       {"larger", {{.sprite = picture, .area = {{10, 20}, {42, 52}}}}, false},
