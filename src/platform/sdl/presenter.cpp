@@ -376,8 +376,9 @@ void Presenter::DrawBatch(const DrawList& list, const DrawList::Batch& batch,
   Uploaded* uploaded = batch.texture.picture ? &Upload(batch.texture) : nullptr;
   SDL_Texture* texture = uploaded ? uploaded->texture.get() : nullptr;
   if (uploaded && !texture) return;
-  // Software GL weighs texels to 1/256, so a picture drawn texel for pixel comes out the same
-  // through its cheaper nearest filter, which fills a pixel in about three quarters of the time.
+  // Software GL rounds the weights of texels to 1/256, so a picture drawn texel for pixel comes out
+  // the same through its cheaper nearest filter, which fills a pixel in about three quarters of the
+  // time.
   if (texture && softwareGl_) SampleNearest(*uploaded, FallsOnTexelCentres(list, batch));
   const SDL_BlendMode mode = IsOpaque(batch) ? SDL_BLENDMODE_NONE : BlendMode(batch.multiply);
   if (texture) {
