@@ -5,7 +5,9 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <queue>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include <glm/common.hpp>
@@ -236,6 +238,24 @@ void AddDamageOf(std::vector<PixelRect>& damage, std::span<const Vertex> vertice
   }
 }
 
+// A batch's clip in pixels, which are whole already.
+PixelRect PixelsOf(const Rect& clip) {
+  return {glm::ivec2(clip.min), glm::ivec2(clip.max)};
+}
+
+// The reach of a piece of a batch: the whole of the part of the area that it lies in, within the
+// batch's clip, unless the batch is drawn in more than one piece there, which must not overlap.
+PixelRect ReachOf(const PixelRect& piece, std::span<const PixelRect> parts,
+                  std::span<const PixelRect> pieces, std::span<const PixelRect> reaches) {
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (parts[k].Intersection(piece) != piece) continue;
+    const auto within = std::ranges::count_if(
+        pieces, [&](const PixelRect& other) { return parts[k].Intersection(other) == other; });
+    return within == 1 ? reaches[k] : piece;
+  }
+  return piece;
+}
+
 // Of all that SameBatch compares.
 std::uint64_t HashOf(const DrawList& list, const DrawList::Batch& batch, unsigned revision) {
   constexpr std::uint64_t kPrime = 0x100000001b3;
@@ -363,16 +383,25 @@ std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
   const std::span<const DrawList::Batch> batches = list.Batches();
   std::vector<DrawPiece> pieces;
   Occluders occluders;
+  std::vector<PixelRect> parts;    // Of the area, where the batch's triangles lie.
+  std::vector<PixelRect> reaches;  // Of those parts, within the batch's clip.
   std::vector<PixelRect> open;
   std::vector<PixelRect> left;
+  const PixelRect frame{{0, 0}, list.PixelSize()};
   // From the front to the back, so that what is hidden is known when it comes.
   for (std::size_t i = batches.size(); i-- > first;) {
     const DrawList::Batch& batch = batches[i];
     const PixelRect bounds = BoundsOf(list, batch);
-    open.clear();
+    parts.clear();
+    reaches.clear();
+    const PixelRect clip = PixelsOf(batch.clip).Intersection(frame);
     for (const PixelRect& part : area) {
-      if (const PixelRect kept = part.Intersection(bounds); !kept.IsEmpty()) open.push_back(kept);
+      if (const PixelRect kept = part.Intersection(bounds); !kept.IsEmpty()) {
+        parts.push_back(kept);
+        reaches.push_back(part.Intersection(clip));
+      }
     }
+    open = parts;
     for (const PixelRect& hole : occluders.Largest()) {
       if (open.empty() || open.size() > kMostPieces) break;
       left.clear();
@@ -382,13 +411,127 @@ std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
     if (!open.empty() && !inks.empty() && inks[i] != kInkedThroughout) {
       CutToInk(list, batch, inks[i], pixelsPerCall, open, left);
     }
-    for (const PixelRect& piece : open) pieces.push_back({i, piece});
+    for (const PixelRect& piece : open) {
+      pieces.push_back({i, piece, ReachOf(piece, parts, open, reaches)});
+    }
     if (batch.solidColors && !batch.multiply && !cores[i].IsEmpty()) {
       occluders.AddFrom(list, batch, cores[i]);
     }
   }
   std::ranges::reverse(pieces);
   return pieces;
+}
+
+std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiece> pieces,
+                                  std::span<const std::size_t> ways) {
+  const std::size_t count = pieces.size();
+  // What each piece may touch, cut as widely as it may be.
+  std::vector<PixelRect> touched(count);
+  {
+    std::unordered_map<std::size_t, PixelRect> bounds;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t batch = pieces[i].batch;
+      auto [at, fresh] = bounds.try_emplace(batch);
+      if (fresh) at->second = BoundsOf(list, list.Batches()[batch]);
+      touched[i] = pieces[i].reach.Intersection(at->second);
+    }
+  }
+  // The earlier pieces that each must follow, since they may touch a pixel that it touches; they
+  // are looked for only among those that touch the same tile of the frame.
+  constexpr int kTile = 64;
+  const glm::ivec2 tiles = glm::max((list.PixelSize() + (kTile - 1)) / kTile, glm::ivec2(1));
+  std::vector<std::vector<std::size_t>> onTile(static_cast<std::size_t>(tiles.x) * tiles.y);
+  std::vector<std::vector<std::size_t>> followers(count);
+  std::vector<std::size_t> waitingFor(count, 0);
+  std::vector<std::size_t> lastFollower(count, count);  // So that each is counted once.
+  for (std::size_t i = 0; i < count; ++i) {
+    const PixelRect& rect = touched[i];
+    if (rect.IsEmpty()) continue;
+    const glm::ivec2 low = glm::clamp(rect.min / kTile, glm::ivec2(0), tiles - 1);
+    const glm::ivec2 high = glm::clamp((rect.max - 1) / kTile, glm::ivec2(0), tiles - 1);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) {
+        std::vector<std::size_t>& here = onTile[static_cast<std::size_t>(y) * tiles.x + x];
+        for (const std::size_t before : here) {
+          if (lastFollower[before] == i || touched[before].Intersection(rect).IsEmpty()) continue;
+          lastFollower[before] = i;
+          followers[before].push_back(i);
+          ++waitingFor[i];
+        }
+        here.push_back(i);
+      }
+    }
+  }
+
+  // Pieces alike are drawn the same way, with the same reach.
+  const auto wayOf = [&](std::size_t i) {
+    const PixelRect& reach = pieces[i].reach;
+    return std::tuple(ways[pieces[i].batch], reach.min.x, reach.min.y, reach.max.x, reach.max.y);
+  };
+  std::vector<std::size_t> kindOf(count);
+  std::size_t kinds = 0;
+  {
+    std::vector<std::size_t> byWay(count);
+    for (std::size_t i = 0; i < count; ++i) byWay[i] = i;
+    std::ranges::sort(byWay, {}, wayOf);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (k > 0 && wayOf(byWay[k]) != wayOf(byWay[k - 1])) ++kinds;
+      kindOf[byWay[k]] = kinds;
+    }
+    if (count > 0) ++kinds;
+  }
+  std::vector<std::size_t> left(kinds, 0);
+  for (const std::size_t kind : kindOf) ++left[kind];
+  // Those free to go next, of each kind, earliest first, and the kinds that have any.
+  using Earliest = std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>>;
+  std::vector<Earliest> ready(kinds);
+  std::vector<std::size_t> waiting;
+  std::vector<bool> isWaiting(kinds, false);
+  const auto free = [&](std::size_t i) {
+    const std::size_t kind = kindOf[i];
+    if (!isWaiting[kind]) waiting.push_back(kind);
+    isWaiting[kind] = true;
+    ready[kind].push(i);
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    if (waitingFor[i] == 0) free(i);
+  }
+
+  std::vector<DrawPiece> ordered;
+  ordered.reserve(count);
+  std::size_t kind = kinds;
+  while (ordered.size() < count) {
+    if (kind == kinds || ready[kind].empty()) {
+      // A change, to the kind that draws the most before the next one: best one all of whose
+      // pieces can go now, which leaves none of it for later; the earliest among equals.
+      std::erase_if(waiting, [&](std::size_t other) {
+        isWaiting[other] = !ready[other].empty();
+        return !isWaiting[other];
+      });
+      const auto rank = [&](std::size_t k) {
+        return std::tuple(ready[k].size() == left[k], ready[k].size(), count - ready[k].top());
+      };
+      kind = *std::ranges::max_element(waiting, {}, rank);
+    }
+    const std::size_t next = ready[kind].top();
+    ready[kind].pop();
+    --left[kind];
+    ordered.push_back(pieces[next]);
+    for (const std::size_t follower : followers[next]) {
+      if (--waitingFor[follower] == 0) free(follower);
+    }
+  }
+  // Cut to the reach only where a neighbour alike shares it: alone, the scissor draws fewer pixels.
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto alike = [&](std::size_t j) {
+      return ways[ordered[j].batch] == ways[ordered[i].batch] &&
+             ordered[j].reach == ordered[i].reach;
+    };
+    if ((i > 0 && alike(i - 1)) || (i + 1 < count && alike(i + 1))) {
+      ordered[i].scissor = ordered[i].reach;
+    }
+  }
+  return ordered;
 }
 
 std::vector<PixelRect> FrameDamage::Compare(const DrawList& list,

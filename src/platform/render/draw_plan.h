@@ -43,10 +43,15 @@ Rect InkedReachOf(const Bitmap& bitmap);
 // The reach of a texture that is inked throughout, as plain colour is.
 inline constexpr Rect kInkedThroughout{{-1, -1}, {2, 2}};
 
-// One call that draws a batch, cut to `scissor`.
+// One call that draws a batch, cut to `scissor`. Cut to any rectangle that holds the scissor and
+// lies within `reach` instead, it would leave the same frame, so long as all that it then touches
+// is drawn in the same order: a batch's only piece in a part of the area reaches over all of that
+// part within the batch's clip, since what it was cut from there is hidden by a later opaque batch
+// or where its texture is clear.
 struct DrawPiece {
   std::size_t batch = 0;
   PixelRect scissor;
+  PixelRect reach;
 };
 
 // The calls that draw the batches from `first` on in the list's order, each cut to the parts of
@@ -61,6 +66,14 @@ struct DrawPiece {
 std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
                                    std::span<const Rect> cores, std::span<const PixelRect> area,
                                    std::span<const Rect> inks = {}, long long pixelsPerCall = 0);
+
+// The same pieces in an order that leaves the same pixels, with alike ones side by side: a call
+// that draws as the one before it did costs a driver in software a tenth of one that changes how
+// it draws. `ways[i]` tells how batch i is drawn (its texture, blending and filter), and pieces
+// drawn alike and cut alike need no change between them. A piece is moved only past pieces whose
+// pixels it cannot touch, and is cut to its reach where others alike share it.
+std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiece> pieces,
+                                  std::span<const std::size_t> ways);
 
 // Remembers the last frame drawn, to tell which pixels of the next one can differ from it.
 class FrameDamage {

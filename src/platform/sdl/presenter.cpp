@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -227,11 +229,20 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
     cores_[i] = uploaded ? uploaded->core : kWhollyOpaque;
     inks_[i] = uploaded ? uploaded->ink : kInkedThroughout;
   }
-  for (const DrawPiece& piece : PlanDrawing(list, first, cores_, area, inks_, pixelsPerCall_)) {
+  const std::vector<DrawPiece> planned =
+      PlanDrawing(list, first, cores_, area, inks_, pixelsPerCall_);
+  ways_.resize(batches.size());
+  for (std::size_t i = first; i < batches.size(); ++i) ways_[i] = WayOf(list, batches[i], i);
+  const DrawPiece* last = nullptr;
+  for (const DrawPiece& piece : GroupAlike(list, planned, ways_)) {
     const DrawList::Batch& batch = batches[piece.batch];
     if (batch.texture.picture) AwaitMade(batch.texture);
+    // SDL sends a run of calls alike as one, which is what the driver holds memory for.
+    const bool alike =
+        last && ways_[last->batch] == ways_[piece.batch] && last->scissor == piece.scissor;
+    if (pacing_ && !alike) pacing_->Drew();
     DrawBatch(list, batch, piece.scissor);
-    if (pacing_) pacing_->Drew();
+    last = &piece;
   }
   AwaitAllMade();
   SDL_RenderPresent(renderer_.get());
@@ -365,6 +376,21 @@ bool Presenter::PrepareUntexturedDrawing() {
     return true;
   }
   return false;
+}
+
+// The texture, blending and filter that a batch is drawn with, as one number; each of those whose
+// picture is still being made is taken to be drawn a way of its own.
+std::size_t Presenter::WayOf(const DrawList& list, const DrawList::Batch& batch,
+                             std::size_t index) {
+  if (batch.texture.picture && IsBeingMade(batch.texture)) {
+    return std::numeric_limits<std::size_t>::max() - index;
+  }
+  const Uploaded* uploaded = batch.texture.picture ? &Upload(batch.texture) : nullptr;
+  const std::size_t blending = IsOpaque(batch) ? 0 : batch.multiply ? 1 : 2;
+  const bool nearest = uploaded && softwareGl_ && FallsOnTexelCentres(list, batch);
+  static_assert(alignof(Uploaded) >= 8);
+  // An address is far below the largest number, and a multiple of eight.
+  return reinterpret_cast<std::uintptr_t>(uploaded) | blending << 1 | std::size_t{nearest};
 }
 
 bool Presenter::IsOpaque(const DrawList::Batch& batch) {

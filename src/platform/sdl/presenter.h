@@ -75,6 +75,7 @@ private:
   // opaquely on, and returns that batch's index; 0 when none does.
   std::size_t UploadUncovered(std::span<const DrawList::Batch> batches);
   bool PrepareUntexturedDrawing();
+  std::size_t WayOf(const DrawList& list, const DrawList::Batch& batch, std::size_t index);
   bool IsOpaque(const DrawList::Batch& batch);
   std::vector<PixelRect> DamagedArea(const DrawList& list, glm::ivec2 corner);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& scissor);
@@ -100,6 +101,7 @@ private:
   std::vector<unsigned> revisions_;  // Of each batch's texture, kept for their room.
   std::vector<Rect> cores_;
   std::vector<Rect> inks_;
+  std::vector<std::size_t> ways_;   // How each batch is drawn, to draw alike ones side by side.
   std::unique_ptr<Making> making_;  // While a frame's new pictures are being made.
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/draw_plan.h"
 
+#include <cstdint>
 #include <numbers>
 
 #include "platform/render/picture.h"
@@ -90,6 +91,28 @@ DrawList ListOf(const std::vector<Layer>& layers) {
   return list;
 }
 
+// How each batch is drawn, as the window tells it: by its texture and blending.
+std::vector<std::size_t> WaysOf(const DrawList& list) {
+  std::vector<std::size_t> ways;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    ways.push_back(reinterpret_cast<std::uintptr_t>(batch.texture.picture.get()) |
+                   std::size_t{batch.multiply});
+  }
+  return ways;
+}
+
+// The calls that change how the driver draws, from the one before.
+int ChangesIn(std::span<const DrawPiece> pieces, std::span<const std::size_t> ways) {
+  int changes = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    changes += i == 0 || ways[pieces[i].batch] != ways[pieces[i - 1].batch] ||
+               pieces[i].scissor != pieces[i - 1].scissor;
+  }
+  return changes;
+}
+
+// The planned pieces drawn over `frame`, where the area is cleared; also in the order that puts
+// alike ones side by side, which must come out the same.
 Bitmap DrawPlanned(Rasteriser& rasteriser, const DrawList& list, std::span<const PixelRect> area,
                    Bitmap frame = Bitmap(kSize, kOpaqueBlack), long long pixelsPerCall = 0) {
   for (const PixelRect& part : area) {
@@ -97,9 +120,12 @@ Bitmap DrawPlanned(Rasteriser& rasteriser, const DrawList& list, std::span<const
       for (int x = part.min.x; x < part.max.x; ++x) frame.At(x, y) = kOpaqueBlack;
     }
   }
-  rasteriser.Draw(frame, list,
-                  PlanDrawing(list, 0, rasteriser.OpaqueCores(list), area,
-                              rasteriser.InkedReaches(list), pixelsPerCall));
+  const std::vector<DrawPiece> pieces = PlanDrawing(list, 0, rasteriser.OpaqueCores(list), area,
+                                                    rasteriser.InkedReaches(list), pixelsPerCall);
+  Bitmap grouped = frame;
+  rasteriser.Draw(frame, list, pieces);
+  rasteriser.Draw(grouped, list, GroupAlike(list, pieces, WaysOf(list)));
+  EXPECT_EQ(grouped.pixels, frame.pixels) << "alike pieces side by side drew another frame";
   return frame;
 }
 
@@ -250,6 +276,80 @@ TEST(DrawPlan, ACutIsMadeOnlyWhereItSavesMorePixelsThanItsCallsCost) {
                   .pixels,
               Rasteriser().Draw(list).pixels);
   }
+}
+
+// Cards in a grid, each a shadow of its own, a card, a frame over it and a badge, under a veil on
+// the left and a late card over that.
+TEST(DrawPlan, AlikePiecesGoSideBySideWhereNothingBetweenLiesOverThem) {
+  const Sprite card = Card();
+  const Sprite frame = Frame();
+  std::vector<Layer> layers{{.sprite = Gradient(kSize), .area = {{0, 0}, Vec2(kSize)}}};
+  std::vector<std::size_t> cards;
+  std::vector<std::size_t> frames;
+  std::vector<std::size_t> badges;
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Vec2 at(8.3f + 50 * column, 6.6f + 42 * row);
+      // A shadow of its own, which must go first.
+      layers.push_back(
+          {.sprite = Gradient({10, 12}, 120), .area = {at + Vec2(2), at + Vec2(31, 39)}});
+      cards.push_back(layers.size());
+      layers.push_back({.sprite = card, .area = {at, at + Vec2(28, 36)}});
+      frames.push_back(layers.size());
+      layers.push_back({.sprite = frame, .area = {at + Vec2(4), at + Vec2(24)}});
+      badges.push_back(layers.size());
+      layers.push_back(
+          {.area = {at + Vec2(20, 28), at + Vec2(27, 35)}, .color = kWhite.WithAlpha(0.6f)});
+    }
+  }
+  const std::size_t veil = layers.size();
+  layers.push_back({.sprite = Gradient({8, 8}, 80), .area = {{0, 0}, {70, 90}}});
+  const std::size_t late = layers.size();
+  layers.push_back({.sprite = card, .area = {{2.5f, 3.5f}, {30.5f, 39.5f}}});
+  const DrawList list = ListOf(layers);
+  const std::vector<std::size_t> ways = WaysOf(list);
+  ASSERT_EQ(list.Batches().size(), layers.size()) << "each layer is a batch of its own";
+
+  Rasteriser rasteriser;
+  const std::vector<PixelRect> halves{{{0, 0}, {80, 90}}, {{80, 0}, {160, 90}}};
+  const std::vector<PixelRect> spots{{{10, 10}, {30, 20}}, {{60, 50}, {120, 60}}};
+  for (const std::vector<PixelRect>& area : {std::vector{kWhole}, halves, spots}) {
+    EXPECT_EQ(DrawPlanned(rasteriser, list, area, rasteriser.Draw(list)).pixels,
+              rasteriser.Draw(list).pixels);
+  }
+
+  const std::vector<DrawPiece> planned =
+      PlanDrawing(list, 0, rasteriser.OpaqueCores(list), std::span(&kWhole, 1),
+                  rasteriser.InkedReaches(list), 1024);
+  const std::vector<DrawPiece> grouped = GroupAlike(list, planned, ways);
+  ASSERT_EQ(grouped.size(), planned.size());
+  // Where in the new order each layer's pieces are drawn.
+  const auto places = [&](std::span<const std::size_t> batches) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < grouped.size(); ++i) {
+      if (std::ranges::find(batches, grouped[i].batch) != batches.end()) at.push_back(i);
+    }
+    return at;
+  };
+  for (const auto& [what, batches] :
+       {std::pair{"cards", cards}, {"frames", frames}, {"badges", badges}}) {
+    SCOPED_TRACE(what);
+    const std::vector<std::size_t> at = places(batches);
+    ASSERT_EQ(at.size(), batches.size()) << "each is drawn in one piece";
+    EXPECT_EQ(at.back() - at.front(), at.size() - 1) << "side by side";
+    for (std::size_t i = 1; i < at.size(); ++i) {
+      EXPECT_EQ(grouped[at[i]].scissor, grouped[at[0]].scissor) << "cut alike, in one call";
+    }
+  }
+  EXPECT_LT(places(cards).back(), places(std::vector{frames.front()}).front())
+      << "a frame lies on its card";
+  EXPECT_GT(places(std::vector{late}).front(), places(std::vector{veil}).back())
+      << "the late card lies on the veil";
+  const auto lateCard = std::ranges::find(planned, late, &DrawPiece::batch);
+  ASSERT_NE(lateCard, planned.end());
+  EXPECT_EQ(grouped[places(std::vector{late}).front()].scissor, lateCard->scissor)
+      << "alone, it is cut as closely as it was";
+  EXPECT_LT(ChangesIn(grouped, ways), ChangesIn(planned, ways) / 2);
 }
 
 TEST(DrawPlan, APictureFallsOnTexelCentresOnlyAtItsOwnSizeOnWholePixels) {
