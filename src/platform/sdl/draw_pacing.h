@@ -19,7 +19,8 @@ public:
   // None for a driver that needs no pacing, or one that cannot wait for part of a frame.
   static std::optional<DrawPacing> For(SDL_Renderer& renderer);
 
-  // After each call that draws.
+  // For each call that the driver is sent on its own: SDL sends a run of calls that draw alike,
+  // with the same texture, blending and scissor, as one.
   void Drew();
   // Once the frame is shown, which waits for all of it.
   void EndFrame();
