@@ -85,10 +85,14 @@ void DrawTriangle(Bitmap& frame, std::array<Vertex, 3> corners, const DrawList::
     const int begin = FirstPixel(std::min(longEdge, shortEdge), low.x, high.x);
     const int end = FirstPixel(std::max(longEdge, shortEdge), low.x, high.x);
     Pixel* row = &frame.At(0, y);
-    TextureMapping::Point at = mapping.At(begin, y);
-    for (int x = begin; x < end; ++x, at += mapping.perColumn) {
+    // Worked out at each pixel from the row's start, as a card does: stepped along the row from
+    // where the scissor begins, it could come out a hair otherwise and read another texel.
+    const TextureMapping::Point rowStart = mapping.At(0, y);
+    double column = begin;
+    for (int x = begin; x < end; ++x, ++column) {
       Pixel source = tint;
       if (texture) {
+        const TextureMapping::Point at = rowStart + mapping.perColumn * column;
         source = texture->Sample(static_cast<int>(at.x), static_cast<int>(at.y));
         if (tint != kOpaqueWhite && source != 0) source = Product(source, tint);
       }

@@ -352,6 +352,39 @@ TEST(DrawPlan, AlikePiecesGoSideBySideWhereNothingBetweenLiesOverThem) {
   EXPECT_LT(ChangesIn(grouped, ways), ChangesIn(planned, ways) / 2);
 }
 
+// A graphics card works each pixel out on its own, so a scissor that cuts off those before one
+// on its row leaves it as it was: the plan's pieces, and those grouped, rely on it.
+TEST(DrawPlan, APieceDrawsEachPixelAsTheWholeBatchDoes) {
+  // Squeezed and at a place where a texture coordinate stepped along the row from the batch's
+  // edge came out a hair off the one worked out at the pixel, and read another texel.
+  const Layer squeezed{.sprite = Spot(),
+                       .area = {{0x1.469b2p+7f, 0x1.8062ecp+6f}, {0x1.589b2p+7f, 0x1.0c3176p+7f}},
+                       .color = Color{0.3f, 0.8f, 0.2f, 0.3f}};
+  DrawList list;
+  list.Begin({191, 131}, 1);
+  Add(list, squeezed);
+  Add(list, {.sprite = Gradient({16, 16}), .area = {{10.3f, 20.6f}, {90.7f, 60.2f}}});
+  Rasteriser rasteriser;
+  for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+    SCOPED_TRACE(testing::Message() << "batch " << batch);
+    const PixelRect bounds = BoundsOf(list, list.Batches()[batch]);
+    const DrawPiece whole{batch, bounds};
+    Bitmap expected(list.PixelSize());
+    rasteriser.Draw(expected, list, std::span(&whole, 1));
+    for (int x = bounds.min.x + 1; x < bounds.max.x; ++x) {
+      const DrawPiece cut{batch, {{x, bounds.min.y}, bounds.max}};
+      Bitmap drawn(list.PixelSize());
+      rasteriser.Draw(drawn, list, std::span(&cut, 1));
+      for (int y = bounds.min.y; y < bounds.max.y; ++y) {
+        for (int column = x; column < bounds.max.x; ++column) {
+          ASSERT_EQ(drawn.At(column, y), expected.At(column, y))
+              << "at " << column << ", " << y << ", cut at column " << x;
+        }
+      }
+    }
+  }
+}
+
 TEST(DrawPlan, APictureFallsOnTexelCentresOnlyAtItsOwnSizeOnWholePixels) {
   const Sprite picture = Gradient({16, 16});
   const Sprite wide = Gradient({16, 8});
