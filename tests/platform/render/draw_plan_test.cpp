@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <numbers>
+#include <random>
 
 #include "platform/render/picture.h"
 #include "platform/render/projection.h"
@@ -352,6 +353,40 @@ TEST(DrawPlan, AlikePiecesGoSideBySideWhereNothingBetweenLiesOverThem) {
   EXPECT_LT(ChangesIn(grouped, ways), ChangesIn(planned, ways) / 2);
 }
 
+// A piece that lies on another by a single row or column, at the edge of a tile of the frame
+// where the pieces that may touch one another are looked for, still follows it.
+TEST(DrawPlan, APieceFollowsOneItTouchesByASinglePixel) {
+  struct Case {
+    const char* what;
+    PixelRect under;
+    PixelRect over;
+  };
+  // From the upper left; the frame's tiles are 64 pixels wide.
+  for (const Case& c : {
+           Case{"a column, first of a tile", {{54, 10}, {65, 20}}, {{64, 10}, {74, 20}}},
+           Case{"a column, last of a tile", {{63, 10}, {70, 20}}, {{50, 10}, {64, 20}}},
+           Case{"a row, first of a tile", {{30, 54}, {40, 65}}, {{30, 64}, {40, 74}}},
+           Case{"a corner across four tiles", {{60, 60}, {65, 65}}, {{64, 64}, {70, 70}}},
+           Case{"a corner within a tile", {{10, 10}, {21, 21}}, {{20, 20}, {30, 30}}},
+       }) {
+    SCOPED_TRACE(c.what);
+    // Upright, from the lower left.
+    const auto place = [](const PixelRect& rect) {
+      return Rect{{float(rect.min.x), float(kSize.y - rect.max.y)},
+                  {float(rect.max.x), float(kSize.y - rect.min.y)}};
+    };
+    // The plain colours are drawn alike, the picture between them otherwise.
+    const DrawList list = ListOf(
+        {{.area = {{100, 10}, {110, 20}}, .color = kWhite.WithAlpha(0.5f)},
+         {.sprite = Gradient({8, 8}), .area = place(c.under), .color = kWhite.WithAlpha(0.5f)},
+         {.area = place(c.over), .color = Color{0.2f, 0.9f, 0.4f, 0.5f}}});
+    ASSERT_EQ(list.Batches().size(), 3u);
+    Rasteriser rasteriser;
+    EXPECT_EQ(DrawPlanned(rasteriser, list, std::span(&kWhole, 1)).pixels,
+              rasteriser.Draw(list).pixels);
+  }
+}
+
 // A graphics card works each pixel out on its own, so a scissor that cuts off those before one
 // on its row leaves it as it was: the plan's pieces, and those grouped, rely on it.
 TEST(DrawPlan, APieceDrawsEachPixelAsTheWholeBatchDoes) {
@@ -382,6 +417,169 @@ TEST(DrawPlan, APieceDrawsEachPixelAsTheWholeBatchDoes) {
         }
       }
     }
+  }
+}
+
+// Made from a seed alone, alike on every standard library.
+class Chance {
+public:
+  explicit Chance(unsigned seed) : engine_(seed) {}
+  int Between(int low, int high) {
+    return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1));
+  }
+  float Within(float low, float high) {
+    return low + (high - low) * static_cast<float>(engine_() >> 8) / float(1 << 24);
+  }
+  bool OneIn(int count) { return Between(1, count) == 1; }
+  std::uint32_t Next() { return engine_(); }
+
+private:
+  std::mt19937 engine_;
+};
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+  return outer.Intersection(inner) == inner;
+}
+
+// Scenes made at random: pictures opaque, translucent, clear around an opaque middle and the
+// other way round, plain colours, turned and multiplied layers, several of a kind in one batch,
+// clips, fractional places and a scale, over damage at random and drawn from the last backdrop
+// that covers the screen, as the window draws them; alike is told by the texture, or at random.
+TEST(DrawPlan, AnySceneComesOutTheSameInPiecesAndWithAlikeOnesSideBySide) {
+  const std::vector<Sprite> sprites{
+      Gradient({16, 16}), Gradient({10, 12}, 120), Card(), Frame(), Spot(), Gradient({7, 5})};
+  const std::array<Color, 4> colors{kWhite, Color{0.9f, 0.1f, 0.5f, 1}, kWhite.WithAlpha(0.6f),
+                                    Color{0.3f, 0.8f, 0.2f, 0.3f}};
+  constexpr unsigned kScenes = 300;
+  for (unsigned seed = 0; seed < kScenes; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Chance chance(seed);
+    const float scale = chance.OneIn(5) ? 1.5f : 1;
+    const Vec2 screen = Vec2(chance.Between(20, 200), chance.Between(20, 140)) / scale;
+    DrawList list;
+    list.Begin(screen, scale);
+    for (int layers = chance.Between(0, 16); layers > 0; --layers) {
+      if (chance.OneIn(3)) {
+        const Vec2 from(chance.Within(-10, screen.x + 5), chance.Within(-10, screen.y + 5));
+        const Vec2 to = from + Vec2(chance.Within(0, screen.x), chance.Within(0, screen.y));
+        list.SetClip(Rect{glm::round(from), glm::round(to)});
+      } else if (chance.OneIn(3)) {
+        list.SetClip(std::nullopt);
+      }
+      Layer layer{.color = colors[chance.Between(0, colors.size() - 1)]};
+      if (!chance.OneIn(4)) layer.sprite = sprites[chance.Between(0, sprites.size() - 1)];
+      if (chance.OneIn(6)) {
+        layer.area = {{0, 0}, screen};
+      } else {
+        const Vec2 at(chance.Within(-15, screen.x), chance.Within(-15, screen.y));
+        layer.area = {
+            at, at + Vec2(chance.Within(1, 0.7f * screen.x), chance.Within(1, 0.7f * screen.y))};
+        if (chance.OneIn(3)) layer.area = {glm::round(layer.area.min), glm::round(layer.area.max)};
+      }
+      if (chance.OneIn(7)) layer.blend = Blend::Multiply;
+      if (chance.OneIn(7)) layer.turn = chance.Within(-1, 1);
+      const Vec2 step(chance.Within(0, 30), chance.Within(0, 20));
+      for (int copy = chance.OneIn(3) ? chance.Between(2, 5) : 1; copy-- > 0;) {
+        Add(list, layer);
+        layer.area = {layer.area.min + step, layer.area.max + step};
+      }
+    }
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    const PixelRect frame{{0, 0}, list.PixelSize()};
+    std::vector<PixelRect> area;
+    for (int parts = chance.OneIn(4) ? 0 : chance.Between(1, 6); parts > 0; --parts) {
+      const glm::ivec2 at(chance.Between(0, frame.max.x - 1), chance.Between(0, frame.max.y - 1));
+      PixelRect part{at, glm::min(at + glm::ivec2(chance.Between(1, frame.max.x),
+                                                  chance.Between(1, frame.max.y)),
+                                  frame.max)};
+      // Apart, as the damage is.
+      for (auto other = area.begin(); other != area.end();) {
+        if (other->Intersection(part).IsEmpty()) {
+          ++other;
+          continue;
+        }
+        part = part.Union(*other);
+        area.erase(other);
+        other = area.begin();
+      }
+      area.push_back(part);
+    }
+    if (area.empty()) area.push_back(frame);
+
+    Rasteriser rasteriser;
+    const std::vector<Rect> cores = rasteriser.OpaqueCores(list);
+    std::size_t first = 0;
+    for (std::size_t i = batches.size(); i-- > 0 && first == 0;) {
+      if (batches[i].coversScreen && batches[i].solidColors && cores[i] == kWhollyOpaque) first = i;
+    }
+    std::vector<std::size_t> ways = WaysOf(list);
+    if (chance.OneIn(2)) {
+      for (std::size_t& way : ways) way = chance.Between(0, 2);
+    }
+    const long long pixelsPerCall = std::array{0, 100, 1024}[chance.Between(0, 2)];
+    const std::vector<DrawPiece> planned =
+        PlanDrawing(list, first, cores, area, rasteriser.InkedReaches(list), pixelsPerCall);
+    const std::vector<DrawPiece> grouped = GroupAlike(list, planned, ways);
+
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+      const DrawPiece& piece = planned[i];
+      const Rect& clip = batches[piece.batch].clip;
+      EXPECT_TRUE(Holds(piece.reach, piece.scissor));
+      EXPECT_TRUE(Holds(PixelRect{glm::ivec2(clip.min), glm::ivec2(clip.max)}, piece.reach))
+          << "the window cuts to the scissor alone";
+      EXPECT_TRUE(std::ranges::any_of(area, [&](const PixelRect& part) {
+        return Holds(part, piece.reach);
+      })) << "outside the damage, the last frame shows";
+      for (std::size_t j = i + 1; j < planned.size(); ++j) {
+        EXPECT_TRUE(planned[j].batch != piece.batch ||
+                    planned[j].reach.Intersection(piece.reach).IsEmpty())
+            << "a pixel drawn twice by one batch";
+      }
+    }
+    // Each piece once: one batch's reaches lie apart, so the two tell it.
+    ASSERT_EQ(grouped.size(), planned.size());
+    std::vector<int> drawn(planned.size(), 0);
+    std::vector<std::ptrdiff_t> before;  // Where each grouped piece was planned.
+    for (const DrawPiece& piece : grouped) {
+      const auto same = std::ranges::find_if(planned, [&](const DrawPiece& one) {
+        return one.batch == piece.batch && one.reach == piece.reach;
+      });
+      ASSERT_NE(same, planned.end());
+      before.push_back(same - planned.begin());
+      EXPECT_EQ(++drawn[before.back()], 1);
+      EXPECT_TRUE(piece.scissor == same->scissor || piece.scissor == piece.reach);
+    }
+    // Two that may touch a pixel in common, as cut now, are drawn in the order planned.
+    for (std::size_t i = 0; i < grouped.size(); ++i) {
+      const PixelRect touched =
+          grouped[i].scissor.Intersection(BoundsOf(list, batches[grouped[i].batch]));
+      for (std::size_t j = i + 1; j < grouped.size(); ++j) {
+        EXPECT_TRUE(before[i] < before[j] ||
+                    touched.Intersection(BoundsOf(list, batches[grouped[j].batch]))
+                        .Intersection(grouped[j].scissor)
+                        .IsEmpty())
+            << "planned " << before[j] << " before " << before[i];
+      }
+    }
+
+    // Over what the last frame showed, with the damage cleared unless a backdrop covers it.
+    Bitmap last(frame.max);
+    for (Pixel& pixel : last.pixels) pixel = chance.Next() | kOpaqueBlack;
+    Bitmap expected = last;
+    const Bitmap whole = rasteriser.Draw(list);
+    for (const PixelRect& part : area) {
+      for (int y = part.min.y; y < part.max.y; ++y) {
+        for (int x = part.min.x; x < part.max.x; ++x) {
+          expected.At(x, y) = whole.At(x, y);
+          if (first == 0) last.At(x, y) = kOpaqueBlack;
+        }
+      }
+    }
+    Bitmap inPieces = last;
+    rasteriser.Draw(inPieces, list, planned);
+    EXPECT_EQ(inPieces.pixels, expected.pixels);
+    rasteriser.Draw(last, list, grouped);
+    EXPECT_EQ(last.pixels, expected.pixels) << "alike pieces side by side drew another frame";
   }
 }
 
