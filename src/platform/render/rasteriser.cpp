@@ -113,8 +113,10 @@ Bitmap Rasteriser::Draw(const DrawList& list) {
 void Rasteriser::Draw(Bitmap& frame, const DrawList& list, std::span<const DrawPiece> pieces) {
   for (const DrawPiece& piece : pieces) {
     const DrawList::Batch& batch = list.Batches()[piece.batch];
+    // As a graphics card draws the call, through the scissor alone: the batch's clip is the
+    // plan's to keep to.
     const Rect scissor{piece.scissor.min, piece.scissor.max};
-    DrawBatch(frame, list, batch, scissor.Intersection(batch.clip));
+    DrawBatch(frame, list, batch, scissor.Intersection({{0, 0}, Vec2(frame.size)}));
   }
   textures_.EndFrame();
 }
