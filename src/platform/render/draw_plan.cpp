@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <queue>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -485,13 +486,22 @@ std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiec
   // Those free to go next, of each kind, earliest first, and the kinds that have any.
   using Earliest = std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>>;
   std::vector<Earliest> ready(kinds);
-  std::vector<std::size_t> waiting;
-  std::vector<bool> isWaiting(kinds, false);
+  // The kinds that have any free, best last: one all of whose pieces can go now, which leaves none
+  // of it for later; then the one with the most; the earliest among equals.
+  using Rank = std::tuple<bool, std::size_t, std::size_t, std::size_t>;
+  std::set<Rank> ranked;
+  std::vector<std::optional<Rank>> rankOf(kinds);
+  const auto rerank = [&](std::size_t kind) {
+    if (rankOf[kind]) ranked.erase(*rankOf[kind]);
+    rankOf[kind].reset();
+    if (ready[kind].empty()) return;
+    rankOf[kind] =
+        Rank(ready[kind].size() == left[kind], ready[kind].size(), count - ready[kind].top(), kind);
+    ranked.insert(*rankOf[kind]);
+  };
   const auto free = [&](std::size_t i) {
-    const std::size_t kind = kindOf[i];
-    if (!isWaiting[kind]) waiting.push_back(kind);
-    isWaiting[kind] = true;
-    ready[kind].push(i);
+    ready[kindOf[i]].push(i);
+    rerank(kindOf[i]);
   };
   for (std::size_t i = 0; i < count; ++i) {
     if (waitingFor[i] == 0) free(i);
@@ -501,21 +511,12 @@ std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiec
   ordered.reserve(count);
   std::size_t kind = kinds;
   while (ordered.size() < count) {
-    if (kind == kinds || ready[kind].empty()) {
-      // A change, to the kind that draws the most before the next one: best one all of whose
-      // pieces can go now, which leaves none of it for later; the earliest among equals.
-      std::erase_if(waiting, [&](std::size_t other) {
-        isWaiting[other] = !ready[other].empty();
-        return !isWaiting[other];
-      });
-      const auto rank = [&](std::size_t k) {
-        return std::tuple(ready[k].size() == left[k], ready[k].size(), count - ready[k].top());
-      };
-      kind = *std::ranges::max_element(waiting, {}, rank);
-    }
+    // A change, to the kind that draws the most before the next one.
+    if (kind == kinds || ready[kind].empty()) kind = std::get<3>(*ranked.rbegin());
     const std::size_t next = ready[kind].top();
     ready[kind].pop();
     --left[kind];
+    rerank(kind);
     ordered.push_back(pieces[next]);
     for (const std::size_t follower : followers[next]) {
       if (--waitingFor[follower] == 0) free(follower);
