@@ -424,7 +424,8 @@ std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
 }
 
 std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiece> pieces,
-                                  std::span<const std::size_t> ways) {
+                                  std::span<const std::size_t> ways,
+                                  std::span<const std::size_t> awaited) {
   const std::size_t count = pieces.size();
   // What each piece may touch, cut as widely as it may be.
   std::vector<PixelRect> touched(count);
@@ -464,10 +465,17 @@ std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiec
     }
   }
 
-  // Pieces alike are drawn the same way, with the same reach.
+  // Pieces alike are drawn the same way, with the same reach; one waited for is of a kind of its
+  // batch's own.
+  std::vector<bool> isAwaited(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    isAwaited[i] = std::ranges::binary_search(awaited, pieces[i].batch);
+  }
   const auto wayOf = [&](std::size_t i) {
     const PixelRect& reach = pieces[i].reach;
-    return std::tuple(ways[pieces[i].batch], reach.min.x, reach.min.y, reach.max.x, reach.max.y);
+    const std::size_t batch = pieces[i].batch;
+    return std::tuple(ways[batch], isAwaited[i] ? batch : std::numeric_limits<std::size_t>::max(),
+                      reach.min.x, reach.min.y, reach.max.x, reach.max.y);
   };
   std::vector<std::size_t> kindOf(count);
   std::size_t kinds = 0;
@@ -486,17 +494,21 @@ std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiec
   // Those free to go next, of each kind, earliest first, and the kinds that have any.
   using Earliest = std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>>;
   std::vector<Earliest> ready(kinds);
-  // The kinds that have any free, best last: one all of whose pieces can go now, which leaves none
-  // of it for later; then the one with the most; the earliest among equals.
-  using Rank = std::tuple<bool, std::size_t, std::size_t, std::size_t>;
+  // The kinds that have any free, best last: one not waited for; one all of whose pieces can go
+  // now, which leaves none of it for later; then the one with the most; the earliest among equals.
+  std::vector<bool> soon(kinds, true);  // Not waited for.
+  for (std::size_t i = 0; i < count; ++i) {
+    if (isAwaited[i]) soon[kindOf[i]] = false;
+  }
+  using Rank = std::tuple<bool, bool, std::size_t, std::size_t, std::size_t>;  // Its kind last.
   std::set<Rank> ranked;
   std::vector<std::optional<Rank>> rankOf(kinds);
   const auto rerank = [&](std::size_t kind) {
     if (rankOf[kind]) ranked.erase(*rankOf[kind]);
     rankOf[kind].reset();
     if (ready[kind].empty()) return;
-    rankOf[kind] =
-        Rank(ready[kind].size() == left[kind], ready[kind].size(), count - ready[kind].top(), kind);
+    rankOf[kind] = Rank(soon[kind], ready[kind].size() == left[kind], ready[kind].size(),
+                        count - ready[kind].top(), kind);
     ranked.insert(*rankOf[kind]);
   };
   const auto free = [&](std::size_t i) {
@@ -512,7 +524,8 @@ std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiec
   std::size_t kind = kinds;
   while (ordered.size() < count) {
     // A change, to the kind that draws the most before the next one.
-    if (kind == kinds || ready[kind].empty()) kind = std::get<3>(*ranked.rbegin());
+    if (kind == kinds || ready[kind].empty())
+      kind = std::get<std::tuple_size_v<Rank> - 1>(*ranked.rbegin());
     const std::size_t next = ready[kind].top();
     ready[kind].pop();
     --left[kind];

@@ -71,9 +71,12 @@ std::vector<DrawPiece> PlanDrawing(const DrawList& list, std::size_t first,
 // that draws as the one before it did costs a driver in software a tenth of one that changes how
 // it draws. `ways[i]` tells how batch i is drawn (its texture, blending and filter), and pieces
 // drawn alike and cut alike need no change between them. A piece is moved only past pieces whose
-// pixels it cannot touch, and is cut to its reach where others alike share it.
+// pixels it cannot touch, and is cut to its reach where others alike share it. The batches in
+// `awaited`, in order, have pictures still being made: they go as late as the order allows, so that
+// the others are drawn meanwhile.
 std::vector<DrawPiece> GroupAlike(const DrawList& list, std::span<const DrawPiece> pieces,
-                                  std::span<const std::size_t> ways);
+                                  std::span<const std::size_t> ways,
+                                  std::span<const std::size_t> awaited = {});
 
 // Remembers the last frame drawn, to tell which pixels of the next one can differ from it.
 class FrameDamage {

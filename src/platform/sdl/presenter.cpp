@@ -232,9 +232,13 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
   const std::vector<DrawPiece> planned =
       PlanDrawing(list, first, cores_, area, inks_, pixelsPerCall_);
   ways_.resize(batches.size());
-  for (std::size_t i = first; i < batches.size(); ++i) ways_[i] = WayOf(list, batches[i], i);
+  awaited_.clear();
+  for (std::size_t i = first; i < batches.size(); ++i) {
+    ways_[i] = WayOf(list, batches[i], i);
+    if (batches[i].texture.picture && IsBeingMade(batches[i].texture)) awaited_.push_back(i);
+  }
   const DrawPiece* last = nullptr;
-  for (const DrawPiece& piece : GroupAlike(list, planned, ways_)) {
+  for (const DrawPiece& piece : GroupAlike(list, planned, ways_, awaited_)) {
     const DrawList::Batch& batch = batches[piece.batch];
     if (batch.texture.picture) AwaitMade(batch.texture);
     // SDL sends a run of calls alike as one, which is what the driver holds memory for.

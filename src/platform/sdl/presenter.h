@@ -101,8 +101,9 @@ private:
   std::vector<unsigned> revisions_;  // Of each batch's texture, kept for their room.
   std::vector<Rect> cores_;
   std::vector<Rect> inks_;
-  std::vector<std::size_t> ways_;   // How each batch is drawn, to draw alike ones side by side.
-  std::unique_ptr<Making> making_;  // While a frame's new pictures are being made.
+  std::vector<std::size_t> ways_;     // How each batch is drawn, to draw alike ones side by side.
+  std::vector<std::size_t> awaited_;  // The batches whose pictures are still being made.
+  std::unique_ptr<Making> making_;    // While a frame's new pictures are being made.
 };
 
 }  // namespace kv

@@ -351,6 +351,24 @@ TEST(DrawPlan, AlikePiecesGoSideBySideWhereNothingBetweenLiesOverThem) {
   EXPECT_EQ(grouped[places(std::vector{late}).front()].scissor, lateCard->scissor)
       << "alone, it is cut as closely as it was";
   EXPECT_LT(ChangesIn(grouped, ways), ChangesIn(planned, ways) / 2);
+
+  // A shadow whose picture is still being made goes after all that need not follow it, and before
+  // the card that lies on it.
+  const std::size_t shadow = cards.front() - 1;
+  const std::vector<std::size_t> awaited{shadow};
+  const std::vector<DrawPiece> waiting = GroupAlike(list, planned, ways, awaited);
+  const auto placeIn = [&](std::size_t batch) {
+    return std::ranges::find(waiting, batch, &DrawPiece::batch) - waiting.begin();
+  };
+  for (std::size_t card = 1; card < cards.size(); ++card) {
+    for (const std::size_t other : {cards[card] - 1, cards[card], frames[card], badges[card]}) {
+      EXPECT_GT(placeIn(shadow), placeIn(other)) << "batch " << other;
+    }
+  }
+  EXPECT_LT(placeIn(shadow), placeIn(cards.front()));
+  Bitmap drawn(kSize, kOpaqueBlack);
+  rasteriser.Draw(drawn, list, waiting);
+  EXPECT_EQ(drawn.pixels, rasteriser.Draw(list).pixels);
 }
 
 // A piece that lies on another by a single row or column, at the edge of a tile of the frame
