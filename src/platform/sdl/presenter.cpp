@@ -216,6 +216,7 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
   }
   cores_.resize(batches.size());
   inks_.resize(batches.size());
+  awaited_.clear();
   for (std::size_t i = first; i < batches.size(); ++i) {
     const Texture& texture = batches[i].texture;
     // One still being made is planned as if clear nowhere and opaque nowhere, which cuts nothing
@@ -223,6 +224,7 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
     if (texture.picture && IsBeingMade(texture)) {
       cores_[i] = Rect{};
       inks_[i] = kInkedThroughout;
+      awaited_.push_back(i);
       continue;
     }
     const Uploaded* uploaded = texture.picture ? &Upload(texture) : nullptr;
@@ -232,11 +234,7 @@ void Presenter::Present(const DrawList& list, glm::ivec2 corner) {
   const std::vector<DrawPiece> planned =
       PlanDrawing(list, first, cores_, area, inks_, pixelsPerCall_);
   ways_.resize(batches.size());
-  awaited_.clear();
-  for (std::size_t i = first; i < batches.size(); ++i) {
-    ways_[i] = WayOf(list, batches[i], i);
-    if (batches[i].texture.picture && IsBeingMade(batches[i].texture)) awaited_.push_back(i);
-  }
+  for (std::size_t i = first; i < batches.size(); ++i) ways_[i] = WayOf(list, batches[i], i);
   const DrawPiece* last = nullptr;
   for (const DrawPiece& piece : GroupAlike(list, planned, ways_, awaited_)) {
     const DrawList::Batch& batch = batches[piece.batch];
