@@ -12,6 +12,7 @@
 #include "platform/render/image_file.h"
 #include "platform/render/screenshot.h"
 #include "platform/sdl/sdl_pointer.h"
+#include "platform/temporary_folder.h"
 
 namespace kv {
 namespace {
@@ -34,10 +35,10 @@ TEST_F(Pictures, BuiltInOnesAreFoundByPath) {
 
 TEST_F(Pictures, AScreenshotDecodesAndCropsFromTheLowerLeft) {
   DrawImage(list, {.solid = true}, {{0, 0}, {20, 10}}, {}, Color::Hex(0xFF0000));
-  const std::filesystem::path file = InstallFolder() / "picture_test" / "shot.png";
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "shot.png";
   SaveScreenshot(list, file);
   const Sprite shot = DecodePicture(BytesOf(file));
-  std::filesystem::remove_all(file.parent_path());
   ASSERT_TRUE(shot);
 
   const Sprite corner = CropPicture(shot, {{-5, -5}, {20, 10}});
@@ -282,8 +283,7 @@ Bitmap ThroughSdl(const std::filesystem::path& file) {
 // The art's files, opaque and translucent, are read straight from the file; others, such as one
 // with a palette, through SDL. A damaged file is no picture either way.
 TEST_F(Pictures, FilesReadAsSdlReadsThem) {
-  const std::filesystem::path folder = InstallFolder() / "picture_test";
-  std::filesystem::create_directories(folder);
+  const TemporaryFolder folder;
   const SdlPointer<SDL_Surface> indexed(
       SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 8, SDL_PIXELFORMAT_INDEX8));
   const std::array<SDL_Color, 2> palette{{{200, 100, 50, 255}, {10, 20, 30, 255}}};
@@ -305,7 +305,6 @@ TEST_F(Pictures, FilesReadAsSdlReadsThem) {
     EXPECT_FALSE(ReadImage(folder / "damaged.png")) << file;
   }
   EXPECT_FALSE(ReadImage(folder / "missing.png"));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
