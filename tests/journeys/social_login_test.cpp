@@ -7,11 +7,11 @@
 #include "core/sections/menu_section.h"
 #include "core/social/facebook_facade.h"
 #include "core/user/user.h"
-#include "platform/base/install_folder.h"
 #include "platform/net/http.h"
 #include "platform/outside/social_network.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/image_file.h"
+#include "platform/temporary_folder.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "stand_ins/social/portrait_host.h"
@@ -35,11 +35,11 @@ public:
   }
   void Pump() override {
     if (waiting_.empty()) return;
-    const std::filesystem::path file = InstallFolder() / "square_pictures" / "square.png";
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder / "square.png";
     WritePng(Bitmap({width, width}, kOpaqueWhite), file);
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    std::filesystem::remove_all(file.parent_path());
     for (const DownloadRef& download : std::exchange(waiting_, {})) download->Finish(bytes.str());
   }
 
