@@ -1,6 +1,7 @@
 #include "support/online/online_game.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace {
 // Ends a player that hangs, before the test itself is given up.
 constexpr unsigned kMostRealSeconds = 280;
 constexpr char kServerFolder[] = "server";
-
+constexpr char kPlayersTemporaryFolder[] = "tmp";
 constexpr char kClockFile[] = "clock";
 
 server::BackendOptions ServersBackend(const OnlineGame::Venue& venue) {
@@ -36,6 +37,9 @@ server::BackendOptions ServersBackend(const OnlineGame::Venue& venue) {
 [[noreturn]] void RunPlayer(const PlayerScript& script, const OnlineGame::Venue& venue,
                             std::size_t player) {
   alarm(kMostRealSeconds);
+  // A player that is killed leaves its own temporary folder behind, so it keeps it in the one that
+  // the test removes.
+  setenv("TMPDIR", (venue.folder / kPlayersTemporaryFolder).c_str(), 1);
   SCOPED_TRACE(fmt::format("in the process of player {}", player));
   try {
     OnlineGame game(venue, player);
@@ -110,6 +114,7 @@ void PlayTogether(const std::vector<PlayerScript>& players) {
   TemporaryFolder folder;
   // Where every game's virtual clock starts.
   SharedClock clock(folder / kClockFile, ManualClock().UtcSeconds());
+  std::filesystem::create_directories(folder / kPlayersTemporaryFolder);
   const ServerProgram server(folder / kServerFolder, {.testClock = folder / kClockFile});
   Lockstep lockstep(players.size());
   std::map<pid_t, std::size_t> running;
