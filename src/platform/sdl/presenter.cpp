@@ -30,10 +30,12 @@ std::size_t Decoders() {
 // backdrops and scenery, drawn at their own size; smaller ones, such as boxes, are often drawn
 // smaller, which is known only when they are drawn.
 constexpr float kLargePicturePixels = 1280.0f * 720.0f / 4;
-// Software GL spends about 8 us of processor time on a call that draws, whatever its size, and
-// about 12 ns on each pixel that it blends: a cut around a hidden part that adds a call is worth
-// it only where it saves more pixels than this.
-constexpr long long kSoftwareGlPixelsPerCall = 1024;
+// A call that changes how software GL draws (its texture, blending, filter or scissor) costs its
+// threads together some tens of microseconds of processor time, whatever its size, and the driver
+// keeps a copy of its state for the frame; a pixel blended costs 5 to 12 ns. A cut around a
+// hidden part that adds a call is worth it only where it saves more pixels than this, which drew
+// the match with the least processor time, and its slowest frames sooner, of the sizes tried.
+constexpr long long kSoftwareGlPixelsPerCall = 16384;
 
 // Bytes of pictures forgotten at once after which the heap's free pages are given back: those of
 // a few dozen small pictures, as a new screen, or effects that have gone, leave behind.
